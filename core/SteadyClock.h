@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Clock.h"
+
+// Monotonic, so neither midnight nor a change of the wall clock distorts a measurement.
+class SteadyClock final : public Clock {
+public:
+    std::chrono::nanoseconds Now() const override {
+        return std::chrono::steady_clock::now().time_since_epoch();
+    }
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ElapsedMilliseconds.h"
+#include "IntToStr.h"
+#include "StrToInt.h"
+#include "TextBox.h"
+#include "Clock.h"
+
+inline constexpr int kTimedRunRepetitions = 100'000;
+
+// Computes n! by Method kTimedRunRepetitions times and shows the result and the elapsed
+// milliseconds. Each repetition is the whole user-visible step: read the input box anew,
+// convert, compute, convert back and hand the text to the result box. The method is a
+// template argument so that the call is direct and an inline method runs in place.
+//
+// A text that is not a number, or a method that refuses n, throws in the first repetition,
+// before any box is written.
+template <std::int32_t (*Method)(std::int32_t)>
+void TimedRun(const TextBox& input, TextBox& result, TextBox& timeBox, const Clock& clock) {
+    const auto start = clock.Now();
+    for (int repetition = 0; repetition < kTimedRunRepetitions; ++repetition) {
+        const std::int32_t n = StrToInt(input.Text());
+        result.SetText(IntToStr(Method(n)));
+    }
+    const auto end = clock.Now();
+    timeBox.SetText(IntToStr(ElapsedMilliseconds(start, end)));
+}

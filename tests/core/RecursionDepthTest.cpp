@@ -1,0 +1,63 @@
+// The recursive method is only worth timing while it really recurses: an optimizer that
+// turns it into a loop makes both methods the same machine code. These tests watch how
+// much stack a call touches, which only real recursion makes grow with n.
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "Factorial.h"
+
+namespace {
+
+constexpr std::size_t kStackSize = 16 * 1024 * 1024;
+constexpr unsigned char kPaint = 0xA5;
+
+struct Call {
+    std::int32_t n;
+    std::int32_t result;
+};
+
+void* CallRecursiveFactorial(void* argument) {
+    auto* call = static_cast<Call*>(argument);
+    call->result = RecursiveFactorial(call->n);
+    return nullptr;
+}
+
+// Bytes of a freshly painted thread stack that RecursiveFactorial(n) overwrote.
+std::size_t StackTouchedBy(std::int32_t n) {
+    std::vector<unsigned char> stack(kStackSize, kPaint);
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstack(&attributes, stack.data(), stack.size());
+    Call call{n, 0};
+    pthread_t thread;
+    EXPECT_EQ(pthread_create(&thread, &attributes, CallRecursiveFactorial, &call), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    EXPECT_EQ(call.result, IterativeFactorial(n));
+    // The stack grows downwards: the lowest overwritten byte marks the deepest point.
+    const auto deepest =
+        std::find_if(stack.begin(), stack.end(), [](unsigned char b) { return b != kPaint; });
+    return static_cast<std::size_t>(stack.end() - deepest);
+}
+
+TEST(RecursiveFactorial, UsesStackInProportionToN) {
+    const std::size_t shallow = StackTouchedBy(1);
+    const std::size_t deep = StackTouchedBy(10'001);
+    // 10000 more nested calls, each with a return address and the n it must multiply by
+    // after the call returns. Inlining levels into one another would save on both.
+    EXPECT_GE(deep - std::min(deep, shallow), 10'000 * 2 * sizeof(void*))
+        << "shallow " << shallow << " B, deep " << deep << " B";
+}
+
+TEST(RecursiveFactorial, BoundFitsTheStackWithRoomToSpare) {
+    // Main-thread stacks are 8 MiB by default; the deepest allowed call must use well
+    // under half of that in this build, whatever its instrumentation.
+    EXPECT_LT(StackTouchedBy(kMaxRecursionDepth), std::size_t{4} * 1024 * 1024);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "StrToInt.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "EConvertError.h"
+
+namespace {
+
+struct Accepted {
+    std::string text;
+    std::int32_t value;
+};
+
+class StrToIntAccepts : public testing::TestWithParam<Accepted> {};
+
+TEST_P(StrToIntAccepts, ReadsTheNumber) { EXPECT_EQ(StrToInt(GetParam().text), GetParam().value); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, StrToIntAccepts,
+    testing::Values(Accepted{"7", 7}, Accepted{"0", 0}, Accepted{"-0", 0}, Accepted{"+5", 5},
+                    Accepted{"-3", -3}, Accepted{"  7", 7}, Accepted{" -12", -12},
+                    Accepted{"007", 7}, Accepted{"2147483647", 2147483647},
+                    Accepted{"-2147483648", INT32_MIN}, Accepted{"0000000002147483647", INT32_MAX},
+                    Accepted{"$D", 13}, Accepted{"0x0d", 13}, Accepted{"x0D", 13},
+                    Accepted{"X0d", 13}, Accepted{"0Xd", 13}, Accepted{"-$10", -16},
+                    Accepted{"+x1f", 31}, Accepted{"$7FFFFFFF", INT32_MAX},
+                    Accepted{"$80000000", INT32_MIN}, Accepted{"$FFFFFFFF", -1},
+                    Accepted{"-$FFFFFFFF", 1}, Accepted{"-$80000000", INT32_MIN},
+                    Accepted{"$000000000000001", 1}, Accepted{"$aBcD", 0xABCD}));
+
+class StrToIntRejects : public testing::TestWithParam<std::string> {};
+
+TEST_P(StrToIntRejects, WithTheTextQuotedWhole) {
+    try {
+        StrToInt(GetParam());
+        ADD_FAILURE() << "accepted '" << GetParam() << "'";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(std::string(error.what()), "'" + GetParam() + "' is not a valid integer value");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, StrToIntRejects,
+    testing::Values("", " ", "   ", "7 ", "+", "-", "$", "x", "0x", "-0x", "+-5", "-+5", "--5",
+                    "- 5", "5x", "5-", "1e3", "3.0", "\t7", "7\n", "\xC2\xA0" "7", "2147483648",
+                    "-2147483649", "21474836470", "99999999999999", "$100000000", "0x1G",
+                    "$ 1", "0 x1", "x-1", "١", "abc"));
+
+TEST(StrToInt, RejectsAnEmbeddedNul) {
+    EXPECT_THROW(StrToInt(std::string("7\0", 2)), EConvertError);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "TimedRun.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "EConvertError.h"
+#include "Factorial.h"
+#include "FakeClock.h"
+#include "MemoryTextBox.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Boxes {
+    explicit Boxes(std::string inputText) : input(std::move(inputText)) {}
+    MemoryTextBox input;
+    MemoryTextBox result{"old result"};
+    MemoryTextBox time{"old time"};
+    FakeClock clock{{1s, 1s + 200ms}};
+};
+
+template <std::int32_t (*Method)(std::int32_t)>
+void RunOn(Boxes& boxes) {
+    TimedRun<Method>(boxes.input, boxes.result, boxes.time, boxes.clock);
+}
+
+struct Outcome {
+    std::string input;
+    std::string result;
+};
+
+class TimedRunResults : public testing::TestWithParam<Outcome> {};
+
+TEST_P(TimedRunResults, ShowTheFactorialAndTheTime) {
+    Boxes recursive(GetParam().input);
+    RunOn<RecursiveFactorial>(recursive);
+    EXPECT_EQ(recursive.result.Text(), GetParam().result);
+    EXPECT_EQ(recursive.time.Text(), "200");
+
+    Boxes iterative(GetParam().input);
+    RunOn<IterativeFactorial>(iterative);
+    EXPECT_EQ(iterative.result.Text(), GetParam().result);
+    EXPECT_EQ(iterative.time.Text(), "200");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TimedRunResults,
+                         testing::Values(Outcome{"  7", "5040"}, Outcome{"$D", "1932053504"},
+                                         Outcome{"0x0d", "1932053504"},
+                                         Outcome{"x0D", "1932053504"}, Outcome{"-3", "1"},
+                                         Outcome{"-2147483648", "1"},
+                                         Outcome{"17", "-288522240"}));
+
+TEST(TimedRun, RepeatsTheWholeStepAndChangesTheResultOnce) {
+    Boxes boxes("12");
+    RunOn<IterativeFactorial>(boxes);
+    EXPECT_EQ(boxes.input.reads, kTimedRunRepetitions);
+    EXPECT_EQ(boxes.result.writes, kTimedRunRepetitions);
+    EXPECT_EQ(boxes.result.changes, 1);
+    EXPECT_EQ(boxes.time.changes, 1);
+    EXPECT_EQ(boxes.clock.readingsTaken(), 2);
+}
+
+// Serves one text for the first half of the run and another after it.
+class ChangingTextBox final : public TextBox {
+public:
+    std::string_view Text() const override {
+        return ++reads_ <= kTimedRunRepetitions / 2 ? "5" : "7";
+    }
+    void SetText(std::string_view) override { FAIL() << "the input box is never written"; }
+
+private:
+    mutable int reads_ = 0;
+};
+
+TEST(TimedRun, ReadsTheInputAnewInEveryRepetition) {
+    ChangingTextBox input;
+    MemoryTextBox result;
+    MemoryTextBox time;
+    FakeClock clock{{0s, 1s}};
+    TimedRun<RecursiveFactorial>(input, result, time, clock);
+    EXPECT_EQ(result.Text(), "5040");
+    EXPECT_EQ(result.changes, 2);  // 120, then 5040
+}
+
+TEST(TimedRun, ShowsHoursAndRunsAcrossMidnightWhole) {
+    Boxes longRun("3");
+    longRun.clock = FakeClock{{10h, 11h + 2min + 3456ms}};
+    RunOn<IterativeFactorial>(longRun);
+    EXPECT_EQ(longRun.time.Text(), "3723456");
+
+    Boxes acrossMidnight("3");
+    acrossMidnight.clock = FakeClock{{24h - 100ms, 24h + 100ms}};
+    RunOn<RecursiveFactorial>(acrossMidnight);
+    EXPECT_EQ(acrossMidnight.time.Text(), "200");
+}
+
+class TimedRunFailures : public testing::TestWithParam<std::string> {};
+
+TEST_P(TimedRunFailures, StopBeforeWritingAnything) {
+    Boxes boxes(GetParam());
+    EXPECT_THROW(RunOn<IterativeFactorial>(boxes), EConvertError);
+    EXPECT_THROW(RunOn<RecursiveFactorial>(boxes), EConvertError);
+    EXPECT_EQ(boxes.input.reads, 2);
+    EXPECT_EQ(boxes.result.writes, 0);
+    EXPECT_EQ(boxes.time.writes, 0);
+    EXPECT_EQ(boxes.result.Text(), "old result");
+    EXPECT_EQ(boxes.time.Text(), "old time");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TimedRunFailures,
+                         testing::Values("", "7 ", "2147483648", "+-5", "- 5", "5x"));
+
+TEST(TimedRun, EmptyInputQuotesNothing) {
+    Boxes boxes("");
+    try {
+        RunOn<IterativeFactorial>(boxes);
+        FAIL() << "no exception";
+    } catch (const EConvertError& error) {
+        EXPECT_STREQ(error.what(), "'' is not a valid integer value");
+    }
+}
+
+TEST(TimedRun, RecursionTooDeepStopsBeforeWritingAnything) {
+    Boxes boxes(std::to_string(kMaxRecursionDepth + 1));
+    EXPECT_THROW(RunOn<RecursiveFactorial>(boxes), ERecursionTooDeep);
+    EXPECT_EQ(boxes.result.writes, 0);
+    EXPECT_EQ(boxes.time.writes, 0);
+}
+
+}  // namespace

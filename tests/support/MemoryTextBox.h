@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "TextBox.h"
+
+// A box held in memory that counts what is done to it.
+class MemoryTextBox final : public TextBox {
+public:
+    explicit MemoryTextBox(std::string text = {}) : text_(std::move(text)) {}
+
+    std::string_view Text() const override {
+        ++reads;
+        return text_;
+    }
+
+    void SetText(std::string_view text) override {
+        ++writes;
+        if (text != text_) {
+            text_ = text;
+            ++changes;
+        }
+    }
+
+    mutable int reads = 0;
+    int writes = 0;
+    int changes = 0;
+
+private:
+    std::string text_;
+};
