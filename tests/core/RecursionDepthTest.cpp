@@ -46,12 +46,14 @@ std::size_t StackTouchedBy(std::int32_t n) {
 }
 
 TEST(RecursiveFactorial, UsesStackInProportionToN) {
-    const std::size_t shallow = StackTouchedBy(1);
+    // Both calls reach below whatever the thread's start-up touched, so the difference is
+    // the stack of the 10000 extra levels alone.
     const std::size_t deep = StackTouchedBy(10'001);
-    // 10000 more nested calls, each with a return address and the n it must multiply by
-    // after the call returns. Inlining levels into one another would save on both.
-    EXPECT_GE(deep - std::min(deep, shallow), 10'000 * 2 * sizeof(void*))
-        << "shallow " << shallow << " B, deep " << deep << " B";
+    const std::size_t deeper = StackTouchedBy(20'001);
+    // Each level needs a return address and the n it multiplies by once the call returns.
+    // A loop needs none, and levels inlined into one another save on both.
+    EXPECT_GE(deeper - std::min(deep, deeper), 10'000 * 2 * sizeof(void*))
+        << "n = 10001: " << deep << " B, n = 20001: " << deeper << " B";
 }
 
 TEST(RecursiveFactorial, BoundFitsTheStackWithRoomToSpare) {
