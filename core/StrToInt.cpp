@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::uint32_t kLastSafeHex = 0x0FFF'FFFF;     // one more digit still fits 32 bits
+constexpr std::uint32_t kLastSafeHex = 0x0FFF'FFFF;      // one more digit still fits 32 bits
 constexpr std::uint32_t kLastSafeDecimal = 214'748'364;  // one more digit still fits 32 bits
 constexpr std::uint32_t kMaxPositive = 2'147'483'647;
 constexpr std::uint32_t kMaxNegated = 2'147'483'648;
@@ -63,9 +63,8 @@ std::optional<std::int32_t> Parse(std::string_view text) {
     if (negative || rest.starts_with('+')) rest.remove_prefix(1);
 
     std::size_t prefixLength = 0;
-    const auto magnitude = IsHexPrefix(rest, prefixLength)
-                               ? ParseHex(rest.substr(prefixLength))
-                               : ParseDecimal(rest, negative);
+    const auto magnitude = IsHexPrefix(rest, prefixLength) ? ParseHex(rest.substr(prefixLength))
+                                                           : ParseDecimal(rest, negative);
     if (!magnitude) return std::nullopt;
     // Two's complement: "-" negates the 32-bit pattern, which is then read as signed.
     return static_cast<std::int32_t>(negative ? 0u - *magnitude : *magnitude);

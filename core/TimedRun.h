@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "Clock.h"
 #include "ElapsedMilliseconds.h"
 #include "IntToStr.h"
 #include "StrToInt.h"
 #include "TextBox.h"
-#include "Clock.h"
 
 inline constexpr int kTimedRunRepetitions = 100'000;
 

@@ -1,10 +1,10 @@
-#include "ElapsedMilliseconds.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
 #include <limits>
+
+#include "ElapsedMilliseconds.h"
 
 namespace {
 

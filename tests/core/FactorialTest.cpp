@@ -1,10 +1,10 @@
-#include "Factorial.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <string>
+
+#include "Factorial.h"
 
 namespace {
 

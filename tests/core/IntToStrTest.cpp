@@ -1,9 +1,9 @@
-#include "IntToStr.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+
+#include "IntToStr.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
-#include "StrToInt.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
 #include "EConvertError.h"
+#include "StrToInt.h"
 
 namespace {
 
@@ -42,12 +41,15 @@ TEST_P(StrToIntRejects, WithTheTextQuotedWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Grammar, StrToIntRejects,
-    testing::Values("", " ", "   ", "7 ", "+", "-", "$", "x", "0x", "-0x", "+-5", "-+5", "--5",
-                    "- 5", "5x", "5-", "1e3", "3.0", "\t7", "7\n", "\xC2\xA0" "7", "2147483648",
-                    "-2147483649", "21474836470", "99999999999999", "$100000000", "0x1G",
-                    "$ 1", "0 x1", "x-1", "١", "abc"));
+INSTANTIATE_TEST_SUITE_P(Grammar, StrToIntRejects,
+                         testing::Values("", " ", "   ", "7 ", "+", "-", "$", "x", "0x", "-0x",
+                                         "+-5", "-+5", "--5", "- 5", "5x", "5-", "1e3", "3.0",
+                                         "\t7", "7\n",
+                                         "\xC2\xA0"
+                                         "7",
+                                         "2147483648", "-2147483649", "21474836470",
+                                         "99999999999999", "$100000000", "0x1G", "$ 1", "0 x1",
+                                         "x-1", "١", "abc"));
 
 TEST(StrToInt, RejectsAnEmbeddedNul) {
     EXPECT_THROW(StrToInt(std::string("7\0", 2)), EConvertError);

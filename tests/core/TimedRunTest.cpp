@@ -1,5 +1,3 @@
-#include "TimedRun.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +7,7 @@
 #include "Factorial.h"
 #include "FakeClock.h"
 #include "MemoryTextBox.h"
+#include "TimedRun.h"
 
 namespace {
 
@@ -50,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TimedRunResults,
                          testing::Values(Outcome{"  7", "5040"}, Outcome{"$D", "1932053504"},
                                          Outcome{"0x0d", "1932053504"},
                                          Outcome{"x0D", "1932053504"}, Outcome{"-3", "1"},
-                                         Outcome{"-2147483648", "1"},
-                                         Outcome{"17", "-288522240"}));
+                                         Outcome{"-2147483648", "1"}, Outcome{"17", "-288522240"}));
 
 TEST(TimedRun, RepeatsTheWholeStepAndChangesTheResultOnce) {
     Boxes boxes("12");
