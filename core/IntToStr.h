@@ -1,8 +1,24 @@
 #pragma once
 
+#include <array>
+#include <charconv>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
-// Plain decimal, "-" first when negative. Never longer than "-2147483648", so the
-// string's small-buffer storage holds it without a heap allocation.
-std::string IntToStr(std::int32_t value);
+// Plain decimal text of a 32-bit integer, "-" first when negative, held in place: a timed
+// run writes one per repetition, and none of them may cost a heap allocation.
+class DecimalText {
+public:
+    explicit DecimalText(std::int32_t value) noexcept
+        : length_(static_cast<std::size_t>(
+              std::to_chars(digits_.data(), digits_.data() + digits_.size(), value).ptr -
+              digits_.data())) {}
+
+    operator std::string_view() const noexcept { return {digits_.data(), length_}; }
+
+private:
+    std::array<char, 11> digits_{};  // room for "-2147483648"
+    std::size_t length_;
+};
+
+inline DecimalText IntToStr(std::int32_t value) noexcept { return DecimalText(value); }

@@ -2,17 +2,28 @@
 
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 #include "IntToStr.h"
 
 namespace {
 
-TEST(IntToStr, WritesPlainDecimal) {
-    EXPECT_EQ(IntToStr(0), "0");
-    EXPECT_EQ(IntToStr(5040), "5040");
-    EXPECT_EQ(IntToStr(-288522240), "-288522240");
-    EXPECT_EQ(IntToStr(std::numeric_limits<std::int32_t>::max()), "2147483647");
-    EXPECT_EQ(IntToStr(std::numeric_limits<std::int32_t>::min()), "-2147483648");
+struct Case {
+    std::int32_t value;
+    std::string_view text;
+};
+
+class IntToStrCases : public testing::TestWithParam<Case> {};
+
+TEST_P(IntToStrCases, WritePlainDecimal) {
+    EXPECT_EQ(std::string_view(IntToStr(GetParam().value)), GetParam().text);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IntToStrCases,
+    testing::Values(Case{0, "0"}, Case{7, "7"}, Case{5040, "5040"}, Case{-1, "-1"},
+                    Case{-288522240, "-288522240"},
+                    Case{std::numeric_limits<std::int32_t>::max(), "2147483647"},
+                    Case{std::numeric_limits<std::int32_t>::min(), "-2147483648"}));
 
 }  // namespace

@@ -1,0 +1,36 @@
+// One whole timed run through boxes held in memory: what the run costs beyond the bare
+// method, before any window is involved.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+
+#include "BareMethod.h"
+#include "Factorial.h"
+#include "MemoryTextBox.h"
+#include "RunCounters.h"
+#include "SteadyClock.h"
+#include "TimedRun.h"
+
+namespace {
+
+constexpr std::int32_t kN = 13;
+
+template <std::int32_t (*Method)(std::int32_t)>
+void TimedRunInMemory(benchmark::State& state) {
+    MemoryTextBox input("13");
+    MemoryTextBox result;
+    MemoryTextBox time;
+    const SteadyClock clock;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        TimedRun<Method>(input, result, time, clock);
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    ReportPerRepetition(state, elapsed, BareNanosecondsPerCall<Method>(kN, kTimedRunRepetitions));
+}
+
+BENCHMARK(TimedRunInMemory<RecursiveFactorial>)->Unit(benchmark::kMillisecond);
+BENCHMARK(TimedRunInMemory<IterativeFactorial>)->Unit(benchmark::kMillisecond);
+
+}  // namespace
