@@ -1,0 +1,30 @@
+#include "TApplication.h"
+
+#include <QIcon>
+#include <string>
+
+#include "ApplicationTitle.h"
+#include "ClosingFullStop.h"
+#include "ErrorBox.h"
+#include "ExceptionMessage.h"
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv), title_(ApplicationTitle(applicationFilePath())) {
+    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // Ties the windows to the installed desktop entry, for the icon and name a desktop shows.
+    setDesktopFileName(QStringLiteral("faktorial"));
+}
+
+void TApplication::HandleException(std::exception_ptr exception) noexcept {
+    const std::string text = WithClosingFullStop(MessageOf(exception));
+    ShowErrorBox(QString::fromStdString(text), title_);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        HandleException(std::current_exception());
+        return false;
+    }
+}

@@ -1,0 +1,20 @@
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+#include "TApplication.h"
+#include "Unit1.h"
+
+int main(int argc, char* argv[]) {
+    TApplication application(argc, argv);
+    std::unique_ptr<TForm1> Form1;
+    try {
+        Form1 = std::make_unique<TForm1>();
+    } catch (...) {
+        // A broken form description: there is no window to go on with.
+        application.HandleException(std::current_exception());
+        return EXIT_FAILURE;
+    }
+    Form1->show();
+    return TApplication::exec();
+}

@@ -1,0 +1,37 @@
+#include "TButton.h"
+
+#include <QKeyEvent>
+#include <exception>
+
+#include "ControlFont.h"
+#include "PassToApplication.h"
+
+TButton::TButton(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, &TButton::Click);
+}
+
+QString TButton::FontName() const { return ::FontName(*this); }
+void TButton::SetFontName(const QString& name) { ::SetFontName(*this, name); }
+int TButton::FontHeight() const { return ::FontHeight(*this); }
+void TButton::SetFontHeight(int fontHeight) { ::SetFontHeight(*this, fontHeight); }
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const auto held =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (enter && held == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+// Called from Qt's signal delivery, which an exception must not cross.
+void TButton::Click() {
+    try {
+        onClick_();
+    } catch (...) {
+        PassToApplication(std::current_exception());
+    }
+}

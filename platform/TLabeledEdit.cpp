@@ -1,0 +1,51 @@
+#include "TLabeledEdit.h"
+
+#include <QEvent>
+
+TLabeledEdit::TLabeledEdit(QWidget* parent) : QLineEdit(parent), editLabel_(new QLabel(parent)) {
+    editLabel_->setBuddy(this);
+    editLabel_->installEventFilter(this);
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { text_ = text.toStdString(); });
+}
+
+// The label is the parent's child; it goes with the box, unless the parent took it first.
+TLabeledEdit::~TLabeledEdit() { delete editLabel_; }
+
+// The cached text follows through textChanged, like any other change.
+void TLabeledEdit::ReplaceText(std::string_view text) {
+    setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TLabeledEdit::SetEditLabelCaption(const QString& caption) {
+    editLabel_->setText(caption);
+    setAccessibleName(caption);
+    PlaceLabel();
+}
+
+void TLabeledEdit::SetLabelSpacing(int spacing) {
+    labelSpacing_ = spacing;
+    PlaceLabel();
+}
+
+void TLabeledEdit::moveEvent(QMoveEvent* event) {
+    QLineEdit::moveEvent(event);
+    PlaceLabel();
+}
+
+// A new font gives the label a new size, and so a new place. The event type is checked
+// first: while the label is being destroyed it is no QLabel any more, and editLabel_ must
+// not be read as one.
+bool TLabeledEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FontChange && watched == editLabel_) {
+        PlaceLabel();
+    }
+    return QLineEdit::eventFilter(watched, event);
+}
+
+// Sized by its font's metrics, which are new already when a filtered FontChange arrives,
+// unlike the label's own size hint.
+void TLabeledEdit::PlaceLabel() {
+    editLabel_->resize(editLabel_->fontMetrics().size(Qt::TextShowMnemonic, editLabel_->text()));
+    editLabel_->move(x(), y() - editLabel_->height() - labelSpacing_);
+}

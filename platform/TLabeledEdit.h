@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <string>
+#include <string_view>
+
+#include "TControl.h"
+#include "TextBox.h"
+
+// A one-line edit box with a caption of its own, EditLabel, standing above it, left-aligned,
+// LabelSpacing pixels higher. The label is the box's buddy and gives the box its accessible
+// name.
+//
+// As a TextBox it keeps its text as UTF-8 in step with every change, the user's typing
+// included, so that reading it costs no conversion.
+class TLabeledEdit final : public QLineEdit, public TControl<TLabeledEdit>, public TextBox {
+    Q_OBJECT
+    Q_PROPERTY(int Left READ x WRITE SetLeft)
+    Q_PROPERTY(int Top READ y WRITE SetTop)
+    Q_PROPERTY(int Width READ width WRITE SetWidth)
+    Q_PROPERTY(int Height READ height WRITE SetHeight)
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_PROPERTY(bool ReadOnly READ isReadOnly WRITE setReadOnly)
+    Q_PROPERTY(QString EditLabelCaption READ EditLabelCaption WRITE SetEditLabelCaption)
+    Q_PROPERTY(int LabelSpacing READ LabelSpacing WRITE SetLabelSpacing)
+
+public:
+    // The label becomes a child of parent too, as it stands outside the box.
+    explicit TLabeledEdit(QWidget* parent);
+    ~TLabeledEdit() override;
+
+    QLabel& EditLabel() const { return *editLabel_; }
+
+    QString EditLabelCaption() const { return editLabel_->text(); }
+    void SetEditLabelCaption(const QString& caption);
+
+    int LabelSpacing() const { return labelSpacing_; }
+    void SetLabelSpacing(int spacing);
+
+    std::string_view Text() const override { return text_; }
+
+    // Compares first, so a timed run's rewrite of the same result costs a comparison only.
+    void SetText(std::string_view text) override {
+        if (text != text_) {
+            ReplaceText(text);
+        }
+    }
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ReplaceText(std::string_view text);
+    void PlaceLabel();
+
+    QPointer<QLabel> editLabel_;
+    int labelSpacing_ = 3;
+    std::string text_;
+};

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QIcon>
+#include <QImage>
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "EConvertError.h"
+#include "ShownErrorBox.h"
+#include "TApplication.h"
+
+namespace {
+
+TApplication& Application() { return *qobject_cast<TApplication*>(QCoreApplication::instance()); }
+
+TEST(TApplication, TitleIsTheExecutablesName) { EXPECT_EQ(Application().Title(), "app_tests"); }
+
+TEST(TApplication, MainIconIsTheWindowIconAt32By32In16Colours) {
+    const QImage icon(QStringLiteral(":/MAINICON"));
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_LE(icon.colorCount(), 16);
+    EXPECT_GT(icon.colorCount(), 0);
+    EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
+}
+
+// An object whose handling of an event throws.
+class ThrowingReceiver : public QObject {
+public:
+    explicit ThrowingReceiver(std::function<void()> throwSomething)
+        : throwSomething_(std::move(throwSomething)) {}
+
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) throwSomething_();
+        return QObject::event(event);
+    }
+
+private:
+    std::function<void()> throwSomething_;
+};
+
+struct ThrownCase {
+    const char* what;
+    std::function<void()> throwSomething;
+    const char* shown;
+};
+
+std::ostream& operator<<(std::ostream& out, const ThrownCase& thrown) { return out << thrown.what; }
+
+class EscapingException : public testing::TestWithParam<ThrownCase> {};
+
+TEST_P(EscapingException, IsShownInTheErrorBoxUnderTheTitle) {
+    ThrowingReceiver receiver(GetParam().throwSomething);
+    const ErrorBoxUser user;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&receiver, &event);
+
+    ASSERT_TRUE(user.Seen());
+    EXPECT_EQ(user.Seen()->text, QString::fromUtf8(GetParam().shown));
+    EXPECT_EQ(user.Seen()->caption, Application().Title());
+    EXPECT_EQ(user.Seen()->icon, QMessageBox::Critical);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thrown, EscapingException,
+    testing::Values(ThrownCase{"ConversionFailure",
+                               [] { throw EConvertError("'' is not a valid integer value"); },
+                               "'' is not a valid integer value."},
+                    ThrownCase{"LogicError", [] { throw std::logic_error("state (broken)"); },
+                               "state (broken)"},
+                    ThrownCase{"Int", [] { throw 42; }, "an exception of unknown type."},
+                    ThrownCase{"String", [] { throw std::string("not an exception class"); },
+                               "an exception of unknown type."}),
+    [](const testing::TestParamInfo<ThrownCase>& thrown) {
+        return std::string(thrown.param.what);
+    });
+
+TEST(TApplication, GoesOnAfterTheErrorBox) {
+    int handled = 0;
+    ThrowingReceiver receiver([&handled] {
+        if (++handled == 1) throw std::runtime_error("first");
+    });
+    const ErrorBoxUser user;
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(user.Seen());
+    EXPECT_EQ(user.Seen()->text, "first.");
+    EXPECT_EQ(handled, 2);
+}
+
+TEST(TApplication, HandsAnExceptionOverToTheErrorBox) {
+    const ErrorBoxUser user;
+    Application().HandleException(std::make_exception_ptr(3.5));
+
+    ASSERT_TRUE(user.Seen());
+    EXPECT_EQ(user.Seen()->text, "an exception of unknown type.");
+}
+
+}  // namespace

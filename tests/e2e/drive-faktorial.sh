@@ -1,0 +1,235 @@
+#!/usr/bin/env bash
+# Starts the program on a virtual X display of its own and uses it as a person would: types
+# into the input box, presses both buttons by mouse and by keyboard, reads the boxes through
+# the clipboard, meets the error box and dismisses it, and closes the window the way a window
+# manager does. Fails on the first thing that is not as the user should see it.
+#
+# Usage: drive-faktorial.sh [--patience SECONDS] [--screenshot FILE] SEND-DELETE-WINDOW COMMAND...
+#   SEND-DELETE-WINDOW  the helper that asks a window to close
+#   COMMAND...          starts the program, e.g. build/app/faktorial, or the same under valgrind
+#   --patience          how long to wait for any one thing to happen (default 20 s)
+#   --screenshot        where to save a picture of the window after the runs
+set -euo pipefail
+
+patience=20
+screenshot=
+while [[ $1 == --* ]]; do
+    case $1 in
+        --patience) patience=$2 ;;
+        --screenshot) screenshot=$2 ;;
+        *) echo "unknown option $1" >&2; exit 2 ;;
+    esac
+    shift 2
+done
+send_delete_window=$1
+shift
+
+readonly main_title='Výpočet faktoriálu a jeho efektívnosť'
+readonly box_title='faktorial'
+
+# Centres of the controls, relative to the window's client area.
+readonly button1=(124 88) button2=(124 152)
+readonly input_box=(80 34) result_box=(212 34) recursive_time_box=(300 90) iterative_time_box=(300 154)
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    if [[ -n $app_pid ]]; then kill -9 "$app_pid" 2>/dev/null || true; fi
+    # Whatever else drew on the display, such as xclip serving the clipboard, ends with it.
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -s $work/xvfb.log ]]; then
+        echo "Xvfb said:" >&2
+        cat "$work/xvfb.log" >&2
+    fi
+    exit 1
+}
+
+app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+
+# Runs the command every 50 ms until it succeeds. Fails the test after $patience seconds, or
+# at once when the program has ended on the way.
+wait_until() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + patience))
+    until "$@"; do
+        if [[ -n $app_pid ]] && app_ended; then fail "the program ended while waiting for: $what"; fi
+        ((SECONDS < deadline)) || fail "waited ${patience} s in vain for: $what"
+        sleep 0.05
+    done
+}
+
+# --- The display --------------------------------------------------------------------------
+# A display number drawn at random, not the lowest free one, so that tests running at the
+# same time, here or in another build, do not meet on a number one of them is just leaving.
+# Xvfb writes the number to fd 3 once it accepts clients, and ends at once if it is taken.
+display_written() { [[ -s $work/display ]]; }
+xvfb_settled() { display_written || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+start_xvfb() {
+    local number
+    for _ in 1 2 3 4 5; do
+        number=$((100 + RANDOM % 9000))
+        [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
+        Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+            3>"$work/display" >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        wait_until "Xvfb to start" xvfb_settled
+        if display_written; then
+            export DISPLAY=":$number"
+            return
+        fi
+        wait "$xvfb_pid" || true
+        xvfb_pid=
+    done
+    fail "found no free display for Xvfb"
+}
+start_xvfb
+
+# Window titles are UTF-8; the tools read them in the locale's encoding.
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work LC_ALL=C.UTF-8
+# No session bus, and none started on demand: the program needs none, and one started for
+# it would outlive the test.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
+unset WAYLAND_DISPLAY
+
+# --- Windows --------------------------------------------------------------------------------
+# The mapped window whose title is exactly $1; prints its id.
+find_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        if [[ $(xdotool getwindowname "$id") == "$1" ]]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+window_shown() { find_window "$1" >/dev/null; }
+window_gone() { ! find_window "$1" >/dev/null; }
+click() { # window x y
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# --- The clipboard --------------------------------------------------------------------------
+# What a copy key press puts on the clipboard, into the variable named $1. A marker put on the
+# clipboard first tells a copy that has not yet happened from one that has.
+clipboard_differs() { [[ $(xclip -o -selection clipboard 2>/dev/null) != "$1" ]]; }
+copy_into() { # variable keys...
+    local variable=$1
+    shift
+    local marker="not copied yet $RANDOM$RANDOM"
+    printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
+    xdotool key "$@"
+    wait_until "the copy to reach the clipboard" clipboard_differs "$marker"
+    printf -v "$variable" '%s' "$(xclip -o -selection clipboard)"
+}
+read_box_into() { # variable x y
+    click "$main" "$2" "$3"
+    copy_into "$1" ctrl+a ctrl+c
+}
+type_into_input() {
+    click "$main" "${input_box[@]}"
+    xdotool key ctrl+a
+    xdotool type "$1"
+}
+
+expect_equal() { # what actual expected
+    [[ $2 == "$3" ]] || fail "$1: expected '$3', got '$2'"
+}
+expect_box() { # what x y expected
+    local text
+    read_box_into text "$2" "$3"
+    expect_equal "$1" "$text" "$4"
+}
+expect_time() { # what x y
+    local text
+    read_box_into text "$2" "$3"
+    [[ $text =~ ^[0-9]+$ ]] || fail "$1: expected a number of milliseconds, got '$text'"
+}
+
+# The error box copies itself with Ctrl+C as caption, text and buttons between rules.
+expect_error_box() { # message
+    wait_until "the error box" window_shown "$box_title"
+    local text rule=---------------------------
+    copy_into text ctrl+c
+    expect_equal "the error box" "$text" \
+        "$rule"$'\n'"$box_title"$'\n'"$rule"$'\n'"$1"$'\n'"$rule"$'\n'"OK"$'\n'"$rule"
+}
+dismiss_error_box() { # key
+    xdotool key "$1"
+    wait_until "the error box to close" window_gone "$box_title"
+}
+
+# --- The session ----------------------------------------------------------------------------
+"$@" &
+app_pid=$!
+wait_until "the main window" window_shown "$main_title"
+main=$(find_window "$main_title")
+xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32 x 32 icon"
+
+# Button1 by mouse with nothing typed: the conversion fails and the error box says so.
+click "$main" "${button1[@]}"
+expect_error_box "'' is not a valid integer value."
+dismiss_error_box Return
+# The focus is back on Button1, so Space presses it again; the program goes on.
+xdotool key space
+expect_error_box "'' is not a valid integer value."
+dismiss_error_box space
+
+# Each button by mouse and by keyboard, each run with its own n, so that each result shows
+# which press it came from.
+type_into_input 7
+click "$main" "${button2[@]}"
+expect_box "7! by Button2's mouse click" "${result_box[@]}" 5040
+expect_time "the iterative time" "${iterative_time_box[@]}"
+
+type_into_input 10
+xdotool key shift+Tab shift+Tab Return # Button2, then Button1
+expect_box "10! by Button1's Enter key" "${result_box[@]}" 3628800
+expect_time "the recursive time" "${recursive_time_box[@]}"
+
+type_into_input 12
+click "$main" "${button1[@]}"
+expect_box "12! by Button1's mouse click" "${result_box[@]}" 479001600
+
+type_into_input 13
+xdotool key shift+Tab space # Button2
+expect_box "13! by Button2's Space key" "${result_box[@]}" 1932053504
+iterative_time=
+read_box_into iterative_time "${iterative_time_box[@]}"
+
+# A bad input after good runs: the error box, and no box changes.
+type_into_input abc
+click "$main" "${button2[@]}"
+expect_error_box "'abc' is not a valid integer value."
+dismiss_error_box Return
+expect_box "the result after a failed run" "${result_box[@]}" 1932053504
+expect_box "the time after a failed run" "${iterative_time_box[@]}" "$iterative_time"
+
+if [[ -n $screenshot ]]; then
+    type_into_input 13
+    click "$main" "${button1[@]}"
+    read_box_into last_result "${result_box[@]}" # the run has ended once the box can be read
+    click "$main" "${input_box[@]}"                # leaves the result box unselected
+    xdotool key End
+    import -window "$main" "$screenshot"
+fi
+
+# Closed as a window manager closes it: the program ends on its own, with exit code 0.
+"$send_delete_window" "$main"
+wait_until "the program to end" app_ended
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+expect_equal "the exit code" "$status" 0
+echo "PASS"

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "TLabeledEdit.h"
+
+namespace {
+
+class LabeledEditTest : public testing::Test {
+protected:
+    LabeledEditTest() {
+        area.resize(300, 200);
+        box->setGeometry(40, 24, 81, 21);
+        box->SetEditLabelCaption(QString::fromUtf8("n (od 1 do 13)"));
+        area.show();
+    }
+
+    void ExpectLabelAbove(int spacing) const {
+        const QLabel& label = box->EditLabel();
+        EXPECT_EQ(label.x(), box->x());
+        EXPECT_EQ(label.y() + label.height() + spacing, box->y());
+        EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text()));
+        EXPECT_GE(label.height(), label.fontMetrics().height());
+    }
+
+    QWidget area;
+    TLabeledEdit* box = new TLabeledEdit(&area);
+};
+
+TEST_F(LabeledEditTest, WritingTheSameTextChangesNothing) {
+    QSignalSpy changes(box, &QLineEdit::textChanged);
+    box->SetText("5040");
+    EXPECT_EQ(changes.count(), 1);
+    box->SetText("5040");
+    EXPECT_EQ(changes.count(), 1);
+    box->SetText("504");
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(box->text(), "504");
+    EXPECT_EQ(box->Text(), "504");
+}
+
+TEST_F(LabeledEditTest, ItsTextFollowsTheUsersTyping) {
+    // QTest::keyClicks types Latin-1 only; a keyboard layout sends the letter č like this.
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUtf8("č"), Qt::NoModifier);
+    QTest::keyClicks(box, "as 7");
+    EXPECT_EQ(box->Text(), "čas 7");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->Text(), "čas ");
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(box->Text(), "");
+}
+
+TEST_F(LabeledEditTest, ItsLabelIsItsBuddyAndAccessibleName) {
+    EXPECT_EQ(box->EditLabel().buddy(), box);
+    EXPECT_EQ(box->accessibleName(), QString::fromUtf8("n (od 1 do 13)"));
+}
+
+TEST_F(LabeledEditTest, ItsLabelStandsAboveItAtTheLabelSpacing) {
+    ExpectLabelAbove(3);
+    box->SetLabelSpacing(7);
+    ExpectLabelAbove(7);
+}
+
+TEST_F(LabeledEditTest, ItsLabelFollowsItsPlaceAndFont) {
+    box->move(100, 120);
+    ExpectLabelAbove(3);
+    QFont larger = area.font();
+    larger.setPixelSize(30);
+    area.setFont(larger);
+    ASSERT_EQ(box->EditLabel().font().pixelSize(), 30);
+    ExpectLabelAbove(3);
+}
+
+TEST_F(LabeledEditTest, TakesItsLabelAlongWhenDeleted) {
+    const QPointer<QLabel> label = &box->EditLabel();
+    delete box;
+    EXPECT_TRUE(label.isNull());
+}
+
+}  // namespace

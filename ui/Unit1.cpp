@@ -1,0 +1,17 @@
+#include "Unit1.h"
+
+#include "Factorial.h"
+#include "FormReader.h"
+#include "TimedRun.h"
+
+TForm1::TForm1(QWidget* parent) : TForm(parent) {
+    ReadFormResource(*this, QStringLiteral(":/TFORM1"));
+}
+
+void TForm1::Button1Click() {
+    TimedRun<RecursiveFactorial>(*LabeledEdit1, *LabeledEdit2, *LabeledEdit3, clock_);
+}
+
+void TForm1::Button2Click() {
+    TimedRun<IterativeFactorial>(*LabeledEdit1, *LabeledEdit2, *LabeledEdit4, clock_);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "SteadyClock.h"
+#include "TButton.h"
+#include "TForm.h"
+#include "TLabeledEdit.h"
+
+// The program's window. Its controls, their places and texts and the binding of the two
+// buttons to the handlers below come from the form description TFORM1, read on creation.
+class TForm1 : public TForm {
+    Q_OBJECT
+    Q_PROPERTY(TButton* Button1 MEMBER Button1)
+    Q_PROPERTY(TButton* Button2 MEMBER Button2)
+    Q_PROPERTY(TLabeledEdit* LabeledEdit1 MEMBER LabeledEdit1)
+    Q_PROPERTY(TLabeledEdit* LabeledEdit2 MEMBER LabeledEdit2)
+    Q_PROPERTY(TLabeledEdit* LabeledEdit3 MEMBER LabeledEdit3)
+    Q_PROPERTY(TLabeledEdit* LabeledEdit4 MEMBER LabeledEdit4)
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    TButton* Button1 = nullptr;
+    TButton* Button2 = nullptr;
+    TLabeledEdit* LabeledEdit1 = nullptr;
+    TLabeledEdit* LabeledEdit2 = nullptr;
+    TLabeledEdit* LabeledEdit3 = nullptr;
+    TLabeledEdit* LabeledEdit4 = nullptr;
+
+public slots:
+    // The timed run of the recursive method; its time goes into LabeledEdit3.
+    void Button1Click();
+    // The timed run of the iterative method; its time goes into LabeledEdit4.
+    void Button2Click();
+
+private:
+    SteadyClock clock_;
+};
