@@ -17,7 +17,7 @@ public:
     operator std::string_view() const noexcept { return {digits_.data(), length_}; }
 
 private:
-    std::array<char, 11> digits_{};  // room for "-2147483648"
+    std::array<char, 11> digits_;  // room for "-2147483648"; to_chars fills what is shown
     std::size_t length_;
 };
 

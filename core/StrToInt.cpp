@@ -72,7 +72,7 @@ std::optional<std::int32_t> Parse(std::string_view text) {
 
 }  // namespace
 
-std::int32_t StrToInt(std::string_view text) {
+std::int32_t StrToIntByFullGrammar(std::string_view text) {
     if (const auto value = Parse(text)) return *value;
     throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
 }

@@ -73,6 +73,9 @@ wait_until() {
 # A display number drawn at random, not the lowest free one, so that tests running at the
 # same time, here or in another build, do not meet on a number one of them is just leaving.
 # Xvfb writes the number to fd 3 once it accepts clients, and ends at once if it is taken.
+# Without -noreset it resets whenever its last client leaves, as each xdotool call does
+# while a slow start (under valgrind) has not yet connected, and a client that connects
+# during a reset is turned away.
 display_written() { [[ -s $work/display ]]; }
 xvfb_settled() { display_written || ! kill -0 "$xvfb_pid" 2>/dev/null; }
 start_xvfb() {
@@ -80,7 +83,7 @@ start_xvfb() {
     for _ in 1 2 3 4 5; do
         number=$((100 + RANDOM % 9000))
         [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
-        Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+        Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
             3>"$work/display" >"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
         wait_until "Xvfb to start" xvfb_settled
@@ -116,6 +119,7 @@ find_window() {
 }
 window_shown() { find_window "$1" >/dev/null; }
 window_gone() { ! find_window "$1" >/dev/null; }
+window_focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == $(find_window "$1") ]]; }
 click() { # window x y
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
@@ -160,6 +164,7 @@ expect_time() { # what x y
 # The error box copies itself with Ctrl+C as caption, text and buttons between rules.
 expect_error_box() { # message
     wait_until "the error box" window_shown "$box_title"
+    wait_until "the error box to take the keyboard" window_focused "$box_title"
     local text rule=---------------------------
     copy_into text ctrl+c
     expect_equal "the error box" "$text" \

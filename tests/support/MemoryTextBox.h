@@ -17,7 +17,7 @@ public:
 
     void SetText(std::string_view text) override {
         ++writes;
-        if (text != text_) {
+        if (!SameText(text, text_)) {
             text_ = text;
             ++changes;
         }
