@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 
 #include "Clock.h"
@@ -12,13 +13,16 @@ inline constexpr int kTimedRunRepetitions = 100'000;
 
 // Computes n! by Method kTimedRunRepetitions times and shows the result and the elapsed
 // milliseconds. Each repetition is the whole user-visible step: read the input box anew,
-// convert, compute, convert back and hand the text to the result box. The method is a
-// template argument so that the call is direct and an inline method runs in place.
+// convert, compute, convert back and hand the text to the result box.
+//
+// The method and the box types are template arguments so that every call in the loop is
+// direct: an inline method runs in place, and a final box class costs no virtual call.
 //
 // A text that is not a number, or a method that refuses n, throws in the first repetition,
 // before any box is written.
-template <std::int32_t (*Method)(std::int32_t)>
-void TimedRun(const TextBox& input, TextBox& result, TextBox& timeBox, const Clock& clock) {
+template <std::int32_t (*Method)(std::int32_t), std::derived_from<TextBox> InputBox,
+          std::derived_from<TextBox> ResultBox, std::derived_from<TextBox> TimeBox>
+void TimedRun(const InputBox& input, ResultBox& result, TimeBox& timeBox, const Clock& clock) {
     const auto start = clock.Now();
     for (int repetition = 0; repetition < kTimedRunRepetitions; ++repetition) {
         const std::int32_t n = StrToInt(input.Text());

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <exception>
 
+#include "BusyCursor.h"
 #include "ControlFont.h"
 #include "PassToApplication.h"
 
@@ -27,9 +28,11 @@ void TButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-// Called from Qt's signal delivery, which an exception must not cross.
+// Called from Qt's signal delivery, which an exception must not cross. The wait cursor is
+// gone again before an error box shows.
 void TButton::Click() {
     try {
+        const BusyCursor busy;
         onClick_();
     } catch (...) {
         PassToApplication(std::current_exception());

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QTest>
+#include <string>
+#include <string_view>
 
 #include "ExceptionMessage.h"
 #include "FormReader.h"
@@ -20,6 +23,42 @@ object TestForm: TTestForm
   end
 end
 )";
+
+constexpr std::string_view kWatchedButton = R"(
+object TestForm: TTestForm
+  object Button1: TButton
+    Width = 100
+    Height = 30
+    OnClick = WatchedClick
+  end
+  object LabeledEdit1: TLabeledEdit
+  end
+end
+)";
+
+struct CursorCase {
+    std::string_view description;
+    std::string_view name;
+};
+
+class TButtonCursor : public testing::TestWithParam<CursorCase> {};
+
+TEST_P(TButtonCursor, IsBusyWhileTheHandlerRunsAndRestoredAfter) {
+    RecordingApplication::Instance().received.clear();
+    TTestForm form;
+    ReadForm(form, GetParam().description, "test");
+    form.show();
+
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+
+    EXPECT_EQ(form.cursorDuringClick, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, TButtonCursor,
+                         testing::Values(CursorCase{kWatchedButton, "Returning"},
+                                         CursorCase{kFailingButton, "Throwing"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TButton, HandsWhatItsHandlerThrowsToTheApplication) {
     auto& application = RecordingApplication::Instance();

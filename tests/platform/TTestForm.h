@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QGuiApplication>
+#include <optional>
 #include <stdexcept>
 
 #include "TButton.h"
@@ -17,8 +19,20 @@ public:
     TButton* Button1 = nullptr;
     TLabeledEdit* LabeledEdit1 = nullptr;
     int clicks = 0;
+    std::optional<Qt::CursorShape> cursorDuringClick;
 
 public slots:
     void Button1Click() { ++clicks; }
-    void FailingClick() { throw std::runtime_error("the handler failed"); }
+    void FailingClick() {
+        NoteCursor();
+        throw std::runtime_error("the handler failed");
+    }
+    void WatchedClick() { NoteCursor(); }
+
+private:
+    void NoteCursor() {
+        if (const QCursor* cursor = QGuiApplication::overrideCursor()) {
+            cursorDuringClick = cursor->shape();
+        }
+    }
 };
