@@ -12,32 +12,24 @@
 
 namespace {
 
-constexpr std::string_view kFailingButton = R"(
+// A form with one button whose click calls the named handler of TTestForm.
+std::string FormWithButtonCalling(std::string_view handler) {
+    return R"(
 object TestForm: TTestForm
   object Button1: TButton
     Width = 100
     Height = 30
-    OnClick = FailingClick
+    OnClick = )" +
+           std::string(handler) + R"(
   end
   object LabeledEdit1: TLabeledEdit
   end
 end
 )";
-
-constexpr std::string_view kWatchedButton = R"(
-object TestForm: TTestForm
-  object Button1: TButton
-    Width = 100
-    Height = 30
-    OnClick = WatchedClick
-  end
-  object LabeledEdit1: TLabeledEdit
-  end
-end
-)";
+}
 
 struct CursorCase {
-    std::string_view description;
+    std::string_view handler;
     std::string_view name;
 };
 
@@ -46,7 +38,7 @@ class TButtonCursor : public testing::TestWithParam<CursorCase> {};
 TEST_P(TButtonCursor, IsBusyWhileTheHandlerRunsAndRestoredAfter) {
     RecordingApplication::Instance().received.clear();
     TTestForm form;
-    ReadForm(form, GetParam().description, "test");
+    ReadForm(form, FormWithButtonCalling(GetParam().handler), "test");
     form.show();
 
     QTest::mouseClick(form.Button1, Qt::LeftButton);
@@ -56,15 +48,15 @@ TEST_P(TButtonCursor, IsBusyWhileTheHandlerRunsAndRestoredAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, TButtonCursor,
-                         testing::Values(CursorCase{kWatchedButton, "Returning"},
-                                         CursorCase{kFailingButton, "Throwing"}),
+                         testing::Values(CursorCase{"WatchedClick", "Returning"},
+                                         CursorCase{"FailingClick", "Throwing"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TButton, HandsWhatItsHandlerThrowsToTheApplication) {
     auto& application = RecordingApplication::Instance();
     application.received.clear();
     TTestForm form;
-    ReadForm(form, kFailingButton, "test");
+    ReadForm(form, FormWithButtonCalling("FailingClick"), "test");
     form.show();
 
     QTest::mouseClick(form.Button1, Qt::LeftButton);
