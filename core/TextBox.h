@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 
 // A box whose text a timed run reads and writes; the window's boxes and in-memory test
@@ -21,17 +20,3 @@ protected:
     TextBox(const TextBox&) = default;
     TextBox& operator=(const TextBox&) = default;
 };
-
-// Byte-for-byte equality for the compare-first rule. Box texts are a few bytes long, where
-// a plain loop beats a call into the C library's memcmp.
-inline bool SameText(std::string_view a, std::string_view b) noexcept {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
-    }
-    return true;
-}

@@ -43,7 +43,7 @@ public:
 
     // Compares first, so a timed run's rewrite of the same result costs a comparison only.
     void SetText(std::string_view text) override {
-        if (!SameText(text, text_)) {
+        if (text != text_) {
             ReplaceText(text);
         }
     }

@@ -17,7 +17,7 @@ public:
 
     void SetText(std::string_view text) override {
         ++writes;
-        if (!SameText(text, text_)) {
+        if (text != text_) {
             text_ = text;
             ++changes;
         }
