@@ -9,3 +9,6 @@ public:
         return std::chrono::steady_clock::now().time_since_epoch();
     }
 };
+
+// The one the program times its runs with.
+inline const SteadyClock kSteadyClock{};

@@ -4,7 +4,7 @@
 #include "FormReader.h"
 #include "TimedRun.h"
 
-TForm1::TForm1(QWidget* parent) : TForm(parent) {
+TForm1::TForm1(QWidget* parent, const Clock& clock) : TForm(parent), clock_(clock) {
     ReadFormResource(*this, QStringLiteral(":/TFORM1"));
 }
 

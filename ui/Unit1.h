@@ -17,7 +17,8 @@ class TForm1 : public TForm {
     Q_PROPERTY(TLabeledEdit* LabeledEdit4 MEMBER LabeledEdit4)
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The clock times the runs; tests give one they control.
+    explicit TForm1(QWidget* parent = nullptr, const Clock& clock = kSteadyClock);
 
     TButton* Button1 = nullptr;
     TButton* Button2 = nullptr;
@@ -33,5 +34,5 @@ public slots:
     void Button2Click();
 
 private:
-    SteadyClock clock_;
+    const Clock& clock_;
 };
