@@ -1,7 +1,6 @@
 #include "StrToInt.h"
 
 #include <optional>
-#include <string>
 
 #include "EConvertError.h"
 
@@ -74,5 +73,5 @@ std::optional<std::int32_t> Parse(std::string_view text) {
 
 std::int32_t StrToIntByFullGrammar(std::string_view text) {
     if (const auto value = Parse(text)) return *value;
-    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw EConvertError(text);
 }

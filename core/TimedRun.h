@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "ElapsedMilliseconds.h"
 #include "IntToStr.h"
+#include "LargestN.h"
 #include "StrToInt.h"
 #include "TextBox.h"
 
@@ -18,15 +19,16 @@ inline constexpr int kTimedRunRepetitions = 100'000;
 // The method and the box types are template arguments so that every call in the loop is
 // direct: an inline method runs in place, and a final box class costs no virtual call.
 //
-// A text that is not a number, or a method that refuses n, throws in the first repetition,
-// before any box is written.
+// A text that is not a number, or an n above kLargestN, throws in the first repetition,
+// before any box is written. The input cannot change while the run holds the program's only
+// thread, so the bound is checked in that repetition alone and the methods stay bare.
 template <std::int32_t (*Method)(std::int32_t), std::derived_from<TextBox> InputBox,
           std::derived_from<TextBox> ResultBox, std::derived_from<TextBox> TimeBox>
 void TimedRun(const InputBox& input, ResultBox& result, TimeBox& timeBox, const Clock& clock) {
     const auto start = clock.Now();
-    for (int repetition = 0; repetition < kTimedRunRepetitions; ++repetition) {
-        const std::int32_t n = StrToInt(input.Text());
-        result.SetText(IntToStr(Method(n)));
+    result.SetText(IntToStr(Method(WithinLargestN(StrToInt(input.Text())))));
+    for (int repetition = 1; repetition < kTimedRunRepetitions; ++repetition) {
+        result.SetText(IntToStr(Method(StrToInt(input.Text()))));
     }
     const auto end = clock.Now();
     timeBox.SetText(IntToStr(ElapsedMilliseconds(start, end)));

@@ -68,9 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (actual != *expected) Disagree(text, "gave another value");
     } catch (const EConvertError& error) {
         if (expected) Disagree(text, "rejected a text the model accepts");
-        // what() is a C string, so the message ends at a NUL byte of the text.
-        const std::string message = "'" + text + "' is not a valid integer value";
-        if (std::string_view(error.what()) != message.c_str()) {
+        if (error.Message() != "'" + text + "' is not a valid integer value" ||
+            error.Quoted() != text) {
             Disagree(text, "wrong message");
         }
     }

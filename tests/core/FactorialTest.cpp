@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <limits>
-#include <string>
 
 #include "Factorial.h"
+#include "LargestN.h"
 
 namespace {
 
@@ -35,26 +35,12 @@ TEST(BothMethods, AgreeEverywhereTheRecursionMayGo) {
     for (std::int32_t n = -3; n <= 200; ++n) {
         ASSERT_EQ(RecursiveFactorial(n), IterativeFactorial(n)) << "n = " << n;
     }
-    EXPECT_EQ(RecursiveFactorial(kMaxRecursionDepth), IterativeFactorial(kMaxRecursionDepth));
+    EXPECT_EQ(RecursiveFactorial(kLargestN), IterativeFactorial(kLargestN));
 }
 
 TEST(IterativeFactorial, HasNoUpperBound) {
     // 2^31 - 2 multiplications, each wrap-around free of undefined behaviour.
     EXPECT_EQ(IterativeFactorial(kMax), 0);
-}
-
-TEST(RecursiveFactorial, RefusesToRecurseBeyondTheBound) {
-    for (const std::int32_t n : {kMaxRecursionDepth + 1, kMax}) {
-        try {
-            RecursiveFactorial(n);
-            ADD_FAILURE() << "no exception for n = " << n;
-        } catch (const ERecursionTooDeep& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find(std::to_string(n)), std::string::npos) << message;
-            EXPECT_NE(message.find(std::to_string(kMaxRecursionDepth)), std::string::npos)
-                << message;
-        }
-    }
 }
 
 }  // namespace

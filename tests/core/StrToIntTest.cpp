@@ -37,7 +37,8 @@ TEST_P(StrToIntRejects, WithTheTextQuotedWhole) {
         StrToInt(GetParam());
         ADD_FAILURE() << "accepted '" << GetParam() << "'";
     } catch (const EConvertError& error) {
-        EXPECT_EQ(std::string(error.what()), "'" + GetParam() + "' is not a valid integer value");
+        EXPECT_EQ(error.Message(), "'" + GetParam() + "' is not a valid integer value");
+        EXPECT_EQ(error.Quoted(), GetParam());
     }
 }
 
@@ -51,8 +52,18 @@ INSTANTIATE_TEST_SUITE_P(Grammar, StrToIntRejects,
                                          "99999999999999", "$100000000", "0x1G", "$ 1", "0 x1",
                                          "x-1", "١", "abc"));
 
-TEST(StrToInt, RejectsAnEmbeddedNul) {
-    EXPECT_THROW(StrToInt(std::string("7\0", 2)), EConvertError);
+TEST(StrToInt, QuotesATextWithNulBytesWhole) {
+    const std::string text(
+        "5\0"
+        "6\0",
+        4);
+    try {
+        StrToInt(text);
+        ADD_FAILURE() << "accepted a text with NUL bytes";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), "'" + text + "' is not a valid integer value");
+        EXPECT_EQ(error.Quoted(), text);
+    }
 }
 
 }  // namespace

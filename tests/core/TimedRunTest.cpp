@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include "EConvertError.h"
 #include "Factorial.h"
 #include "FakeClock.h"
+#include "LargestN.h"
 #include "MemoryTextBox.h"
 #include "TimedRun.h"
 
@@ -121,11 +123,42 @@ TEST(TimedRun, EmptyInputQuotesNothing) {
     }
 }
 
-TEST(TimedRun, RecursionTooDeepStopsBeforeWritingAnything) {
-    Boxes boxes(std::to_string(kMaxRecursionDepth + 1));
-    EXPECT_THROW(RunOn<RecursiveFactorial>(boxes), ERecursionTooDeep);
+class TimedRunAboveTheLargestN : public testing::TestWithParam<std::int32_t> {};
+
+TEST_P(TimedRunAboveTheLargestN, IsRefusedByBothMethodsBeforeWritingAnything) {
+    const std::string n = std::to_string(GetParam());
+    Boxes boxes(n);
+    for (const auto run : {RunOn<RecursiveFactorial>, RunOn<IterativeFactorial>}) {
+        try {
+            run(boxes);
+            ADD_FAILURE() << "no exception for n = " << n;
+        } catch (const ENTooLarge& error) {
+            EXPECT_EQ(error.what(), "n = " + n +
+                                        " is too large: the largest n either method runs is " +
+                                        std::to_string(kLargestN));
+        }
+    }
     EXPECT_EQ(boxes.result.writes, 0);
     EXPECT_EQ(boxes.time.writes, 0);
+    EXPECT_EQ(boxes.clock.readingsTaken(), 2);  // one start per run, no end
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TimedRunAboveTheLargestN,
+                         testing::Values(kLargestN + 1, std::numeric_limits<std::int32_t>::max()));
+
+// Notes the n it is given; the real methods at the largest n would take seconds.
+std::int32_t lastN = 0;
+std::int32_t NoteN(std::int32_t n) {
+    lastN = n;
+    return 0;
+}
+
+TEST(TimedRun, RunsTheLargestN) {
+    Boxes boxes(std::to_string(kLargestN));
+    RunOn<NoteN>(boxes);
+    EXPECT_EQ(lastN, kLargestN);
+    EXPECT_EQ(boxes.result.Text(), "0");
+    EXPECT_EQ(boxes.time.Text(), "200");
 }
 
 }  // namespace
