@@ -1,8 +1,50 @@
 #pragma once
 
+#include <QDialog>
 #include <QString>
 
-// Shows text in a modal box with the critical icon and one OK button, and returns once the user
-// has dismissed it. Any mouse grab is released first, and afterwards the focus is back on the
-// control that had it. Ctrl+C on the box copies its caption, text and button as text.
-void ShowErrorBox(const QString& text, const QString& caption);
+#include "ExceptionMessage.h"
+
+class QDialogButtonBox;
+class QLabel;
+class QPushButton;
+class QScreen;
+class QTextEdit;
+
+// A modal box that reports a failure: the stop icon, the message and one OK button.
+//
+// The message is plain text, never markup, and what it quotes of the user's input is shown as
+// it came (see ShownMessage). The box fits the available area of the screen it is made for: a
+// message too long for that wraps anywhere, not only at spaces, and scrolls inside the box.
+// Ctrl+C copies the caption, the exact message and the button, as Windows message boxes do.
+class ErrorBox final : public QDialog {
+    Q_OBJECT
+
+public:
+    ErrorBox(const ExceptionMessage& message, const QString& caption, const QScreen& screen);
+
+    // The message exactly as it came.
+    const QString& Message() const { return message_; }
+    QTextEdit& TextArea() const { return *textArea_; }
+    QLabel& Icon() const { return *icon_; }
+    QPushButton& OkButton() const;
+
+    // What Ctrl+C copies.
+    QString AsText() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FitTextTo(const QRect& area);
+
+    QString message_;
+    QLabel* icon_;
+    QTextEdit* textArea_;
+    QDialogButtonBox* buttons_;
+};
+
+// Shows the box on the screen of the active window and returns once the user has dismissed it.
+// Any mouse grab is released first, and afterwards the focus is back on the control that had
+// it.
+void ShowErrorBox(const ExceptionMessage& message, const QString& caption);

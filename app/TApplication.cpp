@@ -1,7 +1,7 @@
 #include "TApplication.h"
 
 #include <QIcon>
-#include <string>
+#include <utility>
 
 #include "ApplicationTitle.h"
 #include "ClosingFullStop.h"
@@ -16,8 +16,9 @@ TApplication::TApplication(int& argc, char** argv)
 }
 
 void TApplication::HandleException(std::exception_ptr exception) noexcept {
-    const std::string text = WithClosingFullStop(MessageOf(exception));
-    ShowErrorBox(QString::fromStdString(text), title_);
+    ExceptionMessage message = MessageOf(exception);
+    message.text = WithClosingFullStop(std::move(message.text));
+    ShowErrorBox(message, title_);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 // The largest n a timed run computes, the same for both methods so that every n tried in one
-// can be compared with the other. The slowest run it allows, the recursive one at this n,
-// takes about 6 s on a 2-core machine, and its 20000 levels of recursion take well under a
-// tenth of the 8 MiB main-thread stack in every build we ship or test.
+// can be compared with the other. The slowest run it allows, the recursive one, takes about
+// 5 s on a 2-core machine (bench/core), and its recursion well under a tenth of the 8 MiB
+// main-thread stack in every build we ship or test.
 inline constexpr std::int32_t kLargestN = 20'000;
 
 // An n above kLargestN.

@@ -12,5 +12,5 @@ void PassToApplication(std::exception_ptr exception) {
         return;
     }
     qFatal("An event handler failed and the application object handles no exceptions: %s",
-           MessageOf(exception).c_str());
+           MessageOf(exception).text.c_str());
 }

@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "BareMethod.h"
 #include "Factorial.h"
+#include "LargestN.h"
 #include "MemoryTextBox.h"
 #include "RunCounters.h"
 #include "SteadyClock.h"
@@ -32,5 +34,20 @@ void TimedRunInMemory(benchmark::State& state) {
 
 BENCHMARK(TimedRunInMemory<RecursiveFactorial>)->Unit(benchmark::kMillisecond);
 BENCHMARK(TimedRunInMemory<IterativeFactorial>)->Unit(benchmark::kMillisecond);
+
+// The longest a run can keep the window busy: kLargestN is chosen to hold the recursive one
+// to about ten seconds.
+template <std::int32_t (*Method)(std::int32_t)>
+void RunAtTheLargestN(benchmark::State& state) {
+    MemoryTextBox input(std::to_string(kLargestN));
+    MemoryTextBox result;
+    MemoryTextBox time;
+    for (auto _ : state) {
+        TimedRun<Method>(input, result, time, kSteadyClock);
+    }
+}
+
+BENCHMARK(RunAtTheLargestN<RecursiveFactorial>)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(RunAtTheLargestN<IterativeFactorial>)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -8,22 +8,24 @@
 
 namespace {
 
+const QString kCaption = QStringLiteral("faktorial");
+
 TEST(ErrorBox, ShowsTheTextUnderTheCaptionWithTheStopIconAndOneOkButton) {
     const ErrorBoxUser user;
-    ShowErrorBox(QStringLiteral("'' is not a valid integer value."), QStringLiteral("faktorial"));
+    ShowErrorBox({"failed (badly)."}, kCaption);
 
     ASSERT_TRUE(user.Seen());
     EXPECT_EQ(user.Seen()->caption, "faktorial");
-    EXPECT_EQ(user.Seen()->text, "'' is not a valid integer value.");
-    EXPECT_EQ(user.Seen()->icon, QMessageBox::Critical);
-    EXPECT_EQ(user.Seen()->buttons, QMessageBox::Ok);
+    EXPECT_EQ(user.Seen()->message, "failed (badly).");
+    EXPECT_EQ(user.Seen()->shown, "failed (badly).");
+    EXPECT_TRUE(user.Seen()->criticalIcon);
     EXPECT_EQ(user.Seen()->buttonCount, 1);
     EXPECT_EQ(user.Seen()->modality, Qt::ApplicationModal);
 }
 
 TEST(ErrorBox, CopiesItselfAsText) {
     const ErrorBoxUser user;
-    ShowErrorBox(QStringLiteral("'x' is not a valid integer value."), QStringLiteral("faktorial"));
+    ShowErrorBox({"'x' is not a valid integer value.", 1, 1}, kCaption);
 
     ASSERT_TRUE(user.Seen());
     EXPECT_EQ(user.Seen()->copied,
@@ -57,7 +59,7 @@ protected:
 
 TEST_F(ErrorBoxOverWindow, GivesTheFocusBackToTheControlThatHadIt) {
     const ErrorBoxUser user;
-    ShowErrorBox(QStringLiteral("failed."), QStringLiteral("faktorial"));
+    ShowErrorBox({"failed."}, kCaption);
 
     ASSERT_TRUE(user.Seen());
     // The window system hands the activation back on its own time.
@@ -70,7 +72,7 @@ TEST_F(ErrorBoxOverWindow, ReleasesTheMouseBeforeItShows) {
     ASSERT_EQ(QWidget::mouseGrabber(), second);
 
     const ErrorBoxUser user;
-    ShowErrorBox(QStringLiteral("failed."), QStringLiteral("faktorial"));
+    ShowErrorBox({"failed."}, kCaption);
 
     ASSERT_TRUE(user.Seen());
     EXPECT_EQ(user.Seen()->mouseGrabber, nullptr);

@@ -59,15 +59,14 @@ TEST_P(EscapingException, IsShownInTheErrorBoxUnderTheTitle) {
     QCoreApplication::sendEvent(&receiver, &event);
 
     ASSERT_TRUE(user.Seen());
-    EXPECT_EQ(user.Seen()->text, QString::fromUtf8(GetParam().shown));
+    EXPECT_EQ(user.Seen()->message, QString::fromUtf8(GetParam().shown));
     EXPECT_EQ(user.Seen()->caption, Application().Title());
-    EXPECT_EQ(user.Seen()->icon, QMessageBox::Critical);
+    EXPECT_TRUE(user.Seen()->criticalIcon);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Thrown, EscapingException,
-    testing::Values(ThrownCase{"ConversionFailure",
-                               [] { throw EConvertError("'' is not a valid integer value"); },
+    testing::Values(ThrownCase{"ConversionFailure", [] { throw EConvertError(""); },
                                "'' is not a valid integer value."},
                     ThrownCase{"LogicError", [] { throw std::logic_error("state (broken)"); },
                                "state (broken)"},
@@ -89,7 +88,7 @@ TEST(TApplication, GoesOnAfterTheErrorBox) {
     QCoreApplication::processEvents();
 
     ASSERT_TRUE(user.Seen());
-    EXPECT_EQ(user.Seen()->text, "first.");
+    EXPECT_EQ(user.Seen()->message, "first.");
     EXPECT_EQ(handled, 2);
 }
 
@@ -98,7 +97,7 @@ TEST(TApplication, HandsAnExceptionOverToTheErrorBox) {
     Application().HandleException(std::make_exception_ptr(3.5));
 
     ASSERT_TRUE(user.Seen());
-    EXPECT_EQ(user.Seen()->text, "an exception of unknown type.");
+    EXPECT_EQ(user.Seen()->message, "an exception of unknown type.");
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(TButton, HandsWhatItsHandlerThrowsToTheApplication) {
     QTest::mouseClick(form.Button1, Qt::LeftButton);
 
     ASSERT_EQ(application.received.size(), 1u);
-    EXPECT_EQ(MessageOf(application.received.front()), "the handler failed");
+    EXPECT_EQ(MessageOf(application.received.front()).text, "the handler failed");
 }
 
 }  // namespace

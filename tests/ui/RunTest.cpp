@@ -48,7 +48,7 @@ TEST_P(ButtonClicks, LeaveEveryBoxAsItWasWhenTheInputIsNoNumber) {
     const auto& received = RecordingApplication::Instance().received;
     ASSERT_EQ(received.size(), 1u);
     EXPECT_THROW(std::rethrow_exception(received.front()), EConvertError);
-    EXPECT_EQ(MessageOf(received.front()), "'' is not a valid integer value");
+    EXPECT_EQ(MessageOf(received.front()).text, "'' is not a valid integer value");
 }
 
 INSTANTIATE_TEST_SUITE_P(
