@@ -5,6 +5,7 @@
 
 #include "BusyCursor.h"
 #include "ControlFont.h"
+#include "DropPendingInput.h"
 #include "PassToApplication.h"
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
@@ -29,12 +30,19 @@ void TButton::keyPressEvent(QKeyEvent* event) {
 }
 
 // Called from Qt's signal delivery, which an exception must not cross. The wait cursor is
-// gone again before an error box shows.
+// gone again, and the input made during the handler dropped, before an error box shows.
 void TButton::Click() {
-    try {
+    std::exception_ptr failure;
+    {
         const BusyCursor busy;
-        onClick_();
-    } catch (...) {
-        PassToApplication(std::current_exception());
+        try {
+            onClick_();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        DropPendingInput();
+    }
+    if (failure) {
+        PassToApplication(failure);
     }
 }
