@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ControlFont.h"
+#include "OnScreen.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void TForm::showEvent(QShowEvent* event) {
     if (!shownBefore_) {
         shownBefore_ = true;
         FitToOuterSize();
+        KeepOnScreen(*this);
     }
 }
 

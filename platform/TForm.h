@@ -10,7 +10,9 @@
 //
 // Left and Top place the window's frame, Width and Height give its outer size. The frame is
 // taken off the client area when the window is first shown, if the platform knows it by
-// then; otherwise the client area keeps the whole outer size.
+// then; otherwise the client area keeps the whole outer size. A window that would then
+// overlap the edge of its screen's available area, as at another scale, is moved (and if need
+// be shrunk) into it.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int Left READ x WRITE SetLeft)

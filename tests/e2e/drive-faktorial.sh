@@ -4,19 +4,26 @@
 # the clipboard, meets the error box and dismisses it, and closes the window the way a window
 # manager does. Fails on the first thing that is not as the user should see it.
 #
-# Usage: drive-faktorial.sh [--patience SECONDS] [--screenshot FILE] SEND-DELETE-WINDOW COMMAND...
+# Usage: drive-faktorial.sh [OPTION...] SEND-DELETE-WINDOW COMMAND...
 #   SEND-DELETE-WINDOW  the helper that asks a window to close
 #   COMMAND...          starts the program, e.g. build/app/faktorial, or the same under valgrind
-#   --patience          how long to wait for any one thing to happen (default 20 s)
-#   --screenshot        where to save a picture of the window after the runs
+#   --patience SECONDS  how long to wait for any one thing to happen (default 20 s)
+#   --screenshot FILE   where to save a picture of the window after the runs
+#   --scale FACTOR      the program's scale factor, a whole number (default 1)
+#   --long-run N:N!     an n whose run lasts long enough to click during it, and its result
+#                       (default the largest n, 20000, whose result is 0)
 set -euo pipefail
 
 patience=20
 screenshot=
+scale=1
+long_run=20000:0
 while [[ $1 == --* ]]; do
     case $1 in
         --patience) patience=$2 ;;
         --screenshot) screenshot=$2 ;;
+        --scale) scale=$2 ;;
+        --long-run) long_run=$2 ;;
         *) echo "unknown option $1" >&2; exit 2 ;;
     esac
     shift 2
@@ -24,6 +31,7 @@ done
 send_delete_window=$1
 shift
 
+readonly screen_width=1024 screen_height=768
 readonly main_title='Výpočet faktoriálu a jeho efektívnosť'
 readonly box_title='faktorial'
 
@@ -83,7 +91,7 @@ start_xvfb() {
     for _ in 1 2 3 4 5; do
         number=$((100 + RANDOM % 9000))
         [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
-        Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+        Xvfb ":$number" -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset \
             3>"$work/display" >"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
         wait_until "Xvfb to start" xvfb_settled
@@ -99,7 +107,7 @@ start_xvfb() {
 start_xvfb
 
 # Window titles are UTF-8; the tools read them in the locale's encoding.
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work LC_ALL=C.UTF-8
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work LC_ALL=C.UTF-8 QT_SCALE_FACTOR=$scale
 # No session bus, and none started on demand: the program needs none, and one started for
 # it would outlive the test.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
@@ -120,31 +128,58 @@ find_window() {
 window_shown() { find_window "$1" >/dev/null; }
 window_gone() { ! find_window "$1" >/dev/null; }
 window_focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == $(find_window "$1") ]]; }
-click() { # window x y
-    xdotool mousemove --window "$1" "$2" "$3" click 1
+click() { # window x y, in the program's own unscaled pixels
+    xdotool mousemove --window "$1" $(($2 * scale)) $(($3 * scale)) click 1
+}
+expect_on_screen() { # what window
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$2")"
+    ((X >= 0 && Y >= 0 && X + WIDTH <= screen_width && Y + HEIGHT <= screen_height)) ||
+        fail "$1 at $X,$Y, $WIDTH x $HEIGHT, leaves the $screen_width x $screen_height screen"
 }
 
 # --- The clipboard --------------------------------------------------------------------------
-# What a copy key press puts on the clipboard, into the variable named $1. A marker put on the
-# clipboard first tells a copy that has not yet happened from one that has.
+# What a copy puts on the clipboard, into the variable named $1: runs the rest of the arguments,
+# a command that copies, until the copy arrives. A marker put on the clipboard first tells a
+# copy that has not yet happened from one that has. While a run holds the window, the window
+# drops clicks and keys, as it does a user's, who tries again once the busy cursor has gone; so
+# does this, every second.
 clipboard_differs() { [[ $(xclip -o -selection clipboard 2>/dev/null) != "$1" ]]; }
-copy_into() { # variable keys...
+copy_into() { # variable command...
     local variable=$1
     shift
     local marker="not copied yet $RANDOM$RANDOM"
     printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
-    xdotool key "$@"
-    wait_until "the copy to reach the clipboard" clipboard_differs "$marker"
-    printf -v "$variable" '%s' "$(xclip -o -selection clipboard)"
+    local deadline=$((SECONDS + patience)) tick
+    while :; do
+        "$@"
+        for tick in {1..20}; do
+            if clipboard_differs "$marker"; then
+                printf -v "$variable" '%s' "$(xclip -o -selection clipboard)"
+                return
+            fi
+            sleep 0.05
+        done
+        app_ended && fail "the program ended while waiting for a copy"
+        ((SECONDS < deadline)) || fail "waited ${patience} s in vain for a copy to reach the clipboard"
+    done
+}
+select_and_copy() { # x y
+    click "$main" "$1" "$2"
+    xdotool key ctrl+a ctrl+c
 }
 read_box_into() { # variable x y
-    click "$main" "$2" "$3"
-    copy_into "$1" ctrl+a ctrl+c
+    copy_into "$1" select_and_copy "$2" "$3"
 }
 type_into_input() {
     click "$main" "${input_box[@]}"
     xdotool key ctrl+a
     xdotool type "$1"
+}
+paste_into_input() {
+    printf '%s' "$1" | xclip -i -selection clipboard >/dev/null 2>&1
+    click "$main" "${input_box[@]}"
+    xdotool key ctrl+a ctrl+v
 }
 
 expect_equal() { # what actual expected
@@ -166,7 +201,7 @@ expect_error_box() { # message
     wait_until "the error box" window_shown "$box_title"
     wait_until "the error box to take the keyboard" window_focused "$box_title"
     local text rule=---------------------------
-    copy_into text ctrl+c
+    copy_into text xdotool key ctrl+c
     expect_equal "the error box" "$text" \
         "$rule"$'\n'"$box_title"$'\n'"$rule"$'\n'"$1"$'\n'"$rule"$'\n'"OK"$'\n'"$rule"
 }
@@ -180,6 +215,7 @@ dismiss_error_box() { # key
 app_pid=$!
 wait_until "the main window" window_shown "$main_title"
 main=$(find_window "$main_title")
+expect_on_screen "the main window" "$main"
 xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32 x 32 icon"
 
 # Button1 by mouse with nothing typed: the conversion fails and the error box says so.
@@ -220,6 +256,31 @@ expect_error_box "'abc' is not a valid integer value."
 dismiss_error_box Return
 expect_box "the result after a failed run" "${result_box[@]}" 1932053504
 expect_box "the time after a failed run" "${iterative_time_box[@]}" "$iterative_time"
+
+# Text that a careless box would take for markup, read as a file, let reorder the sentence
+# around it or let run off the screen: shown as it came, in a box within the screen.
+long_text=$(printf 'lorem ipsum dolor sit amet %.0s' {1..123})
+for hostile in '<b>5</b><hr><h1>HELLO</h1>' '<img src=/dev/zero>' \
+    '<img width=3000 height=3000 src=x>' "$(printf '\xe2\x80\xae')12" "${long_text:0:3300}" \
+    "$(printf '7%.0s' {1..32767})"; do
+    paste_into_input "$hostile"
+    click "$main" "${button1[@]}"
+    expect_error_box "'$hostile' is not a valid integer value."
+    expect_on_screen "the error box for ${#hostile} characters" "$(find_window "$box_title")"
+    dismiss_error_box Return
+done
+
+# Clicks and keys made while a run holds the window start nothing once it ends.
+click "$main" "${recursive_time_box[@]}"
+xdotool key ctrl+a
+xdotool type untouched
+type_into_input "${long_run%%:*}"
+click "$main" "${button2[@]}"
+click "$main" "${button1[@]}"
+click "$main" "${button1[@]}"
+xdotool key space
+expect_box "the result of the long run" "${result_box[@]}" "${long_run#*:}"
+expect_box "the recursive time after clicks during a run" "${recursive_time_box[@]}" untouched
 
 if [[ -n $screenshot ]]; then
     type_into_input 13

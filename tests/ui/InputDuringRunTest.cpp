@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
-#include <QWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <functional>
 
