@@ -35,7 +35,9 @@ in_root apt-get install -y -qq --no-install-recommends "./tmp/$(basename "$deb")
 "$drive" --patience 60 "$send_delete_window" chroot "$root" /usr/bin/faktorial
 
 in_root apt-get purge -y -qq faktorial >/dev/null
-left=$(while read -r file; do [[ -e $root/$file ]] && echo "$file"; done <"$here/files.txt")
+left=$(while read -r file; do
+    if [[ -e $root/$file ]]; then echo "$file"; fi
+done <"$here/files.txt")
 if [[ -n $left ]]; then
     echo "FAIL: left behind after purge: $left" >&2
     exit 1
