@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Runs the set-up scripts in a sandbox of their own, where apt, sudo, cmake and the program are
+# stand-ins that only write down how they were called, and checks what the scripts do for a
+# user without a display, a user who is not root with and without sudo, and root.
+# Usage: check-setup.sh SOURCE-DIR
+set -euo pipefail
+source_dir=$1
+sandbox=$(mktemp -d)
+trap 'rm -rf "$sandbox"' EXIT
+
+repo=$sandbox/repo
+mkdir -p "$repo/scripts" "$repo/build/app/app" "$sandbox/tools" "$sandbox/sudo"
+cp "$source_dir"/scripts/*.sh "$source_dir"/scripts/debian-packages-*.txt "$repo/scripts/"
+packages() { grep -v '^\s*\(#\|$\)' "$source_dir/scripts/debian-packages-$1.txt"; }
+
+# Only these real tools are on the PATH, so that no sudo of the machine is found.
+for tool in bash basename dirname env grep; do
+    ln -s "$(command -v "$tool")" "$sandbox/tools/"
+done
+stand_in() {
+    local path=$1 body=$2
+    printf '#!%s\n%s\n' "$BASH" "$body" >"$path"
+    chmod +x "$path"
+}
+stand_in "$sandbox/tools/id" 'echo "$FAKE_UID"'
+# Reports every package installed but those in FAKE_MISSING.
+stand_in "$sandbox/tools/dpkg-query" \
+    'for p in $FAKE_MISSING; do [[ $p == "${!#}" ]] && exit 1; done; printf "install ok installed"'
+stand_in "$sandbox/tools/apt-get" 'echo "apt-get as $FAKE_UID: $*" >>"$LOG"'
+stand_in "$sandbox/tools/cmake" 'echo "cmake $*" >>"$LOG"'
+stand_in "$repo/build/app/app/faktorial" 'echo "faktorial started" >>"$LOG"'
+stand_in "$sandbox/sudo/sudo" 'FAKE_UID=0 exec "$@"'
+
+failures=0
+fail() {
+    echo "FAIL [$case]: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Runs SCRIPT with a clean environment plus the given variables; sets status, output and log.
+run() {
+    local script=$1
+    shift
+    : >"$sandbox/log"
+    status=0
+    output=$(env -i LOG="$sandbox/log" "$@" bash "$repo/scripts/$script" 2>&1) || status=$?
+    log=$(<"$sandbox/log")
+}
+expect_one_line_refusal() {
+    ((status != 0)) || fail "exit status 0"
+    [[ -n $output && $output != *$'\n'* ]] || fail "not one line: '$output'"
+    [[ -z $log ]] || fail "did something before refusing: $log"
+}
+expect_started() {
+    ((status == 0)) || fail "exit status $status: $output"
+    [[ $log == *"faktorial started" ]] || fail "program not started: $log"
+}
+
+all_missing="$(packages run) $(packages test)"
+display=DISPLAY=:7
+plain_path=PATH=$sandbox/tools
+sudo_path=PATH=$sandbox/tools:$sandbox/sudo
+
+case="no display"
+run run.sh "$plain_path" FAKE_UID=0 FAKE_MISSING="$all_missing"
+expect_one_line_refusal
+[[ $output == *display* ]] || fail "does not name the display: $output"
+
+for variable in DISPLAY=:7 WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=offscreen; do
+    case="display through $variable"
+    run run.sh "$plain_path" "$variable" FAKE_UID=1000 FAKE_MISSING=
+    expect_started
+    [[ $log != *apt-get* ]] || fail "asked apt with nothing missing: $log"
+done
+
+for script in run.sh test.sh; do
+    case="$script, not root, no sudo"
+    run "$script" "$plain_path" "$display" FAKE_UID=1000 FAKE_MISSING="g++ lintian"
+    if [[ $script == run.sh ]]; then missing=(g++); else missing=(g++ lintian); fi
+    expect_one_line_refusal
+    [[ $output == *"apt-get install --no-install-recommends ${missing[*]}" ]] \
+        || fail "does not give the command for exactly ${missing[*]}: $output"
+done
+
+case="not root, with sudo"
+run run.sh "$sudo_path" "$display" FAKE_UID=1000 FAKE_MISSING="g++ lintian"
+expect_started
+[[ $log == *"apt-get as 0: install "*" g++"* ]] || fail "g++ not installed by root: $log"
+[[ $log != *"apt-get as 1000"* ]] || fail "apt called without sudo: $log"
+
+# The run command installs what building and running needs, and nothing of the test list.
+case="root, everything missing"
+run run.sh "$plain_path" "$display" FAKE_UID=0 FAKE_MISSING="$all_missing"
+expect_started
+installed=$(grep -o 'apt-get as 0: install .*' <<<"$log" | tr ' ' '\n' | grep -v '^-' | tail -n +5)
+[[ $installed == "$(packages run)" ]] || fail "installed '$installed', not the run list"
+
+exit $((failures != 0))
