@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <concepts>
 #include <cstdint>
 
@@ -20,9 +21,13 @@ inline constexpr int kTimedRunRepetitions = 100'000;
 //
 // A text that is not a number, or a method that refuses n, throws in the first repetition,
 // before any box is written.
+//
+// Gives back the time it measured, end - start, from the same two readings as the shown
+// milliseconds, for a finer figure than the box holds.
 template <std::int32_t (*Method)(std::int32_t), std::derived_from<TextBox> InputBox,
           std::derived_from<TextBox> ResultBox, std::derived_from<TextBox> TimeBox>
-void TimedRun(const InputBox& input, ResultBox& result, TimeBox& timeBox, const Clock& clock) {
+std::chrono::nanoseconds TimedRun(const InputBox& input, ResultBox& result, TimeBox& timeBox,
+                                  const Clock& clock) {
     const auto start = clock.Now();
     for (int repetition = 0; repetition < kTimedRunRepetitions; ++repetition) {
         const std::int32_t n = StrToInt(input.Text());
@@ -30,4 +35,5 @@ void TimedRun(const InputBox& input, ResultBox& result, TimeBox& timeBox, const 
     }
     const auto end = clock.Now();
     timeBox.SetText(IntToStr(ElapsedMilliseconds(start, end)));
+    return end - start;
 }
