@@ -16,14 +16,14 @@ inline constexpr int kTimedRunRepetitions = 100'000;
 // milliseconds. Each repetition is the whole user-visible step: read the input box anew,
 // convert, compute, convert back and hand the text to the result box.
 //
+// Gives back the time it measured, end - start: the same two readings as the shown
+// milliseconds, for a finer figure than the box holds.
+//
 // The method and the box types are template arguments so that every call in the loop is
 // direct: an inline method runs in place, and a final box class costs no virtual call.
 //
 // A text that is not a number, or a method that refuses n, throws in the first repetition,
 // before any box is written.
-//
-// Gives back the time it measured, end - start, from the same two readings as the shown
-// milliseconds, for a finer figure than the box holds.
 template <std::int32_t (*Method)(std::int32_t), std::derived_from<TextBox> InputBox,
           std::derived_from<TextBox> ResultBox, std::derived_from<TextBox> TimeBox>
 std::chrono::nanoseconds TimedRun(const InputBox& input, ResultBox& result, TimeBox& timeBox,
