@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <concepts>
 #include <cstdint>
 
@@ -16,6 +17,9 @@ inline constexpr int kTimedRunRepetitions = 100'000;
 // milliseconds. Each repetition is the whole user-visible step: read the input box anew,
 // convert, compute, convert back and hand the text to the result box.
 //
+// Gives back the time it measured, end - start: the same two readings as the shown
+// milliseconds, for a finer figure than the box holds.
+//
 // The method and the box types are template arguments so that every call in the loop is
 // direct: an inline method runs in place, and a final box class costs no virtual call.
 //
@@ -24,7 +28,8 @@ inline constexpr int kTimedRunRepetitions = 100'000;
 // thread, so the bound is checked in that repetition alone and the methods stay bare.
 template <std::int32_t (*Method)(std::int32_t), std::derived_from<TextBox> InputBox,
           std::derived_from<TextBox> ResultBox, std::derived_from<TextBox> TimeBox>
-void TimedRun(const InputBox& input, ResultBox& result, TimeBox& timeBox, const Clock& clock) {
+std::chrono::nanoseconds TimedRun(const InputBox& input, ResultBox& result, TimeBox& timeBox,
+                                  const Clock& clock) {
     const auto start = clock.Now();
     result.SetText(IntToStr(Method(WithinLargestN(StrToInt(input.Text())))));
     for (int repetition = 1; repetition < kTimedRunRepetitions; ++repetition) {
@@ -32,4 +37,5 @@ void TimedRun(const InputBox& input, ResultBox& result, TimeBox& timeBox, const 
     }
     const auto end = clock.Now();
     timeBox.SetText(IntToStr(ElapsedMilliseconds(start, end)));
+    return end - start;
 }

@@ -2,19 +2,32 @@
 
 #include <QEvent>
 
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
 TLabeledEdit::TLabeledEdit(QWidget* parent) : QLineEdit(parent), editLabel_(new QLabel(parent)) {
     editLabel_->setBuddy(this);
     editLabel_->installEventFilter(this);
     connect(this, &QLineEdit::textChanged, this,
             [this](const QString& text) { text_ = text.toStdString(); });
+    connect(this, &QLineEdit::textEdited, this, [this] { SetDescription({}); });
 }
 
 // The label is the parent's child; it goes with the box, unless the parent took it first.
 TLabeledEdit::~TLabeledEdit() { delete editLabel_; }
 
 // The cached text follows through textChanged, like any other change.
-void TLabeledEdit::ReplaceText(std::string_view text) {
-    setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+void TLabeledEdit::ReplaceText(std::string_view text) { setText(FromUtf8(text)); }
+
+void TLabeledEdit::SetDescription(std::string_view description) {
+    const QString text = FromUtf8(description);
+    setToolTip(text);
+    setAccessibleDescription(text);
 }
 
 void TLabeledEdit::SetEditLabelCaption(const QString& caption) {

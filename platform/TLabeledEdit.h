@@ -15,6 +15,9 @@
 //
 // As a TextBox it keeps its text as UTF-8 in step with every change, the user's typing
 // included, so that reading it costs no conversion.
+//
+// A description of its text, given by the program, shows as its tooltip and is what screen
+// readers say of it; the user's first edit takes it away, as it would no longer fit.
 class TLabeledEdit final : public QLineEdit, public TControl<TLabeledEdit>, public TextBox {
     Q_OBJECT
     Q_PROPERTY(int Left READ x WRITE SetLeft)
@@ -47,6 +50,9 @@ public:
             ReplaceText(text);
         }
     }
+
+    // UTF-8; empty for none. Kept through the program's own SetText.
+    void SetDescription(std::string_view description);
 
 protected:
     void moveEvent(QMoveEvent* event) override;

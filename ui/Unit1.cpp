@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "ExactTimeText.h"
 #include "Factorial.h"
 #include "FormReader.h"
 #include "TimedRun.h"
@@ -9,9 +10,13 @@ TForm1::TForm1(QWidget* parent, const Clock& clock) : TForm(parent), clock_(cloc
 }
 
 void TForm1::Button1Click() {
-    TimedRun<RecursiveFactorial>(*LabeledEdit1, *LabeledEdit2, *LabeledEdit3, clock_);
+    const auto elapsed =
+        TimedRun<RecursiveFactorial>(*LabeledEdit1, *LabeledEdit2, *LabeledEdit3, clock_);
+    LabeledEdit3->SetDescription(ExactTimeText(elapsed, kTimedRunRepetitions));
 }
 
 void TForm1::Button2Click() {
-    TimedRun<IterativeFactorial>(*LabeledEdit1, *LabeledEdit2, *LabeledEdit4, clock_);
+    const auto elapsed =
+        TimedRun<IterativeFactorial>(*LabeledEdit1, *LabeledEdit2, *LabeledEdit4, clock_);
+    LabeledEdit4->SetDescription(ExactTimeText(elapsed, kTimedRunRepetitions));
 }

@@ -28,9 +28,11 @@ public:
     TLabeledEdit* LabeledEdit4 = nullptr;
 
 public slots:
-    // The timed run of the recursive method; its time goes into LabeledEdit3.
+    // The timed run of the recursive method; its time goes into LabeledEdit3, the exact time
+    // into that box's description.
     void Button1Click();
-    // The timed run of the iterative method; its time goes into LabeledEdit4.
+    // The timed run of the iterative method; its time goes into LabeledEdit4, the exact time
+    // into that box's description.
     void Button2Click();
 
 private:

@@ -24,8 +24,8 @@ struct Boxes {
 };
 
 template <std::int32_t (*Method)(std::int32_t)>
-void RunOn(Boxes& boxes) {
-    TimedRun<Method>(boxes.input, boxes.result, boxes.time, boxes.clock);
+std::chrono::nanoseconds RunOn(Boxes& boxes) {
+    return TimedRun<Method>(boxes.input, boxes.result, boxes.time, boxes.clock);
 }
 
 struct Outcome {
@@ -95,6 +95,14 @@ TEST(TimedRun, ShowsHoursAndRunsAcrossMidnightWhole) {
     acrossMidnight.clock = FakeClock{{24h - 100ms, 24h + 100ms}};
     RunOn<RecursiveFactorial>(acrossMidnight);
     EXPECT_EQ(acrossMidnight.time.Text(), "200");
+}
+
+TEST(TimedRun, GivesBackTheSpanBetweenItsTwoReadingsUnrounded) {
+    Boxes boxes("13");
+    boxes.clock = FakeClock{{5s, 5s + 3'618'499ns}};
+    EXPECT_EQ(RunOn<RecursiveFactorial>(boxes), 3'618'499ns);
+    EXPECT_EQ(boxes.time.Text(), "4");
+    EXPECT_EQ(boxes.clock.readingsTaken(), 2);
 }
 
 class TimedRunFailures : public testing::TestWithParam<std::string> {};

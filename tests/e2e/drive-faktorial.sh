@@ -8,7 +8,8 @@
 #   SEND-DELETE-WINDOW  the helper that asks a window to close
 #   COMMAND...          starts the program, e.g. build/app/faktorial, or the same under valgrind
 #   --patience SECONDS  how long to wait for any one thing to happen (default 20 s)
-#   --screenshot FILE   where to save a picture of the window after the runs
+#   --screenshot FILE   where to save a picture of the window after a run of each method at
+#                       n = 13, twice: with the tooltip of either time box
 #   --scale FACTOR      the program's scale factor, a whole number (default 1)
 #   --long-run N:N!     an n whose run lasts long enough to click during it, and its result
 #                       (default the largest n, 20000, whose result is 0)
@@ -38,6 +39,9 @@ readonly box_title='faktorial'
 # Centres of the controls, relative to the window's client area.
 readonly button1=(124 88) button2=(124 152)
 readonly input_box=(80 34) result_box=(212 34) recursive_time_box=(300 90) iterative_time_box=(300 154)
+# Near the left end of each time box, so that its tooltip covers little of the window; and a
+# spot with no tooltip.
+readonly recursive_time_hover=(250 90) iterative_time_hover=(250 154) bare_spot=(300 210)
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -91,7 +95,9 @@ start_xvfb() {
     for _ in 1 2 3 4 5; do
         number=$((100 + RANDOM % 9000))
         [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
-        Xvfb ":$number" -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset \
+        # White behind the window, as around it in the screenshot.
+        Xvfb ":$number" -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+            -noreset -wr \
             3>"$work/display" >"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
         wait_until "Xvfb to start" xvfb_settled
@@ -136,6 +142,46 @@ expect_on_screen() { # what window
     eval "$(xdotool getwindowgeometry --shell "$2")"
     ((X >= 0 && Y >= 0 && X + WIDTH <= screen_width && Y + HEIGHT <= screen_height)) ||
         fail "$1 at $X,$Y, $WIDTH x $HEIGHT, leaves the $screen_width x $screen_height screen"
+}
+# Prints "left top right bottom" of window $1 on the screen.
+bounds() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
+    echo "$X $Y $((X + WIDTH)) $((Y + HEIGHT))"
+}
+
+# --- Tooltips -------------------------------------------------------------------------------
+# The program's tooltip on show, a window that no window manager would frame; prints its id.
+find_tooltip() {
+    local id
+    for id in $(xdotool search --onlyvisible --class faktorial 2>/dev/null); do
+        if xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+tooltip_shown() { find_tooltip >/dev/null; }
+tooltip_gone() { ! find_tooltip >/dev/null; }
+# Rests the mouse at x y of the main window until its tooltip shows, and saves the screen
+# around the window and the tooltip, with a margin, to the file; then takes the mouse away.
+shoot_tooltip() { # file x y
+    xdotool mousemove --window "$main" "$2" "$3"
+    wait_until "the tooltip at $2 $3" tooltip_shown
+    local window tooltip margin=10
+    read -r -a window <<<"$(bounds "$main")"
+    read -r -a tooltip <<<"$(bounds "$(find_tooltip)")"
+    local left=$((window[0] < tooltip[0] ? window[0] : tooltip[0]))
+    local top=$((window[1] < tooltip[1] ? window[1] : tooltip[1]))
+    local right=$((window[2] > tooltip[2] ? window[2] : tooltip[2]))
+    local bottom=$((window[3] > tooltip[3] ? window[3] : tooltip[3]))
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" \
+        -crop "$((right - left + 2 * margin))x$((bottom - top + 2 * margin))+$((left - margin))+$((top - margin))" \
+        +repage "$1"
+    xdotool mousemove --window "$main" "${bare_spot[@]}"
+    wait_until "the tooltip at $2 $3 to go" tooltip_gone
 }
 
 # --- The clipboard --------------------------------------------------------------------------
@@ -284,11 +330,17 @@ expect_box "the recursive time after clicks during a run" "${recursive_time_box[
 
 if [[ -n $screenshot ]]; then
     type_into_input 13
+    # A run has ended once the result box can be read.
     click "$main" "${button1[@]}"
-    read_box_into last_result "${result_box[@]}" # the run has ended once the box can be read
-    click "$main" "${input_box[@]}"                # leaves the result box unselected
+    read_box_into last_result "${result_box[@]}"
+    click "$main" "${button2[@]}"
+    read_box_into last_result "${result_box[@]}"
+    click "$main" "${input_box[@]}" # leaves the result box unselected
     xdotool key End
-    import -window "$main" "$screenshot"
+    shoot_tooltip "$work/recursive.png" "${recursive_time_hover[@]}"
+    shoot_tooltip "$work/iterative.png" "${iterative_time_hover[@]}"
+    convert "$work/recursive.png" "$work/iterative.png" -background white -append +repage \
+        "$screenshot"
 fi
 
 # Closed as a window manager closes it: the program ends on its own, with exit code 0.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPointer>
@@ -54,6 +55,25 @@ TEST_F(LabeledEditTest, ItsTextFollowsTheUsersTyping) {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
     EXPECT_EQ(box->Text(), "");
+}
+
+TEST_F(LabeledEditTest, KeepsItsDescriptionThroughTheProgramsWritesAndLosesItToTheUsersEdit) {
+    const QString description =
+        QStringLiteral("42") + QChar(0x00A0) + QStringLiteral("449,123 ms, t. j. 7,00 ns");
+    box->SetDescription("42\u00A0449,123 ms, t. j. 7,00 ns");
+    box->SetText("42449");
+    box->SetText("42449");
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(box->toolTip(), description);
+    EXPECT_EQ(box->accessibleDescription(), description);
+    EXPECT_EQ(accessible->text(QAccessible::Description), description);
+
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->Text(), "4244");
+    EXPECT_EQ(box->toolTip(), "");
+    EXPECT_EQ(box->accessibleDescription(), "");
+    EXPECT_EQ(accessible->text(QAccessible::Description), "");
 }
 
 TEST_F(LabeledEditTest, ItsLabelIsItsBuddyAndAccessibleName) {

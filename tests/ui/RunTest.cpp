@@ -1,10 +1,14 @@
+#include <chrono>
 #include <string>
 
 #include "EConvertError.h"
 #include "ExceptionMessage.h"
+#include "FakeClock.h"
 #include "ShownMainWindow.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 struct Variant {
     std::string name;
@@ -15,29 +19,78 @@ struct Variant {
 
 void PrintTo(const Variant& variant, std::ostream* out) { *out << variant.name; }
 
-class ButtonClicks : public ShownMainWindow, public testing::WithParamInterface<Variant> {
+// By this clock the first run takes 3.618 ms, the second 3.7 ms.
+struct ClockOfTheRuns {
+    FakeClock clock{{5s, 5s + 3618us, 6s, 6s + 3700us}};
+};
+
+constexpr char kFirstRunDescription[] = "3,618 ms, t. j. 36,18 ns na jedno opakovanie";
+constexpr char kSecondRunDescription[] = "3,700 ms, t. j. 37,00 ns na jedno opakovanie";
+
+class ButtonClicks : private ClockOfTheRuns,
+                     public ShownMainWindow,
+                     public testing::WithParamInterface<Variant> {
 protected:
+    ButtonClicks() : ShownMainWindow(clock) {}
+
     TButton& Button() const { return *form.findChild<TButton*>(GetParam().button); }
     TLabeledEdit& Box(const char* name) const { return *form.findChild<TLabeledEdit*>(name); }
+    TLabeledEdit& TimeBox() const { return Box(GetParam().timeBox); }
+    TLabeledEdit& OtherTimeBox() const { return Box(GetParam().otherTimeBox); }
 };
+
+// As a tooltip and for screen readers alike.
+void ExpectDescription(const TLabeledEdit& box, const QString& description) {
+    EXPECT_EQ(box.toolTip(), description) << box.objectName().toStdString();
+    EXPECT_EQ(box.accessibleDescription(), description) << box.objectName().toStdString();
+}
 
 TEST_P(ButtonClicks, WriteTheResultAndTheirOwnTimeBoxOnly) {
     form.LabeledEdit1->SetText("7");
-    Box(GetParam().otherTimeBox).SetText("untouched");
+    OtherTimeBox().SetText("untouched");
 
     QTest::mouseClick(&Button(), Qt::LeftButton);
 
     EXPECT_EQ(form.LabeledEdit2->Text(), "5040");
-    const std::string time(Box(GetParam().timeBox).Text());
-    EXPECT_FALSE(time.empty());
-    EXPECT_EQ(time.find_first_not_of("0123456789"), std::string::npos) << time;
-    EXPECT_EQ(Box(GetParam().otherTimeBox).Text(), "untouched");
+    EXPECT_EQ(TimeBox().Text(), "4");
+    EXPECT_EQ(OtherTimeBox().Text(), "untouched");
+}
+
+TEST_P(ButtonClicks, DescribeTheExactTimeInTheirOwnTimeBoxOnly) {
+    form.LabeledEdit1->SetText("13");
+    OtherTimeBox().SetDescription("earlier");
+
+    QTest::mouseClick(&Button(), Qt::LeftButton);
+
+    ExpectDescription(TimeBox(), kFirstRunDescription);
+    ExpectDescription(OtherTimeBox(), "earlier");
+}
+
+TEST_P(ButtonClicks, DescribeEveryRunEvenWhenTheWholeMillisecondsStay) {
+    form.LabeledEdit1->SetText("13");
+    QTest::mouseClick(&Button(), Qt::LeftButton);
+    QTest::mouseClick(&Button(), Qt::LeftButton);
+
+    EXPECT_EQ(TimeBox().Text(), "4");
+    ExpectDescription(TimeBox(), kSecondRunDescription);
+}
+
+TEST_P(ButtonClicks, LeaveNoDescriptionOnceTheUserTypesIntoTheTimeBox) {
+    form.LabeledEdit1->SetText("13");
+    QTest::mouseClick(&Button(), Qt::LeftButton);
+
+    QTest::keyClicks(&TimeBox(), "0");
+
+    EXPECT_EQ(TimeBox().Text(), "40");
+    ExpectDescription(TimeBox(), "");
 }
 
 TEST_P(ButtonClicks, LeaveEveryBoxAsItWasWhenTheInputIsNoNumber) {
     form.LabeledEdit2->SetText("120");
     form.LabeledEdit3->SetText("15");
     form.LabeledEdit4->SetText("9");
+    form.LabeledEdit3->SetDescription("earlier 15");
+    form.LabeledEdit4->SetDescription("earlier 9");
 
     QTest::mouseClick(&Button(), Qt::LeftButton);
 
@@ -45,6 +98,8 @@ TEST_P(ButtonClicks, LeaveEveryBoxAsItWasWhenTheInputIsNoNumber) {
     EXPECT_EQ(form.LabeledEdit2->Text(), "120");
     EXPECT_EQ(form.LabeledEdit3->Text(), "15");
     EXPECT_EQ(form.LabeledEdit4->Text(), "9");
+    ExpectDescription(*form.LabeledEdit3, "earlier 15");
+    ExpectDescription(*form.LabeledEdit4, "earlier 9");
     const auto& received = RecordingApplication::Instance().received;
     ASSERT_EQ(received.size(), 1u);
     EXPECT_THROW(std::rethrow_exception(received.front()), EConvertError);

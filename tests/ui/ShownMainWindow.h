@@ -11,6 +11,10 @@
 // The program's window, shown and active as the user first sees it.
 class ShownMainWindow : public testing::Test {
 protected:
+    ShownMainWindow() = default;
+    // The window times its runs with this clock, which must outlive it.
+    explicit ShownMainWindow(const Clock& clock) : form(nullptr, clock) {}
+
     void SetUp() override {
         RecordingApplication::Instance().received.clear();
         form.show();
