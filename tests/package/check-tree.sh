@@ -19,7 +19,11 @@ expect() { "$@" || fail "$*"; }
 if ! listing=$(diff <(sort "$here/files.txt") <(cd "$root" && find . -not -type d | sed 's|^\./||' | sort)); then
     fail "files other than files.txt lists (< missing, > extra):"$'\n'"$listing"
 fi
-leftover=$(grep -rlE '@[A-Z_]+@' "$root" || true)
+# Text files, compressed ones included; the program itself can hold those bytes by chance.
+leftover=$({
+    grep -rlIE '@[A-Z_]+@' "$root"
+    find "$root" -name '*.gz' -exec zgrep -lE '@[A-Z_]+@' {} +
+} || true)
 [[ -z $leftover ]] || fail "build-time fields left unfilled in: $leftover"
 
 desktop=$share/applications/faktorial.desktop
