@@ -14,7 +14,9 @@ public:
               std::to_chars(digits_.data(), digits_.data() + digits_.size(), value).ptr -
               digits_.data())) {}
 
-    operator std::string_view() const noexcept { return {digits_.data(), length_}; }
+    // The text, valid only while this object lives: asked for by name, so that a view cannot
+    // be taken of a temporary unseen.
+    std::string_view View() const noexcept { return {digits_.data(), length_}; }
 
 private:
     std::array<char, 11> digits_;  // room for "-2147483648"; to_chars fills what is shown

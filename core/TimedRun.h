@@ -31,11 +31,11 @@ template <std::int32_t (*Method)(std::int32_t), std::derived_from<TextBox> Input
 std::chrono::nanoseconds TimedRun(const InputBox& input, ResultBox& result, TimeBox& timeBox,
                                   const Clock& clock) {
     const auto start = clock.Now();
-    result.SetText(IntToStr(Method(WithinLargestN(StrToInt(input.Text())))));
+    result.SetText(IntToStr(Method(WithinLargestN(StrToInt(input.Text())))).View());
     for (int repetition = 1; repetition < kTimedRunRepetitions; ++repetition) {
-        result.SetText(IntToStr(Method(StrToInt(input.Text()))));
+        result.SetText(IntToStr(Method(StrToInt(input.Text()))).View());
     }
     const auto end = clock.Now();
-    timeBox.SetText(IntToStr(ElapsedMilliseconds(start, end)));
+    timeBox.SetText(IntToStr(ElapsedMilliseconds(start, end)).View());
     return end - start;
 }

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "ApplicationEnvironment.h"
 #include "TApplication.h"
 
 int main(int argc, char** argv) {
-    // The tests need no screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    testing::AddGlobalTestEnvironment(new ApplicationEnvironment<TApplication>(argv[0]));
     return RUN_ALL_TESTS();
 }

@@ -16,7 +16,7 @@ struct Case {
 class IntToStrCases : public testing::TestWithParam<Case> {};
 
 TEST_P(IntToStrCases, WritePlainDecimal) {
-    EXPECT_EQ(std::string_view(IntToStr(GetParam().value)), GetParam().text);
+    EXPECT_EQ(IntToStr(GetParam().value).View(), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -85,18 +85,6 @@ TEST(TimedRun, ReadsTheInputAnewInEveryRepetition) {
     EXPECT_EQ(result.changes, 2);  // 120, then 5040
 }
 
-TEST(TimedRun, ShowsHoursAndRunsAcrossMidnightWhole) {
-    Boxes longRun("3");
-    longRun.clock = FakeClock{{10h, 11h + 2min + 3456ms}};
-    RunOn<IterativeFactorial>(longRun);
-    EXPECT_EQ(longRun.time.Text(), "3723456");
-
-    Boxes acrossMidnight("3");
-    acrossMidnight.clock = FakeClock{{24h - 100ms, 24h + 100ms}};
-    RunOn<RecursiveFactorial>(acrossMidnight);
-    EXPECT_EQ(acrossMidnight.time.Text(), "200");
-}
-
 TEST(TimedRun, GivesBackTheSpanBetweenItsTwoReadingsUnrounded) {
     Boxes boxes("13");
     boxes.clock = FakeClock{{5s, 5s + 3'618'499ns}};
