@@ -11,20 +11,16 @@
 #   --screenshot FILE   where to save a picture of the window after a run of each method at
 #                       n = 13, twice: with the tooltip of either time box
 #   --scale FACTOR      the program's scale factor, a whole number (default 1)
-#   --long-run N:N!     an n whose run lasts long enough to click during it, and its result
-#                       (default the largest n, 20000, whose result is 0)
 set -euo pipefail
 
 patience=20
 screenshot=
 scale=1
-long_run=20000:0
 while [[ $1 == --* ]]; do
     case $1 in
         --patience) patience=$2 ;;
         --screenshot) screenshot=$2 ;;
         --scale) scale=$2 ;;
-        --long-run) long_run=$2 ;;
         *) echo "unknown option $1" >&2; exit 2 ;;
     esac
     shift 2
@@ -320,12 +316,12 @@ done
 click "$main" "${recursive_time_box[@]}"
 xdotool key ctrl+a
 xdotool type untouched
-type_into_input "${long_run%%:*}"
+type_into_input 20000 # the largest n: a run of seconds, under valgrind too
 click "$main" "${button2[@]}"
 click "$main" "${button1[@]}"
 click "$main" "${button1[@]}"
 xdotool key space
-expect_box "the result of the long run" "${result_box[@]}" "${long_run#*:}"
+expect_box "the result of the long run" "${result_box[@]}" 0
 expect_box "the recursive time after clicks during a run" "${recursive_time_box[@]}" untouched
 
 if [[ -n $screenshot ]]; then
