@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <concepts>
 #include <cstdint>
 
 #include "Clock.h"
@@ -21,21 +20,21 @@ inline constexpr int kTimedRunRepetitions = 100'000;
 // milliseconds, for a finer figure than the box holds.
 //
 // The method and the box types are template arguments so that every call in the loop is
-// direct: an inline method runs in place, and a final box class costs no virtual call.
+// direct: an inline method runs in place, and a box costs no virtual call.
 //
 // A text that is not a number, or an n above kLargestN, throws in the first repetition,
 // before any box is written. The input cannot change while the run holds the program's only
 // thread, so the bound is checked in that repetition alone and the methods stay bare.
-template <std::int32_t (*Method)(std::int32_t), std::derived_from<TextBox> InputBox,
-          std::derived_from<TextBox> ResultBox, std::derived_from<TextBox> TimeBox>
+template <std::int32_t (*Method)(std::int32_t), TextBox InputBox, TextBox ResultBox,
+          TextBox TimeBox>
 std::chrono::nanoseconds TimedRun(const InputBox& input, ResultBox& result, TimeBox& timeBox,
                                   const Clock& clock) {
     const auto start = clock.Now();
-    result.SetText(IntToStr(Method(WithinLargestN(StrToInt(input.Text())))).View());
+    result.UpdateUtf8Text(IntToStr(Method(WithinLargestN(StrToInt(input.Utf8Text())))).View());
     for (int repetition = 1; repetition < kTimedRunRepetitions; ++repetition) {
-        result.SetText(IntToStr(Method(StrToInt(input.Text()))).View());
+        result.UpdateUtf8Text(IntToStr(Method(StrToInt(input.Utf8Text()))).View());
     }
     const auto end = clock.Now();
-    timeBox.SetText(IntToStr(ElapsedMilliseconds(start, end)).View());
+    timeBox.UpdateUtf8Text(IntToStr(ElapsedMilliseconds(start, end)).View());
     return end - start;
 }

@@ -30,12 +30,12 @@ TForm::TForm(QWidget* parent)
     layout->addWidget(scrollArea_);
 }
 
-void TForm::SetWidth(int outerWidth) {
+void TForm::SetOuterWidth(int outerWidth) {
     outerSize_.setWidth(outerWidth);
     FitToOuterSize();
 }
 
-void TForm::SetHeight(int outerHeight) {
+void TForm::SetOuterHeight(int outerHeight) {
     outerSize_.setHeight(outerHeight);
     FitToOuterSize();
 }

@@ -17,8 +17,8 @@ class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int Left READ x WRITE SetLeft)
     Q_PROPERTY(int Top READ y WRITE SetTop)
-    Q_PROPERTY(int Width READ Width WRITE SetWidth)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(int Width READ OuterWidth WRITE SetOuterWidth)
+    Q_PROPERTY(int Height READ OuterHeight WRITE SetOuterHeight)
     Q_PROPERTY(QString Caption READ windowTitle WRITE setWindowTitle)
     Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
@@ -38,10 +38,11 @@ public:
 
     void SetLeft(int left) { move(left, y()); }
     void SetTop(int top) { move(x(), top); }
-    int Width() const { return frameGeometry().width(); }
-    void SetWidth(int outerWidth);
-    int Height() const { return frameGeometry().height(); }
-    void SetHeight(int outerHeight);
+    // The frame's size; QWidget's width() and height() are the client area's.
+    int OuterWidth() const { return frameGeometry().width(); }
+    void SetOuterWidth(int outerWidth);
+    int OuterHeight() const { return frameGeometry().height(); }
+    void SetOuterHeight(int outerHeight);
 
     QString FontName() const;
     void SetFontName(const QString& name);

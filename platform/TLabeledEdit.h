@@ -18,7 +18,7 @@
 //
 // A description of its text, given by the program, shows as its tooltip and is what screen
 // readers say of it; the user's first edit takes it away, as it would no longer fit.
-class TLabeledEdit final : public QLineEdit, public TControl<TLabeledEdit>, public TextBox {
+class TLabeledEdit final : public QLineEdit, public TControl<TLabeledEdit> {
     Q_OBJECT
     Q_PROPERTY(int Left READ x WRITE SetLeft)
     Q_PROPERTY(int Top READ y WRITE SetTop)
@@ -42,10 +42,10 @@ public:
     int LabelSpacing() const { return labelSpacing_; }
     void SetLabelSpacing(int spacing);
 
-    std::string_view Text() const override { return text_; }
+    std::string_view Utf8Text() const { return text_; }
 
     // Compares first, so a timed run's rewrite of the same result costs a comparison only.
-    void SetText(std::string_view text) override {
+    void UpdateUtf8Text(std::string_view text) {
         if (text != text_) {
             ReplaceText(text);
         }
@@ -66,3 +66,5 @@ private:
     int labelSpacing_ = 3;
     std::string text_;
 };
+
+static_assert(TextBox<TLabeledEdit>);

@@ -6,16 +6,16 @@
 #include "TextBox.h"
 
 // A box held in memory that counts what is done to it.
-class MemoryTextBox final : public TextBox {
+class MemoryTextBox final {
 public:
     explicit MemoryTextBox(std::string text = {}) : text_(std::move(text)) {}
 
-    std::string_view Text() const override {
+    std::string_view Utf8Text() const {
         ++reads;
         return text_;
     }
 
-    void SetText(std::string_view text) override {
+    void UpdateUtf8Text(std::string_view text) {
         ++writes;
         if (text != text_) {
             text_ = text;
@@ -30,3 +30,5 @@ public:
 private:
     std::string text_;
 };
+
+static_assert(TextBox<MemoryTextBox>);

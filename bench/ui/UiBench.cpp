@@ -23,7 +23,7 @@ constexpr std::int32_t kN = 13;
 template <std::int32_t (*Method)(std::int32_t)>
 void RunThroughTheWindow(benchmark::State& state, TForm1& form, TButton& button,
                          const TLabeledEdit& timeBox) {
-    form.LabeledEdit1->SetText("13");
+    form.LabeledEdit1->UpdateUtf8Text("13");
     button.click();  // from here on the result box already shows 13!
     QCoreApplication::processEvents();
 
@@ -34,14 +34,14 @@ void RunThroughTheWindow(benchmark::State& state, TForm1& form, TButton& button,
     std::uint64_t allocationsKeepingTheTime = 0;
     int runsKeepingTheTime = 0;
     for (auto _ : state) {
-        const std::string timeBefore(timeBox.Text());
+        const std::string timeBefore(timeBox.Utf8Text());
         const std::uint64_t allocationsBefore = AllocationsSoFar();
         const auto start = std::chrono::steady_clock::now();
         button.click();
         const auto run = std::chrono::steady_clock::now() - start;
         const std::uint64_t allocated = AllocationsSoFar() - allocationsBefore;
         allocations += allocated;
-        if (timeBox.Text() == timeBefore) {
+        if (timeBox.Utf8Text() == timeBefore) {
             allocationsKeepingTheTime += allocated;
             ++runsKeepingTheTime;
         }

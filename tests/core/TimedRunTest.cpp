@@ -38,13 +38,13 @@ class TimedRunResults : public testing::TestWithParam<Outcome> {};
 TEST_P(TimedRunResults, ShowTheFactorialAndTheTime) {
     Boxes recursive(GetParam().input);
     RunOn<RecursiveFactorial>(recursive);
-    EXPECT_EQ(recursive.result.Text(), GetParam().result);
-    EXPECT_EQ(recursive.time.Text(), "200");
+    EXPECT_EQ(recursive.result.Utf8Text(), GetParam().result);
+    EXPECT_EQ(recursive.time.Utf8Text(), "200");
 
     Boxes iterative(GetParam().input);
     RunOn<IterativeFactorial>(iterative);
-    EXPECT_EQ(iterative.result.Text(), GetParam().result);
-    EXPECT_EQ(iterative.time.Text(), "200");
+    EXPECT_EQ(iterative.result.Utf8Text(), GetParam().result);
+    EXPECT_EQ(iterative.time.Utf8Text(), "200");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TimedRunResults,
@@ -64,12 +64,10 @@ TEST(TimedRun, RepeatsTheWholeStepAndChangesTheResultOnce) {
 }
 
 // Serves one text for the first half of the run and another after it.
-class ChangingTextBox final : public TextBox {
+class ChangingTextBox final {
 public:
-    std::string_view Text() const override {
-        return ++reads_ <= kTimedRunRepetitions / 2 ? "5" : "7";
-    }
-    void SetText(std::string_view) override { FAIL() << "the input box is never written"; }
+    std::string_view Utf8Text() const { return ++reads_ <= kTimedRunRepetitions / 2 ? "5" : "7"; }
+    void UpdateUtf8Text(std::string_view) { FAIL() << "the input box is never written"; }
 
 private:
     mutable int reads_ = 0;
@@ -81,7 +79,7 @@ TEST(TimedRun, ReadsTheInputAnewInEveryRepetition) {
     MemoryTextBox time;
     FakeClock clock{{0s, 1s}};
     TimedRun<RecursiveFactorial>(input, result, time, clock);
-    EXPECT_EQ(result.Text(), "5040");
+    EXPECT_EQ(result.Utf8Text(), "5040");
     EXPECT_EQ(result.changes, 2);  // 120, then 5040
 }
 
@@ -89,7 +87,7 @@ TEST(TimedRun, GivesBackTheSpanBetweenItsTwoReadingsUnrounded) {
     Boxes boxes("13");
     boxes.clock = FakeClock{{5s, 5s + 3'618'499ns}};
     EXPECT_EQ(RunOn<RecursiveFactorial>(boxes), 3'618'499ns);
-    EXPECT_EQ(boxes.time.Text(), "4");
+    EXPECT_EQ(boxes.time.Utf8Text(), "4");
     EXPECT_EQ(boxes.clock.readingsTaken(), 2);
 }
 
@@ -102,8 +100,8 @@ TEST_P(TimedRunFailures, StopBeforeWritingAnything) {
     EXPECT_EQ(boxes.input.reads, 2);
     EXPECT_EQ(boxes.result.writes, 0);
     EXPECT_EQ(boxes.time.writes, 0);
-    EXPECT_EQ(boxes.result.Text(), "old result");
-    EXPECT_EQ(boxes.time.Text(), "old time");
+    EXPECT_EQ(boxes.result.Utf8Text(), "old result");
+    EXPECT_EQ(boxes.time.Utf8Text(), "old time");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TimedRunFailures,
@@ -153,8 +151,8 @@ TEST(TimedRun, RunsTheLargestN) {
     Boxes boxes(std::to_string(kLargestN));
     RunOn<NoteN>(boxes);
     EXPECT_EQ(lastN, kLargestN);
-    EXPECT_EQ(boxes.result.Text(), "0");
-    EXPECT_EQ(boxes.time.Text(), "200");
+    EXPECT_EQ(boxes.result.Utf8Text(), "0");
+    EXPECT_EQ(boxes.time.Utf8Text(), "200");
 }
 
 }  // namespace

@@ -35,34 +35,34 @@ protected:
 
 TEST_F(LabeledEditTest, WritingTheSameTextChangesNothing) {
     QSignalSpy changes(box, &QLineEdit::textChanged);
-    box->SetText("5040");
+    box->UpdateUtf8Text("5040");
     EXPECT_EQ(changes.count(), 1);
-    box->SetText("5040");
+    box->UpdateUtf8Text("5040");
     EXPECT_EQ(changes.count(), 1);
-    box->SetText("504");
+    box->UpdateUtf8Text("504");
     EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(box->text(), "504");
-    EXPECT_EQ(box->Text(), "504");
+    EXPECT_EQ(box->Utf8Text(), "504");
 }
 
 TEST_F(LabeledEditTest, ItsTextFollowsTheUsersTyping) {
     // QTest::keyClicks types Latin-1 only; a keyboard layout sends the letter č like this.
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUtf8("č"), Qt::NoModifier);
     QTest::keyClicks(box, "as 7");
-    EXPECT_EQ(box->Text(), "čas 7");
+    EXPECT_EQ(box->Utf8Text(), "čas 7");
     QTest::keyClick(box, Qt::Key_Backspace);
-    EXPECT_EQ(box->Text(), "čas ");
+    EXPECT_EQ(box->Utf8Text(), "čas ");
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
-    EXPECT_EQ(box->Text(), "");
+    EXPECT_EQ(box->Utf8Text(), "");
 }
 
 TEST_F(LabeledEditTest, KeepsItsDescriptionThroughTheProgramsWritesAndLosesItToTheUsersEdit) {
     const QString description =
         QStringLiteral("42") + QChar(0x00A0) + QStringLiteral("449,123 ms, t. j. 7,00 ns");
     box->SetDescription("42\u00A0449,123 ms, t. j. 7,00 ns");
-    box->SetText("42449");
-    box->SetText("42449");
+    box->UpdateUtf8Text("42449");
+    box->UpdateUtf8Text("42449");
     const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(box->toolTip(), description);
@@ -70,7 +70,7 @@ TEST_F(LabeledEditTest, KeepsItsDescriptionThroughTheProgramsWritesAndLosesItToT
     EXPECT_EQ(accessible->text(QAccessible::Description), description);
 
     QTest::keyClick(box, Qt::Key_Backspace);
-    EXPECT_EQ(box->Text(), "4244");
+    EXPECT_EQ(box->Utf8Text(), "4244");
     EXPECT_EQ(box->toolTip(), "");
     EXPECT_EQ(box->accessibleDescription(), "");
     EXPECT_EQ(accessible->text(QAccessible::Description), "");

@@ -61,7 +61,7 @@ protected:
         RecordingApplication::Instance().received.clear();
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        form.LabeledEdit1->SetText("7");
+        form.LabeledEdit1->UpdateUtf8Text("7");
     }
 
     std::function<void()> duringTheRun;
@@ -83,10 +83,10 @@ TEST_F(InputDuringARun, StartsNothingWhenTheRunEnds) {
     QCoreApplication::processEvents();
 
     EXPECT_EQ(clock.Readings(), 2);  // one run: its start and its end
-    EXPECT_EQ(form.LabeledEdit2->Text(), "5040");
-    EXPECT_EQ(form.LabeledEdit3->Text(), "");
-    EXPECT_EQ(form.LabeledEdit4->Text(), "1");
-    EXPECT_EQ(form.LabeledEdit1->Text(), "7");
+    EXPECT_EQ(form.LabeledEdit2->Utf8Text(), "5040");
+    EXPECT_EQ(form.LabeledEdit3->Utf8Text(), "");
+    EXPECT_EQ(form.LabeledEdit4->Utf8Text(), "1");
+    EXPECT_EQ(form.LabeledEdit1->Utf8Text(), "7");
 }
 
 TEST_F(InputDuringARun, KeepsWhatIsNoInput) {
@@ -101,7 +101,7 @@ TEST_F(InputDuringARun, KeepsWhatIsNoInput) {
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(form.LabeledEdit3->Text(), "1");  // the run ended as usual
+    EXPECT_EQ(form.LabeledEdit3->Utf8Text(), "1");  // the run ended as usual
     EXPECT_TRUE(timerFired);
     EXPECT_FALSE(form.isVisible());  // closed as soon as the run ended
 }

@@ -19,7 +19,7 @@ class KeysOnControls : public ShownMainWindow, public testing::WithParamInterfac
 
 TEST_P(KeysOnControls, StartARunOnlyOnAFocusedButton) {
     const KeyPress& press = GetParam();
-    form.LabeledEdit1->SetText("7");
+    form.LabeledEdit1->UpdateUtf8Text("7");
     auto* control = form.findChild<QWidget*>(press.control);
     control->setFocus();
     ASSERT_TRUE(control->hasFocus());
@@ -27,10 +27,10 @@ TEST_P(KeysOnControls, StartARunOnlyOnAFocusedButton) {
     QTest::keyClick(control, press.key, press.modifiers);
 
     const bool started = press.timeBoxWritten != nullptr;
-    EXPECT_EQ(form.LabeledEdit2->Text(), started ? "5040" : "");
+    EXPECT_EQ(form.LabeledEdit2->Utf8Text(), started ? "5040" : "");
     for (const TLabeledEdit* timeBox : {form.LabeledEdit3, form.LabeledEdit4}) {
         const bool written = started && timeBox->objectName() == press.timeBoxWritten;
-        EXPECT_EQ(timeBox->Text().empty(), !written) << timeBox->objectName().toStdString();
+        EXPECT_EQ(timeBox->Utf8Text().empty(), !written) << timeBox->objectName().toStdString();
     }
     EXPECT_TRUE(RecordingApplication::Instance().received.empty());
 }
@@ -54,15 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return test.param.name; });
 
 TEST_F(ShownMainWindow, RefusesTypingIntoTheResultBox) {
-    form.LabeledEdit2->SetText("120");
+    form.LabeledEdit2->UpdateUtf8Text("120");
     form.LabeledEdit2->setFocus();
     QTest::keyClicks(form.LabeledEdit2, "123");
     QTest::keyClick(form.LabeledEdit2, Qt::Key_Backspace);
-    EXPECT_EQ(form.LabeledEdit2->Text(), "120");
+    EXPECT_EQ(form.LabeledEdit2->Utf8Text(), "120");
 
     form.LabeledEdit3->setFocus();
     QTest::keyClicks(form.LabeledEdit3, "123");
-    EXPECT_EQ(form.LabeledEdit3->Text(), "123");  // a time box takes typing
+    EXPECT_EQ(form.LabeledEdit3->Utf8Text(), "123");  // a time box takes typing
 }
 
 }  // namespace

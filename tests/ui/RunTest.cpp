@@ -46,18 +46,18 @@ void ExpectDescription(const TLabeledEdit& box, const QString& description) {
 }
 
 TEST_P(ButtonClicks, WriteTheResultAndTheirOwnTimeBoxOnly) {
-    form.LabeledEdit1->SetText("7");
-    OtherTimeBox().SetText("untouched");
+    form.LabeledEdit1->UpdateUtf8Text("7");
+    OtherTimeBox().UpdateUtf8Text("untouched");
 
     QTest::mouseClick(&Button(), Qt::LeftButton);
 
-    EXPECT_EQ(form.LabeledEdit2->Text(), "5040");
-    EXPECT_EQ(TimeBox().Text(), "4");
-    EXPECT_EQ(OtherTimeBox().Text(), "untouched");
+    EXPECT_EQ(form.LabeledEdit2->Utf8Text(), "5040");
+    EXPECT_EQ(TimeBox().Utf8Text(), "4");
+    EXPECT_EQ(OtherTimeBox().Utf8Text(), "untouched");
 }
 
 TEST_P(ButtonClicks, DescribeTheExactTimeInTheirOwnTimeBoxOnly) {
-    form.LabeledEdit1->SetText("13");
+    form.LabeledEdit1->UpdateUtf8Text("13");
     OtherTimeBox().SetDescription("earlier");
 
     QTest::mouseClick(&Button(), Qt::LeftButton);
@@ -67,37 +67,37 @@ TEST_P(ButtonClicks, DescribeTheExactTimeInTheirOwnTimeBoxOnly) {
 }
 
 TEST_P(ButtonClicks, DescribeEveryRunEvenWhenTheWholeMillisecondsStay) {
-    form.LabeledEdit1->SetText("13");
+    form.LabeledEdit1->UpdateUtf8Text("13");
     QTest::mouseClick(&Button(), Qt::LeftButton);
     QTest::mouseClick(&Button(), Qt::LeftButton);
 
-    EXPECT_EQ(TimeBox().Text(), "4");
+    EXPECT_EQ(TimeBox().Utf8Text(), "4");
     ExpectDescription(TimeBox(), kSecondRunDescription);
 }
 
 TEST_P(ButtonClicks, LeaveNoDescriptionOnceTheUserTypesIntoTheTimeBox) {
-    form.LabeledEdit1->SetText("13");
+    form.LabeledEdit1->UpdateUtf8Text("13");
     QTest::mouseClick(&Button(), Qt::LeftButton);
 
     QTest::keyClicks(&TimeBox(), "0");
 
-    EXPECT_EQ(TimeBox().Text(), "40");
+    EXPECT_EQ(TimeBox().Utf8Text(), "40");
     ExpectDescription(TimeBox(), "");
 }
 
 TEST_P(ButtonClicks, LeaveEveryBoxAsItWasWhenTheInputIsNoNumber) {
-    form.LabeledEdit2->SetText("120");
-    form.LabeledEdit3->SetText("15");
-    form.LabeledEdit4->SetText("9");
+    form.LabeledEdit2->UpdateUtf8Text("120");
+    form.LabeledEdit3->UpdateUtf8Text("15");
+    form.LabeledEdit4->UpdateUtf8Text("9");
     form.LabeledEdit3->SetDescription("earlier 15");
     form.LabeledEdit4->SetDescription("earlier 9");
 
     QTest::mouseClick(&Button(), Qt::LeftButton);
 
-    EXPECT_EQ(form.LabeledEdit1->Text(), "");
-    EXPECT_EQ(form.LabeledEdit2->Text(), "120");
-    EXPECT_EQ(form.LabeledEdit3->Text(), "15");
-    EXPECT_EQ(form.LabeledEdit4->Text(), "9");
+    EXPECT_EQ(form.LabeledEdit1->Utf8Text(), "");
+    EXPECT_EQ(form.LabeledEdit2->Utf8Text(), "120");
+    EXPECT_EQ(form.LabeledEdit3->Utf8Text(), "15");
+    EXPECT_EQ(form.LabeledEdit4->Utf8Text(), "9");
     ExpectDescription(*form.LabeledEdit3, "earlier 15");
     ExpectDescription(*form.LabeledEdit4, "earlier 9");
     const auto& received = RecordingApplication::Instance().received;
@@ -115,12 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShownMainWindow, BothVariantsReadTheInputAsTheUserTypedIt) {
     QTest::keyClicks(form.LabeledEdit1, "  $D");
     QTest::mouseClick(form.Button1, Qt::LeftButton);
-    EXPECT_EQ(form.LabeledEdit2->Text(), "1932053504");
+    EXPECT_EQ(form.LabeledEdit2->Utf8Text(), "1932053504");
 
     QTest::keyClick(form.LabeledEdit1, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(form.LabeledEdit1, "7");
     QTest::mouseClick(form.Button2, Qt::LeftButton);
-    EXPECT_EQ(form.LabeledEdit2->Text(), "5040");
+    EXPECT_EQ(form.LabeledEdit2->Utf8Text(), "5040");
     EXPECT_EQ(form.LabeledEdit2->text(), "5040");
 }
 
