@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "ExceptionMessage.h"
+#include "ExceptionReport.h"
 
 class QDialogButtonBox;
 class QLabel;

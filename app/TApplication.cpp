@@ -4,15 +4,21 @@
 #include <utility>
 
 #include "ApplicationTitle.h"
-#include "ClosingFullStop.h"
 #include "ErrorBox.h"
-#include "ExceptionMessage.h"
+#include "ExceptionReport.h"
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), title_(ApplicationTitle(applicationFilePath())) {
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     // Ties the windows to the installed desktop entry, for the icon and name a desktop shows.
     setDesktopFileName(QStringLiteral("faktorial"));
+}
+
+std::string WithClosingFullStop(std::string message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
+        message += '.';
+    }
+    return message;
 }
 
 void TApplication::HandleException(std::exception_ptr exception) noexcept {
@@ -25,7 +31,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        HandleException(std::current_exception());
+        PassToApplication(std::current_exception());
         return false;
     }
 }

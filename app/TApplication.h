@@ -3,8 +3,14 @@
 #include <QApplication>
 #include <QString>
 #include <exception>
+#include <string>
 
-#include "ExceptionHandler.h"
+#include "ExceptionReport.h"
+
+// The message as the error box shows it: a "." is added when the message is not empty and its
+// last byte sorts after "." in byte order, so that a message ending in ".", or in a character
+// below it such as an apostrophe or a closing parenthesis, is left as it is.
+std::string WithClosingFullStop(std::string message);
 
 // The application object: the event loop, the program's title and icon, and the one place where
 // every exception that escapes the handling of an event is reported, in the error box.

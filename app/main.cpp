@@ -2,6 +2,7 @@
 #include <exception>
 #include <memory>
 
+#include "ExceptionReport.h"
 #include "TApplication.h"
 #include "Unit1.h"
 
@@ -12,7 +13,7 @@ int main(int argc, char* argv[]) {
         Form1 = std::make_unique<TForm1>();
     } catch (...) {
         // A broken form description: there is no window to go on with.
-        application.HandleException(std::current_exception());
+        PassToApplication(std::current_exception());
         return EXIT_FAILURE;
     }
     Form1->show();

@@ -6,7 +6,7 @@
 #include "BusyCursor.h"
 #include "ControlFont.h"
 #include "DropPendingInput.h"
-#include "PassToApplication.h"
+#include "ExceptionReport.h"
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);

@@ -7,7 +7,7 @@
 
 // A push button that is never a default button: Enter elsewhere in the window does not
 // press it. With the focus on it, Space or Enter without Shift, Ctrl or Alt clicks it.
-// A click calls OnClick; what that throws goes to the application (see PassToApplication).
+// A click calls OnClick; what that throws goes to the application (see ExceptionReport.h).
 // Clicks and keys the user makes while OnClick runs are dropped (see DropPendingInput).
 class TButton : public QPushButton, public TControl<TButton> {
     Q_OBJECT

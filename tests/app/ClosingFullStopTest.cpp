@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "ClosingFullStop.h"
+#include "TApplication.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ExceptionMessage.h"
+#include "ExceptionReport.h"
 #include "FormReader.h"
 #include "RecordingApplication.h"
 #include "TTestForm.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "EConvertError.h"
-#include "ExceptionMessage.h"
+#include "ExceptionReport.h"
 #include "FakeClock.h"
 #include "ShownMainWindow.h"
 

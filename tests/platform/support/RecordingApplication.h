@@ -4,7 +4,7 @@
 #include <exception>
 #include <vector>
 
-#include "ExceptionHandler.h"
+#include "ExceptionReport.h"
 
 // The application object of the widget tests: it keeps every exception that an event
 // handler lets escape, where the program's own application would report it.

@@ -1,4 +1,7 @@
-#include "ExceptionMessage.h"
+#include "ExceptionReport.h"
+
+#include <QCoreApplication>
+#include <QtGlobal>
 
 #include "EConvertError.h"
 
@@ -15,4 +18,13 @@ ExceptionMessage MessageOf(std::exception_ptr exception) {
     } catch (...) {
         return {"an exception of unknown type"};
     }
+}
+
+void PassToApplication(std::exception_ptr exception) {
+    if (auto* handler = dynamic_cast<ExceptionHandler*>(QCoreApplication::instance())) {
+        handler->HandleException(exception);
+        return;
+    }
+    qFatal("An event handler failed and the application object handles no exceptions: %s",
+           MessageOf(exception).text.c_str());
 }
