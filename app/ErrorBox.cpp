@@ -1,4 +1,4 @@
-#include "ErrorBox.h"
+#include "app/ErrorBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,8 +15,8 @@
 #include <QTextEdit>
 #include <cmath>
 
-#include "OnScreen.h"
-#include "ShownMessage.h"
+#include "app/ShownMessage.h"
+#include "platform/OnScreen.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "ExceptionReport.h"
+#include "platform/ExceptionReport.h"
 
 class QDialogButtonBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "ShownMessage.h"
+#include "app/ShownMessage.h"
 
 #include <string_view>
 

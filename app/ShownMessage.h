@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ExceptionReport.h"
+#include "platform/ExceptionReport.h"
 
 // The message as the error box shows it. What it quotes of the user's input stands between
 // a first-strong isolate and a pop-directional isolate, so that direction marks in the input

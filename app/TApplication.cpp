@@ -1,11 +1,11 @@
-#include "TApplication.h"
+#include "app/TApplication.h"
 
 #include <QIcon>
 #include <utility>
 
-#include "ApplicationTitle.h"
-#include "ErrorBox.h"
-#include "ExceptionReport.h"
+#include "app/ApplicationTitle.h"
+#include "app/ErrorBox.h"
+#include "platform/ExceptionReport.h"
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), title_(ApplicationTitle(applicationFilePath())) {

@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "ExceptionReport.h"
+#include "platform/ExceptionReport.h"
 
 // The message as the error box shows it: a "." is added when the message is not empty and its
 // last byte sorts after "." in byte order, so that a message ending in ".", or in a character

@@ -2,9 +2,9 @@
 #include <exception>
 #include <memory>
 
-#include "ExceptionReport.h"
-#include "TApplication.h"
-#include "Unit1.h"
+#include "app/TApplication.h"
+#include "platform/ExceptionReport.h"
+#include "ui/Unit1.h"
 
 int main(int argc, char* argv[]) {
     TApplication application(argc, argv);

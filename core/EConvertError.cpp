@@ -1,4 +1,4 @@
-#include "EConvertError.h"
+#include "core/EConvertError.h"
 
 namespace {
 

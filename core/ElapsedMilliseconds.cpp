@@ -1,4 +1,4 @@
-#include "ElapsedMilliseconds.h"
+#include "core/ElapsedMilliseconds.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "ExactTimeText.h"
+#include "core/ExactTimeText.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "Factorial.h"
+#include "core/Factorial.h"
 
 // Built without sibling-call optimization (see CMakeLists.txt) and never inlined, not even
 // into itself: otherwise GCC and clang turn this into the very loop of IterativeFactorial,

@@ -1,4 +1,4 @@
-#include "LargestN.h"
+#include "core/LargestN.h"
 
 #include <string>
 

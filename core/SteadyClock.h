@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clock.h"
+#include "core/Clock.h"
 
 // Monotonic, so neither midnight nor a change of the wall clock distorts a measurement.
 class SteadyClock final : public Clock {

@@ -1,8 +1,8 @@
-#include "StrToInt.h"
+#include "core/StrToInt.h"
 
 #include <optional>
 
-#include "EConvertError.h"
+#include "core/EConvertError.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <chrono>
 #include <cstdint>
 
-#include "Clock.h"
-#include "ElapsedMilliseconds.h"
-#include "IntToStr.h"
-#include "LargestN.h"
-#include "StrToInt.h"
-#include "TextBox.h"
+#include "core/Clock.h"
+#include "core/ElapsedMilliseconds.h"
+#include "core/IntToStr.h"
+#include "core/LargestN.h"
+#include "core/StrToInt.h"
+#include "core/TextBox.h"
 
 inline constexpr int kTimedRunRepetitions = 100'000;
 

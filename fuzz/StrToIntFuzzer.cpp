@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "EConvertError.h"
-#include "StrToInt.h"
+#include "core/EConvertError.h"
+#include "core/StrToInt.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ControlFont.h"
+#include "platform/ControlFont.h"
 
 #include <QFont>
 #include <QStringList>

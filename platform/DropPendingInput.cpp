@@ -1,4 +1,4 @@
-#include "DropPendingInput.h"
+#include "platform/DropPendingInput.h"
 
 #include <QCoreApplication>
 #include <QEvent>

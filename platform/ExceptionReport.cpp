@@ -1,9 +1,9 @@
-#include "ExceptionReport.h"
+#include "platform/ExceptionReport.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
 
-#include "EConvertError.h"
+#include "core/EConvertError.h"
 
 ExceptionMessage MessageOf(std::exception_ptr exception) {
     try {

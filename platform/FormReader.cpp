@@ -1,4 +1,4 @@
-#include "FormReader.h"
+#include "platform/FormReader.h"
 
 #include <QFile>
 #include <QMetaProperty>
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "EFormDescriptionError.h"
-#include "TButton.h"
-#include "TLabeledEdit.h"
-#include "TNotifyEvent.h"
+#include "platform/EFormDescriptionError.h"
+#include "platform/TButton.h"
+#include "platform/TLabeledEdit.h"
+#include "platform/TNotifyEvent.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string_view>
 
-#include "TForm.h"
+#include "platform/TForm.h"
 
 // Builds a form from its description, one statement a line:
 //

@@ -1,4 +1,4 @@
-#include "OnScreen.h"
+#include "platform/OnScreen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,12 +1,12 @@
-#include "TButton.h"
+#include "platform/TButton.h"
 
 #include <QKeyEvent>
 #include <exception>
 
-#include "BusyCursor.h"
-#include "ControlFont.h"
-#include "DropPendingInput.h"
-#include "ExceptionReport.h"
+#include "platform/BusyCursor.h"
+#include "platform/ControlFont.h"
+#include "platform/DropPendingInput.h"
+#include "platform/ExceptionReport.h"
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);

@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "TControl.h"
-#include "TNotifyEvent.h"
+#include "platform/TControl.h"
+#include "platform/TNotifyEvent.h"
 
 // A push button that is never a default button: Enter elsewhere in the window does not
 // press it. With the focus on it, Space or Enter without Shift, Ctrl or Alt clicks it.

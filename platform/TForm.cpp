@@ -1,4 +1,4 @@
-#include "TForm.h"
+#include "platform/TForm.h"
 
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "ControlFont.h"
-#include "OnScreen.h"
+#include "platform/ControlFont.h"
+#include "platform/OnScreen.h"
 
 namespace {
 

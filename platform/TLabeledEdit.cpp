@@ -1,4 +1,4 @@
-#include "TLabeledEdit.h"
+#include "platform/TLabeledEdit.h"
 
 #include <QEvent>
 

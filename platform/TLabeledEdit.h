@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "TControl.h"
-#include "TextBox.h"
+#include "core/TextBox.h"
+#include "platform/TControl.h"
 
 // A one-line edit box with a caption of its own, EditLabel, standing above it, left-aligned,
 // LabelSpacing pixels higher. The label is the box's buddy and gives the box its accessible

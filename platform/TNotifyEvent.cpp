@@ -1,4 +1,4 @@
-#include "TNotifyEvent.h"
+#include "platform/TNotifyEvent.h"
 
 void TNotifyEvent::operator()() const {
     if (receiver_ == nullptr) {

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <vector>
 
-#include "Clock.h"
+#include "core/Clock.h"
 
 // Answers each reading with the next of the given times.
 class FakeClock final : public Clock {

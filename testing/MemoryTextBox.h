@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "TextBox.h"
+#include "core/TextBox.h"
 
 // A box held in memory that counts what is done to it.
 class MemoryTextBox final {

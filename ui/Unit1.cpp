@@ -1,9 +1,9 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "ExactTimeText.h"
-#include "Factorial.h"
-#include "FormReader.h"
-#include "TimedRun.h"
+#include "core/ExactTimeText.h"
+#include "core/Factorial.h"
+#include "core/TimedRun.h"
+#include "platform/FormReader.h"
 
 TForm1::TForm1(QWidget* parent, const Clock& clock) : TForm(parent), clock_(clock) {
     ReadFormResource(*this, QStringLiteral(":/TFORM1"));

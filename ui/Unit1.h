@@ -1,9 +1,9 @@
 #pragma once
 
-#include "SteadyClock.h"
-#include "TButton.h"
-#include "TForm.h"
-#include "TLabeledEdit.h"
+#include "core/SteadyClock.h"
+#include "platform/TButton.h"
+#include "platform/TForm.h"
+#include "platform/TLabeledEdit.h"
 
 // The program's window. Its controls, their places and texts and the binding of the two
 // buttons to the handlers below come from the form description TFORM1, read on creation.

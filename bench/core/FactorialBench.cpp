@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Factorial.h"
+#include "core/Factorial.h"
 
 namespace {
 

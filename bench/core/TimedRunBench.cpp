@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "BareMethod.h"
-#include "Factorial.h"
-#include "LargestN.h"
-#include "MemoryTextBox.h"
-#include "RunCounters.h"
-#include "SteadyClock.h"
-#include "TimedRun.h"
+#include "bench/support/BareMethod.h"
+#include "bench/support/RunCounters.h"
+#include "core/Factorial.h"
+#include "core/LargestN.h"
+#include "core/SteadyClock.h"
+#include "core/TimedRun.h"
+#include "testing/MemoryTextBox.h"
 
 namespace {
 

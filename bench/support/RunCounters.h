@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "TimedRun.h"
+#include "core/TimedRun.h"
 
 // Reports a whole timed run per repetition: the run itself, the bare method, and the
 // overhead of reading, converting and writing the boxes beyond the method.

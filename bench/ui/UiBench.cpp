@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string>
 
-#include "AllocationCounter.h"
-#include "BareMethod.h"
-#include "Factorial.h"
-#include "RunCounters.h"
-#include "TimedRun.h"
-#include "Unit1.h"
+#include "bench/support/BareMethod.h"
+#include "bench/support/RunCounters.h"
+#include "bench/ui/AllocationCounter.h"
+#include "core/Factorial.h"
+#include "core/TimedRun.h"
+#include "ui/Unit1.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "ApplicationTitle.h"
+#include "app/ApplicationTitle.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "TApplication.h"
+#include "app/TApplication.h"
 
 namespace {
 

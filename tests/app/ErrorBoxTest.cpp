@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "ErrorBox.h"
-#include "ShownErrorBox.h"
+#include "app/ErrorBox.h"
+#include "tests/app/ShownErrorBox.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <string>
 
-#include "EConvertError.h"
-#include "ShownErrorBox.h"
-#include "TApplication.h"
+#include "app/TApplication.h"
+#include "core/EConvertError.h"
+#include "tests/app/ShownErrorBox.h"
 
 namespace {
 

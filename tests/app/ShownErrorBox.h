@@ -17,7 +17,7 @@
 #include <optional>
 #include <ostream>
 
-#include "ErrorBox.h"
+#include "app/ErrorBox.h"
 
 // Failures print texts readably.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }

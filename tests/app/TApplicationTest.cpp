@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "EConvertError.h"
-#include "ShownErrorBox.h"
-#include "TApplication.h"
+#include "app/TApplication.h"
+#include "core/EConvertError.h"
+#include "tests/app/ShownErrorBox.h"
 
 namespace {
 

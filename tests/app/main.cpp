@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ApplicationEnvironment.h"
-#include "TApplication.h"
+#include "app/TApplication.h"
+#include "tests/platform/support/ApplicationEnvironment.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

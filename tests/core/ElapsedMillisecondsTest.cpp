@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "ElapsedMilliseconds.h"
+#include "core/ElapsedMilliseconds.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "ExactTimeText.h"
-#include "TimedRun.h"
+#include "core/ExactTimeText.h"
+#include "core/TimedRun.h"
 
 namespace {
 

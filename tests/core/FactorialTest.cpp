@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "Factorial.h"
-#include "LargestN.h"
+#include "core/Factorial.h"
+#include "core/LargestN.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string_view>
 
-#include "IntToStr.h"
+#include "core/IntToStr.h"
 
 namespace {
 

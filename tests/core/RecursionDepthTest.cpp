@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Factorial.h"
-#include "LargestN.h"
+#include "core/Factorial.h"
+#include "core/LargestN.h"
 
 namespace {
 

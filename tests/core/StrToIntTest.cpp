@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "EConvertError.h"
-#include "StrToInt.h"
+#include "core/EConvertError.h"
+#include "core/StrToInt.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <limits>
 #include <string>
 
-#include "EConvertError.h"
-#include "Factorial.h"
-#include "FakeClock.h"
-#include "LargestN.h"
-#include "MemoryTextBox.h"
-#include "TimedRun.h"
+#include "core/EConvertError.h"
+#include "core/Factorial.h"
+#include "core/LargestN.h"
+#include "core/TimedRun.h"
+#include "testing/FakeClock.h"
+#include "testing/MemoryTextBox.h"
 
 namespace {
 

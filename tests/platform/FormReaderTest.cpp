@@ -5,9 +5,9 @@
 #include <QTest>
 #include <string>
 
-#include "EFormDescriptionError.h"
-#include "FormReader.h"
-#include "TTestForm.h"
+#include "platform/EFormDescriptionError.h"
+#include "platform/FormReader.h"
+#include "tests/platform/TTestForm.h"
 
 namespace {
 

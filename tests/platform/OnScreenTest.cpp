@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "OnScreen.h"
+#include "platform/OnScreen.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "ExceptionReport.h"
-#include "FormReader.h"
-#include "RecordingApplication.h"
-#include "TTestForm.h"
+#include "platform/ExceptionReport.h"
+#include "platform/FormReader.h"
+#include "tests/platform/TTestForm.h"
+#include "tests/platform/support/RecordingApplication.h"
 
 namespace {
 

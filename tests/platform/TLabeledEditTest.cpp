@@ -8,7 +8,7 @@
 #include <QTest>
 #include <memory>
 
-#include "TLabeledEdit.h"
+#include "platform/TLabeledEdit.h"
 
 namespace {
 

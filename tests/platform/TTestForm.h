@@ -4,9 +4,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "TButton.h"
-#include "TForm.h"
-#include "TLabeledEdit.h"
+#include "platform/TButton.h"
+#include "platform/TForm.h"
+#include "platform/TLabeledEdit.h"
 
 // A form as a window of the program declares one: two fields for controls and handlers
 // for them to be bound to. It reads no description of its own; each test hands it one.

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "FormReader.h"
-#include "TTestForm.h"
+#include "platform/FormReader.h"
+#include "tests/platform/TTestForm.h"
 
 namespace {
 

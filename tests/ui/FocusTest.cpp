@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ShownMainWindow.h"
+#include "tests/ui/ShownMainWindow.h"
 
 namespace {
 

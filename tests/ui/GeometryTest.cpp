@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <string>
 
-#include "ShownMainWindow.h"
+#include "tests/ui/ShownMainWindow.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <chrono>
 #include <functional>
 
-#include "Clock.h"
-#include "RecordingApplication.h"
-#include "Unit1.h"
+#include "core/Clock.h"
+#include "tests/platform/support/RecordingApplication.h"
+#include "ui/Unit1.h"
 
 namespace {
 

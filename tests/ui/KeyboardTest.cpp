@@ -1,6 +1,6 @@
 #include <string>
 
-#include "ShownMainWindow.h"
+#include "tests/ui/ShownMainWindow.h"
 
 namespace {
 

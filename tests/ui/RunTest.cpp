@@ -1,10 +1,10 @@
 #include <chrono>
 #include <string>
 
-#include "EConvertError.h"
-#include "ExceptionReport.h"
-#include "FakeClock.h"
-#include "ShownMainWindow.h"
+#include "core/EConvertError.h"
+#include "platform/ExceptionReport.h"
+#include "testing/FakeClock.h"
+#include "tests/ui/ShownMainWindow.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <map>
 #include <string>
 
-#include "ShownMainWindow.h"
+#include "tests/ui/ShownMainWindow.h"
 
 namespace {
 

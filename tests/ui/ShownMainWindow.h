@@ -5,8 +5,8 @@
 #include <QTest>
 #include <array>
 
-#include "RecordingApplication.h"
-#include "Unit1.h"
+#include "tests/platform/support/RecordingApplication.h"
+#include "ui/Unit1.h"
 
 // The program's window, shown and active as the user first sees it.
 class ShownMainWindow : public testing::Test {

@@ -4,7 +4,7 @@
 #include <exception>
 #include <vector>
 
-#include "ExceptionReport.h"
+#include "platform/ExceptionReport.h"
 
 // The application object of the widget tests: it keeps every exception that an event
 // handler lets escape, where the program's own application would report it.

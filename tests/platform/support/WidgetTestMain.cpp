@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ApplicationEnvironment.h"
-#include "RecordingApplication.h"
+#include "tests/platform/support/ApplicationEnvironment.h"
+#include "tests/platform/support/RecordingApplication.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
