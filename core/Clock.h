@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace core {
+
 // The time source of a timed run; tests substitute one they control.
 class Clock {
 public:
@@ -15,3 +17,5 @@ protected:
     Clock(const Clock&) = default;
     Clock& operator=(const Clock&) = default;
 };
+
+}  // namespace core

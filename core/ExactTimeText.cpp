@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+namespace core {
 namespace {
 
 // The decimal digits of value, grouped by three with no-break spaces.
@@ -56,3 +57,5 @@ std::string ExactTimeText(std::chrono::nanoseconds elapsed, int repetitions) {
     text += " ns na jedno opakovanie";
     return text;
 }
+
+}  // namespace core

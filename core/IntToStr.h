@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace core {
+
 // Plain decimal text of a 32-bit integer, "-" first when negative, held in place: a timed
 // run writes one per repetition, and none of them may cost a heap allocation.
 class DecimalText {
@@ -23,4 +25,6 @@ private:
     std::size_t length_;
 };
 
-inline DecimalText IntToStr(std::int32_t value) noexcept { return DecimalText(value); }
+}  // namespace core
+
+inline core::DecimalText IntToStr(std::int32_t value) noexcept { return core::DecimalText(value); }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+namespace core {
+
 // The largest n a timed run computes, the same for both methods so that every n tried in one
 // can be compared with the other. The slowest run it allows, the recursive one, takes about
 // 5 s on a 2-core machine (bench/core), and its recursion well under a tenth of the 8 MiB
@@ -25,3 +27,5 @@ inline std::int32_t WithinLargestN(std::int32_t n) {
     }
     return n;
 }
+
+}  // namespace core

@@ -2,6 +2,8 @@
 
 #include "core/Clock.h"
 
+namespace core {
+
 // Monotonic, so neither midnight nor a change of the wall clock distorts a measurement.
 class SteadyClock final : public Clock {
 public:
@@ -12,3 +14,5 @@ public:
 
 // The one the program times its runs with.
 inline const SteadyClock kSteadyClock{};
+
+}  // namespace core

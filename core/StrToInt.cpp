@@ -4,6 +4,7 @@
 
 #include "core/EConvertError.h"
 
+namespace core {
 namespace {
 
 constexpr std::uint32_t kLastSafeHex = 0x0FFF'FFFF;      // one more digit still fits 32 bits
@@ -75,3 +76,5 @@ std::int32_t StrToIntByFullGrammar(std::string_view text) {
     if (const auto value = Parse(text)) return *value;
     throw EConvertError(text);
 }
+
+}  // namespace core

@@ -3,6 +3,8 @@
 #include <concepts>
 #include <string_view>
 
+namespace core {
+
 // A box whose text a timed run reads and writes: the window's boxes and in-memory test boxes.
 // Texts are UTF-8 bytes.
 //
@@ -14,3 +16,5 @@ concept TextBox = requires(const Box& box, Box& writable, std::string_view text)
     { box.Utf8Text() } -> std::convertible_to<std::string_view>;
     writable.UpdateUtf8Text(text);
 };
+
+}  // namespace core

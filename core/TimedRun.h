@@ -10,9 +10,13 @@
 #include "core/StrToInt.h"
 #include "core/TextBox.h"
 
+namespace core {
+
 inline constexpr int kTimedRunRepetitions = 100'000;
 
-// Computes n! by Method kTimedRunRepetitions times and shows the result and the elapsed
+}  // namespace core
+
+// Computes n! by Method core::kTimedRunRepetitions times and shows the result and the elapsed
 // milliseconds. Each repetition is the whole user-visible step: read the input box anew,
 // convert, compute, convert back and hand the text to the result box.
 //
@@ -22,19 +26,20 @@ inline constexpr int kTimedRunRepetitions = 100'000;
 // The method and the box types are template arguments so that every call in the loop is
 // direct: an inline method runs in place, and a box costs no virtual call.
 //
-// A text that is not a number, or an n above kLargestN, throws in the first repetition,
+// A text that is not a number, or an n above core::kLargestN, throws in the first repetition,
 // before any box is written. The input cannot change while the run holds the program's only
 // thread, so the bound is checked in that repetition alone and the methods stay bare.
-template <std::int32_t (*Method)(std::int32_t), TextBox InputBox, TextBox ResultBox,
-          TextBox TimeBox>
+template <std::int32_t (*Method)(std::int32_t), core::TextBox InputBox, core::TextBox ResultBox,
+          core::TextBox TimeBox>
 std::chrono::nanoseconds TimedRun(const InputBox& input, ResultBox& result, TimeBox& timeBox,
-                                  const Clock& clock) {
+                                  const core::Clock& clock) {
     const auto start = clock.Now();
-    result.UpdateUtf8Text(IntToStr(Method(WithinLargestN(StrToInt(input.Utf8Text())))).View());
-    for (int repetition = 1; repetition < kTimedRunRepetitions; ++repetition) {
+    result.UpdateUtf8Text(
+        IntToStr(Method(core::WithinLargestN(StrToInt(input.Utf8Text())))).View());
+    for (int repetition = 1; repetition < core::kTimedRunRepetitions; ++repetition) {
         result.UpdateUtf8Text(IntToStr(Method(StrToInt(input.Utf8Text()))).View());
     }
     const auto end = clock.Now();
-    timeBox.UpdateUtf8Text(IntToStr(ElapsedMilliseconds(start, end)).View());
+    timeBox.UpdateUtf8Text(IntToStr(core::ElapsedMilliseconds(start, end)).View());
     return end - start;
 }

@@ -67,4 +67,4 @@ private:
     std::string text_;
 };
 
-static_assert(TextBox<TLabeledEdit>);
+static_assert(core::TextBox<TLabeledEdit>);

@@ -6,7 +6,7 @@
 #include "core/Clock.h"
 
 // Answers each reading with the next of the given times.
-class FakeClock final : public Clock {
+class FakeClock final : public core::Clock {
 public:
     explicit FakeClock(std::vector<std::chrono::nanoseconds> readings)
         : readings_(std::move(readings)) {}

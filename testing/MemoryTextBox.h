@@ -31,4 +31,4 @@ private:
     std::string text_;
 };
 
-static_assert(TextBox<MemoryTextBox>);
+static_assert(core::TextBox<MemoryTextBox>);

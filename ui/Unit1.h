@@ -18,7 +18,7 @@ class TForm1 : public TForm {
 
 public:
     // The clock times the runs; tests give one they control.
-    explicit TForm1(QWidget* parent = nullptr, const Clock& clock = kSteadyClock);
+    explicit TForm1(QWidget* parent = nullptr, const core::Clock& clock = core::kSteadyClock);
 
     TButton* Button1 = nullptr;
     TButton* Button2 = nullptr;
@@ -36,5 +36,5 @@ public slots:
     void Button2Click();
 
 private:
-    const Clock& clock_;
+    const core::Clock& clock_;
 };

@@ -23,13 +23,14 @@ void TimedRunInMemory(benchmark::State& state) {
     MemoryTextBox input("13");
     MemoryTextBox result;
     MemoryTextBox time;
-    const SteadyClock clock;
+    const core::SteadyClock clock;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         TimedRun<Method>(input, result, time, clock);
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    ReportPerRepetition(state, elapsed, BareNanosecondsPerCall<Method>(kN, kTimedRunRepetitions));
+    ReportPerRepetition(state, elapsed,
+                        BareNanosecondsPerCall<Method>(kN, core::kTimedRunRepetitions));
 }
 
 BENCHMARK(TimedRunInMemory<RecursiveFactorial>)->Unit(benchmark::kMillisecond);
@@ -39,11 +40,11 @@ BENCHMARK(TimedRunInMemory<IterativeFactorial>)->Unit(benchmark::kMillisecond);
 // to about ten seconds.
 template <std::int32_t (*Method)(std::int32_t)>
 void RunAtTheLargestN(benchmark::State& state) {
-    MemoryTextBox input(std::to_string(kLargestN));
+    MemoryTextBox input(std::to_string(core::kLargestN));
     MemoryTextBox result;
     MemoryTextBox time;
     for (auto _ : state) {
-        TimedRun<Method>(input, result, time, kSteadyClock);
+        TimedRun<Method>(input, result, time, core::kSteadyClock);
     }
 }
 

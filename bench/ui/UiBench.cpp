@@ -49,8 +49,8 @@ void RunThroughTheWindow(benchmark::State& state, TForm1& form, TButton& button,
         elapsed += run;
 
         // Measured between the runs, so that both see the machine in the same state.
-        bare += BareNanosecondsPerCall<Method>(kN, kTimedRunRepetitions);
-        bareIterative += BareNanosecondsPerCall<IterativeFactorial>(kN, kTimedRunRepetitions);
+        bare += BareNanosecondsPerCall<Method>(kN, core::kTimedRunRepetitions);
+        bareIterative += BareNanosecondsPerCall<IterativeFactorial>(kN, core::kTimedRunRepetitions);
         QCoreApplication::processEvents();  // paint the new time, as the event loop would
     }
 

@@ -19,7 +19,7 @@ struct Case {
 class ElapsedMillisecondsCases : public testing::TestWithParam<Case> {};
 
 TEST_P(ElapsedMillisecondsCases, RoundToTheNearestMillisecond) {
-    EXPECT_EQ(ElapsedMilliseconds(GetParam().start, GetParam().end), GetParam().shown);
+    EXPECT_EQ(core::ElapsedMilliseconds(GetParam().start, GetParam().end), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

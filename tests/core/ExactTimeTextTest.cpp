@@ -27,10 +27,10 @@ void PrintTo(const Case& tested, std::ostream* out) {
 class ExactTimeTexts : public testing::TestWithParam<Case> {};
 
 TEST_P(ExactTimeTexts, AreSlovakDecimalsRoundedToTheNearest) {
-    EXPECT_EQ(ExactTimeText(GetParam().elapsed, GetParam().repetitions), GetParam().text);
+    EXPECT_EQ(core::ExactTimeText(GetParam().elapsed, GetParam().repetitions), GetParam().text);
 }
 
-constexpr int kRuns = kTimedRunRepetitions;
+constexpr int kRuns = core::kTimedRunRepetitions;
 constexpr auto kLongestSpan = std::chrono::nanoseconds::max();
 constexpr std::chrono::milliseconds kLongestBoxTime{std::numeric_limits<std::int32_t>::max()};
 
@@ -79,7 +79,7 @@ TEST(ExactTimeText, StaysSlovakUnderAnotherLocale) {
         std::locale::global(std::locale(std::locale::classic(), new EnglishNumbers));
     std::ostringstream probe;
     probe << 42449.5;
-    const std::string text = ExactTimeText(42'449'123us, kTimedRunRepetitions);
+    const std::string text = core::ExactTimeText(42'449'123us, core::kTimedRunRepetitions);
     std::locale::global(before);
 
     ASSERT_EQ(probe.str(), "42,449.5") << "the English locale was not in force";

@@ -35,7 +35,7 @@ TEST(BothMethods, AgreeEverywhereTheRecursionMayGo) {
     for (std::int32_t n = -3; n <= 200; ++n) {
         ASSERT_EQ(RecursiveFactorial(n), IterativeFactorial(n)) << "n = " << n;
     }
-    EXPECT_EQ(RecursiveFactorial(kLargestN), IterativeFactorial(kLargestN));
+    EXPECT_EQ(RecursiveFactorial(core::kLargestN), IterativeFactorial(core::kLargestN));
 }
 
 TEST(IterativeFactorial, HasNoUpperBound) {

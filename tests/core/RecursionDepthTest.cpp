@@ -62,7 +62,7 @@ TEST(RecursiveFactorial, UsesStackInProportionToN) {
 TEST(RecursiveFactorial, BoundFitsTheStackWithRoomToSpare) {
     // Main-thread stacks are 8 MiB by default; the deepest allowed call must use well
     // under half of that in this build, whatever its instrumentation.
-    EXPECT_LT(StackTouchedBy(kLargestN), std::size_t{4} * 1024 * 1024);
+    EXPECT_LT(StackTouchedBy(core::kLargestN), std::size_t{4} * 1024 * 1024);
 }
 
 }  // namespace

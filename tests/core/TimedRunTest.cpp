@@ -56,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TimedRunResults,
 TEST(TimedRun, RepeatsTheWholeStepAndChangesTheResultOnce) {
     Boxes boxes("12");
     RunOn<IterativeFactorial>(boxes);
-    EXPECT_EQ(boxes.input.reads, kTimedRunRepetitions);
-    EXPECT_EQ(boxes.result.writes, kTimedRunRepetitions);
+    EXPECT_EQ(boxes.input.reads, core::kTimedRunRepetitions);
+    EXPECT_EQ(boxes.result.writes, core::kTimedRunRepetitions);
     EXPECT_EQ(boxes.result.changes, 1);
     EXPECT_EQ(boxes.time.changes, 1);
     EXPECT_EQ(boxes.clock.readingsTaken(), 2);
@@ -66,7 +66,9 @@ TEST(TimedRun, RepeatsTheWholeStepAndChangesTheResultOnce) {
 // Serves one text for the first half of the run and another after it.
 class ChangingTextBox final {
 public:
-    std::string_view Utf8Text() const { return ++reads_ <= kTimedRunRepetitions / 2 ? "5" : "7"; }
+    std::string_view Utf8Text() const {
+        return ++reads_ <= core::kTimedRunRepetitions / 2 ? "5" : "7";
+    }
     void UpdateUtf8Text(std::string_view) { FAIL() << "the input box is never written"; }
 
 private:
@@ -126,10 +128,10 @@ TEST_P(TimedRunAboveTheLargestN, IsRefusedByBothMethodsBeforeWritingAnything) {
         try {
             run(boxes);
             ADD_FAILURE() << "no exception for n = " << n;
-        } catch (const ENTooLarge& error) {
+        } catch (const core::ENTooLarge& error) {
             EXPECT_EQ(error.what(), "n = " + n +
                                         " is too large: the largest n either method runs is " +
-                                        std::to_string(kLargestN));
+                                        std::to_string(core::kLargestN));
         }
     }
     EXPECT_EQ(boxes.result.writes, 0);
@@ -138,7 +140,8 @@ TEST_P(TimedRunAboveTheLargestN, IsRefusedByBothMethodsBeforeWritingAnything) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TimedRunAboveTheLargestN,
-                         testing::Values(kLargestN + 1, std::numeric_limits<std::int32_t>::max()));
+                         testing::Values(core::kLargestN + 1,
+                                         std::numeric_limits<std::int32_t>::max()));
 
 // Notes the n it is given; the real methods at the largest n would take seconds.
 std::int32_t lastN = 0;
@@ -148,9 +151,9 @@ std::int32_t NoteN(std::int32_t n) {
 }
 
 TEST(TimedRun, RunsTheLargestN) {
-    Boxes boxes(std::to_string(kLargestN));
+    Boxes boxes(std::to_string(core::kLargestN));
     RunOn<NoteN>(boxes);
-    EXPECT_EQ(lastN, kLargestN);
+    EXPECT_EQ(lastN, core::kLargestN);
     EXPECT_EQ(boxes.result.Utf8Text(), "0");
     EXPECT_EQ(boxes.time.Utf8Text(), "200");
 }

@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 
 // A clock that lets the test act while a run is under way: its first reading, at the start of
 // the run, calls the given action, as if the user did something just then.
-class ClockActingAtStart final : public Clock {
+class ClockActingAtStart final : public core::Clock {
 public:
     explicit ClockActingAtStart(std::function<void()> action) : action_(std::move(action)) {}
 

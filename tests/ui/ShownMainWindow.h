@@ -13,7 +13,7 @@ class ShownMainWindow : public testing::Test {
 protected:
     ShownMainWindow() = default;
     // The window times its runs with this clock, which must outlive it.
-    explicit ShownMainWindow(const Clock& clock) : form(nullptr, clock) {}
+    explicit ShownMainWindow(const core::Clock& clock) : form(nullptr, clock) {}
 
     void SetUp() override {
         RecordingApplication::Instance().received.clear();
