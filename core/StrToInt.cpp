@@ -7,10 +7,7 @@
 namespace core {
 namespace {
 
-constexpr std::uint32_t kLastSafeHex = 0x0FFF'FFFF;      // one more digit still fits 32 bits
-constexpr std::uint32_t kLastSafeDecimal = 214'748'364;  // one more digit still fits 32 bits
-constexpr std::uint32_t kMaxPositive = 2'147'483'647;
-constexpr std::uint32_t kMaxNegated = 2'147'483'648;
+constexpr std::uint32_t kLastSafeHex = 0x0FFF'FFFF;  // one more digit still fits 32 bits
 
 std::optional<std::uint32_t> HexDigit(char c) {
     if (c >= '0' && c <= '9') return static_cast<std::uint32_t>(c - '0');
@@ -44,19 +41,18 @@ std::optional<std::uint32_t> ParseHex(std::string_view digits) {
 }
 
 std::optional<std::uint32_t> ParseDecimal(std::string_view digits, bool negative) {
-    if (digits.empty()) return std::nullopt;
     std::uint32_t value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9' || value > kLastSafeDecimal) return std::nullopt;
-        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+    if (!ReadDecimalDigits(digits, negative ? kMaxNegated : kMaxPositive, value)) {
+        return std::nullopt;
     }
-    if (value > (negative ? kMaxNegated : kMaxPositive)) return std::nullopt;
     return value;
 }
 
-std::optional<std::int32_t> Parse(std::string_view text) {
+}  // namespace
+
+bool ReadWithSpacesSignOrPrefix(std::string_view text, std::int32_t& value) noexcept {
     const std::size_t firstNonSpace = text.find_first_not_of(' ');
-    if (firstNonSpace == std::string_view::npos) return std::nullopt;  // empty or spaces only
+    if (firstNonSpace == std::string_view::npos) return false;  // empty or spaces only
     std::string_view rest = text.substr(firstNonSpace);
 
     const bool negative = rest.starts_with('-');
@@ -65,16 +61,12 @@ std::optional<std::int32_t> Parse(std::string_view text) {
     std::size_t prefixLength = 0;
     const auto magnitude = IsHexPrefix(rest, prefixLength) ? ParseHex(rest.substr(prefixLength))
                                                            : ParseDecimal(rest, negative);
-    if (!magnitude) return std::nullopt;
+    if (!magnitude) return false;
     // Two's complement: "-" negates the 32-bit pattern, which is then read as signed.
-    return static_cast<std::int32_t>(negative ? 0u - *magnitude : *magnitude);
+    value = static_cast<std::int32_t>(negative ? 0u - *magnitude : *magnitude);
+    return true;
 }
 
-}  // namespace
-
-std::int32_t StrToIntByFullGrammar(std::string_view text) {
-    if (const auto value = Parse(text)) return *value;
-    throw EConvertError(text);
-}
+void RefuseText(std::string_view text) { throw EConvertError(text); }
 
 }  // namespace core

@@ -1,29 +1,60 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
+
+// Reading a whole text as a 32-bit integer: leading spaces, one optional sign, then decimal
+// digits or a hexadecimal number after "$", "x", "X", "0x" or "0X"; nothing may follow.
 
 namespace core {
 
-// Reads a whole text as a 32-bit integer: leading spaces, one optional sign, then decimal
-// digits or a hexadecimal number after "$", "x", "X", "0x" or "0X"; nothing may follow.
-// Throws EConvertError "'<text>' is not a valid integer value" otherwise.
-std::int32_t StrToIntByFullGrammar(std::string_view text);
+inline constexpr std::uint32_t kMaxPositive = 2'147'483'647;
+inline constexpr std::uint32_t kMaxNegated = 2'147'483'648;  // as -2147483648
+
+// Reads a run of decimal digits into value; false when the run is empty, holds anything else
+// or is worth more than largest. The result comes as a flag and an out-parameter, as with
+// std::from_chars, because a timed run reads digits once per repetition and GCC builds a
+// returned std::optional in memory.
+constexpr bool ReadDecimalDigits(std::string_view digits, std::uint32_t largest,
+                                 std::uint32_t& value) noexcept {
+    constexpr std::uint32_t kLastSafe = 214'748'364;  // one more digit still fits 32 bits
+    if (digits.empty()) return false;
+    value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9' || value > kLastSafe) return false;
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    return value <= largest;
+}
+
+// The rest of the grammar, out of line: spaces, a sign, hexadecimal numbers.
+bool ReadWithSpacesSignOrPrefix(std::string_view text, std::int32_t& value) noexcept;
+
+// The whole grammar, read into value; false when the text is no number. Plain digits, the text a
+// timed run reads once per repetition, are read in place.
+inline bool ReadInteger(std::string_view text, std::int32_t& value) noexcept {
+    if (std::uint32_t digits = 0; ReadDecimalDigits(text, kMaxPositive, digits)) {
+        value = static_cast<std::int32_t>(digits);
+        return true;
+    }
+    return ReadWithSpacesSignOrPrefix(text, value);
+}
+
+[[noreturn]] void RefuseText(std::string_view text);
 
 }  // namespace core
 
-// The same, with the commonest text read in place: a timed run converts its input once per
-// repetition, and up to nine plain digits can neither overflow nor need the full grammar.
+// The value, or nothing when the text is no number.
+inline std::optional<std::int32_t> TryStrToInt(std::string_view text) noexcept {
+    if (std::int32_t value = 0; core::ReadInteger(text, value)) return value;
+    return std::nullopt;
+}
+
+// The value; throws EConvertError "'<text>' is not a valid integer value" when there is none.
+// Built on the same reading as TryStrToInt but not on its std::optional, which GCC builds in
+// memory: that cost a timed run 2 to 4 ns in every repetition, a third of its overhead.
 inline std::int32_t StrToInt(std::string_view text) {
-    if (text.empty() || text.size() > 9) {
-        return core::StrToIntByFullGrammar(text);
-    }
-    std::int32_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return core::StrToIntByFullGrammar(text);
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value;
+    if (std::int32_t value = 0; core::ReadInteger(text, value)) return value;
+    core::RefuseText(text);
 }

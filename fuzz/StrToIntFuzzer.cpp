@@ -62,6 +62,7 @@ std::optional<std::int32_t> Model(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::optional<std::int32_t> expected = Model(text);
+    if (TryStrToInt(text) != expected) Disagree(text, "TryStrToInt disagrees");
     try {
         const std::int32_t actual = StrToInt(text);
         if (!expected) Disagree(text, "accepted a text the model rejects");

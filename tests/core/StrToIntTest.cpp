@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/EConvertError.h"
@@ -15,7 +16,10 @@ struct Accepted {
 
 class StrToIntAccepts : public testing::TestWithParam<Accepted> {};
 
-TEST_P(StrToIntAccepts, ReadsTheNumber) { EXPECT_EQ(StrToInt(GetParam().text), GetParam().value); }
+TEST_P(StrToIntAccepts, ReadsTheNumber) {
+    EXPECT_EQ(StrToInt(GetParam().text), GetParam().value);
+    EXPECT_EQ(TryStrToInt(GetParam().text), GetParam().value);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, StrToIntAccepts,
@@ -33,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
 class StrToIntRejects : public testing::TestWithParam<std::string> {};
 
 TEST_P(StrToIntRejects, WithTheTextQuotedWhole) {
+    EXPECT_EQ(TryStrToInt(GetParam()), std::nullopt);
     try {
         StrToInt(GetParam());
         ADD_FAILURE() << "accepted '" << GetParam() << "'";
