@@ -1,5 +1,6 @@
 #include "app/ShownMessage.h"
 
+#include <QUtf8StringView>
 #include <string_view>
 
 namespace {
@@ -10,7 +11,7 @@ constexpr char16_t kFirstControlPicture = u'\u2400';  // ␀; the other C0 contr
 constexpr char16_t kDeletePicture = u'\u2421';        // ␡
 
 QString Visible(std::string_view utf8) {
-    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QString text = QUtf8StringView(utf8).toString();
     for (QChar& c : text) {
         if (c.unicode() < 0x20) {
             c = QChar(kFirstControlPicture + c.unicode());

@@ -1,14 +1,10 @@
 #include "core/EConvertError.h"
 
-namespace {
-
-std::string ConversionMessage(std::string_view text) {
-    return std::string("'").append(text).append("' is not a valid integer value");
-}
-
-}  // namespace
+#include <utility>
 
 EConvertError::EConvertError(std::string_view text)
-    : std::runtime_error(ConversionMessage(text)),
-      message_(ConversionMessage(text)),
-      quotedLength_(text.size()) {}
+    : EConvertError(std::string("'").append(text).append("' is not a valid integer value"),
+                    text.size()) {}
+
+EConvertError::EConvertError(std::string message, std::size_t quotedLength)
+    : std::runtime_error(message), message_(std::move(message)), quotedLength_(quotedLength) {}

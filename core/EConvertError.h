@@ -17,6 +17,8 @@ public:
     std::string_view Quoted() const noexcept { return Message().substr(1, quotedLength_); }
 
 private:
+    EConvertError(std::string message, std::size_t quotedLength);
+
     std::string message_;
     std::size_t quotedLength_;
 };

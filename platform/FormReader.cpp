@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QMetaProperty>
+#include <QUtf8StringView>
 #include <QVariant>
 #include <algorithm>
 #include <charconv>
@@ -71,10 +72,6 @@ QByteArray ToQByteArray(std::string_view text) {
 // Nested properties are flattened into their class: Font.Height is FontHeight.
 QByteArray WithoutDots(std::string_view path) { return ToQByteArray(path).replace(".", ""); }
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string Quoted(std::string_view text) { return std::string("'").append(text).append("'"); }
 
 std::string Describe(const QObject& object) {
@@ -96,7 +93,7 @@ public:
             Fail(first,
                  "the description is of " + std::string(className) + ", not of " + formClass_);
         }
-        form_.setObjectName(ToQString(name));
+        form_.setObjectName(QUtf8StringView(name).toString());
         ReadBody(form_, form_.ClientArea(), name);
         if (next_ < lines_.size()) Fail(lines_[next_], "text after the end of the form");
         CheckFieldsFilled();
@@ -150,7 +147,7 @@ private:
 
     void ReadControl(const Line& line, QWidget& parent) {
         const auto [name, className] = ReadHeader(line);
-        const QString objectName = ToQString(name);
+        const QString objectName = QUtf8StringView(name).toString();
         if (form_.findChild<QObject*>(objectName) != nullptr) {
             Fail(line, "a second control named " + std::string(name));
         }
@@ -196,7 +193,7 @@ private:
     // Invalid when the value is a handler but the property is no event.
     QVariant ValueOf(std::string_view written, const QMetaProperty& property,
                      const Line& line) const {
-        if (written.starts_with('\'')) return ToQString(Unquoted(written, line));
+        if (written.starts_with('\'')) return QUtf8StringView(Unquoted(written, line)).toString();
         if (written == "True" || written == "False") return written == "True";
         if (IsIdentifier(written)) return Handler(written, property, line);
         int number = 0;

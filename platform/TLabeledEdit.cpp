@@ -1,14 +1,7 @@
 #include "platform/TLabeledEdit.h"
 
 #include <QEvent>
-
-namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+#include <QUtf8StringView>
 
 TLabeledEdit::TLabeledEdit(QWidget* parent) : QLineEdit(parent), editLabel_(new QLabel(parent)) {
     editLabel_->setBuddy(this);
@@ -22,10 +15,10 @@ TLabeledEdit::TLabeledEdit(QWidget* parent) : QLineEdit(parent), editLabel_(new 
 TLabeledEdit::~TLabeledEdit() { delete editLabel_; }
 
 // The cached text follows through textChanged, like any other change.
-void TLabeledEdit::ReplaceText(std::string_view text) { setText(FromUtf8(text)); }
+void TLabeledEdit::ReplaceText(std::string_view text) { setText(QUtf8StringView(text).toString()); }
 
 void TLabeledEdit::SetDescription(std::string_view description) {
-    const QString text = FromUtf8(description);
+    const QString text = QUtf8StringView(description).toString();
     setToolTip(text);
     setAccessibleDescription(text);
 }
