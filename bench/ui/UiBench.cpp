@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <chrono>
 #include <cstdint>
-#include <string>
 
 #include "bench/support/BareMethod.h"
 #include "bench/support/RunCounters.h"
 #include "bench/ui/AllocationCounter.h"
+#include "bench/ui/CountingClock.h"
 #include "core/Factorial.h"
 #include "core/TimedRun.h"
 #include "ui/Unit1.h"
@@ -18,11 +18,12 @@ namespace {
 
 constexpr std::int32_t kN = 13;
 
-// Allocations are counted apart for the runs whose time box kept its text: they are the
-// repetitions alone, while writing a new time costs the box a layout of its text.
+// Each click is one run. Its repetitions are timed and counted between the run's own two
+// clock readings; what the click does besides (the busy cursor, the time box and its
+// description) is counted per click.
 template <std::int32_t (*Method)(std::int32_t)>
 void RunThroughTheWindow(benchmark::State& state, TForm1& form, TButton& button,
-                         const TLabeledEdit& timeBox) {
+                         const CountingClock& clock) {
     form.LabeledEdit1->UpdateUtf8Text("13");
     button.click();  // from here on the result box already shows 13!
     QCoreApplication::processEvents();
@@ -30,23 +31,15 @@ void RunThroughTheWindow(benchmark::State& state, TForm1& form, TButton& button,
     std::chrono::steady_clock::duration elapsed{};
     double bare = 0;
     double bareIterative = 0;
-    std::uint64_t allocations = 0;
-    std::uint64_t allocationsKeepingTheTime = 0;
-    int runsKeepingTheTime = 0;
+    std::uint64_t allocationsPerClick = 0;
+    std::uint64_t allocationsInRepetitions = 0;
     for (auto _ : state) {
-        const std::string timeBefore(timeBox.Utf8Text());
         const std::uint64_t allocationsBefore = AllocationsSoFar();
-        const auto start = std::chrono::steady_clock::now();
         button.click();
-        const auto run = std::chrono::steady_clock::now() - start;
-        const std::uint64_t allocated = AllocationsSoFar() - allocationsBefore;
-        allocations += allocated;
-        if (timeBox.Utf8Text() == timeBefore) {
-            allocationsKeepingTheTime += allocated;
-            ++runsKeepingTheTime;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(run).count());
-        elapsed += run;
+        allocationsPerClick += AllocationsSoFar() - allocationsBefore;
+        allocationsInRepetitions += clock.AllocationsInLastSpan();
+        state.SetIterationTime(std::chrono::duration<double>(clock.LastSpan()).count());
+        elapsed += clock.LastSpan();
 
         // Measured between the runs, so that both see the machine in the same state.
         bare += BareNanosecondsPerCall<Method>(kN, core::kTimedRunRepetitions);
@@ -58,16 +51,16 @@ void RunThroughTheWindow(benchmark::State& state, TForm1& form, TButton& button,
     ReportPerRepetition(state, elapsed, bare / runs);
     state.counters["overhead_per_bare_iterative"] =
         state.counters["overhead_ns"] / (bareIterative / runs);
-    state.counters["allocations_per_run"] = static_cast<double>(allocations) / runs;
-    state.counters["runs_keeping_the_time"] = runsKeepingTheTime;
-    state.counters["allocations_in_those_runs"] = static_cast<double>(allocationsKeepingTheTime);
+    state.counters["allocations_per_repetition"] =
+        static_cast<double>(allocationsInRepetitions) / (runs * core::kTimedRunRepetitions);
+    state.counters["allocations_per_click"] = static_cast<double>(allocationsPerClick) / runs;
 }
 
 template <std::int32_t (*Method)(std::int32_t)>
-void Register(const char* name, TForm1& form, TButton& button, const TLabeledEdit& timeBox) {
+void Register(const char* name, TForm1& form, TButton& button, const CountingClock& clock) {
     benchmark::RegisterBenchmark(name,
-                                 [&form, &button, &timeBox](benchmark::State& state) {
-                                     RunThroughTheWindow<Method>(state, form, button, timeBox);
+                                 [&form, &button, &clock](benchmark::State& state) {
+                                     RunThroughTheWindow<Method>(state, form, button, clock);
                                  })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
@@ -83,12 +76,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-    TForm1 form;
+    const CountingClock clock;
+    TForm1 form(nullptr, clock);
     form.show();
-    Register<RecursiveFactorial>("RecursiveThroughTheWindow/13", form, *form.Button1,
-                                 *form.LabeledEdit3);
-    Register<IterativeFactorial>("IterativeThroughTheWindow/13", form, *form.Button2,
-                                 *form.LabeledEdit4);
+    Register<RecursiveFactorial>("RecursiveThroughTheWindow/13", form, *form.Button1, clock);
+    Register<IterativeFactorial>("IterativeThroughTheWindow/13", form, *form.Button2, clock);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
