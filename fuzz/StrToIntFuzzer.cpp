@@ -1,6 +1,9 @@
 // Feeds arbitrary bytes to StrToInt and checks it against a model built another way: a
 // regular expression for the shape of the text and a saturating 64-bit value for its size.
+// Every value read is written back by IntToStr and checked against std::to_chars.
 // Any crash, sanitizer report or disagreement stops the fuzzer.
+#include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +14,7 @@
 #include <string_view>
 
 #include "core/EConvertError.h"
+#include "core/IntToStr.h"
 #include "core/StrToInt.h"
 
 namespace {
@@ -53,7 +57,7 @@ std::optional<std::int32_t> Model(const std::string& text) {
 }
 
 [[noreturn]] void Disagree(const std::string& text, const char* what) {
-    std::fprintf(stderr, "StrToInt disagrees with the model on \"%s\": %s\n", text.c_str(), what);
+    std::fprintf(stderr, "On \"%s\": %s\n", text.c_str(), what);
     std::abort();
 }
 
@@ -62,16 +66,21 @@ std::optional<std::int32_t> Model(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::optional<std::int32_t> expected = Model(text);
-    if (TryStrToInt(text) != expected) Disagree(text, "TryStrToInt disagrees");
+    if (TryStrToInt(text) != expected) Disagree(text, "TryStrToInt disagrees with the model");
     try {
         const std::int32_t actual = StrToInt(text);
-        if (!expected) Disagree(text, "accepted a text the model rejects");
-        if (actual != *expected) Disagree(text, "gave another value");
+        if (!expected) Disagree(text, "StrToInt accepted a text the model rejects");
+        if (actual != *expected) Disagree(text, "StrToInt gave another value");
+        std::array<char, 16> written{};
+        const auto end = std::to_chars(written.data(), written.data() + written.size(), actual);
+        if (IntToStr(actual).View() != std::string_view(written.data(), end.ptr)) {
+            Disagree(text, "IntToStr writes the value otherwise than std::to_chars");
+        }
     } catch (const EConvertError& error) {
-        if (expected) Disagree(text, "rejected a text the model accepts");
+        if (expected) Disagree(text, "StrToInt rejected a text the model accepts");
         if (error.Message() != "'" + text + "' is not a valid integer value" ||
             error.Quoted() != text) {
-            Disagree(text, "wrong message");
+            Disagree(text, "StrToInt gave a wrong message");
         }
     }
     return 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/SameText.h"
 #include "core/TextBox.h"
 #include "platform/TControl.h"
 
@@ -46,7 +47,7 @@ public:
 
     // Compares first, so a timed run's rewrite of the same result costs a comparison only.
     void UpdateUtf8Text(std::string_view text) {
-        if (text != text_) {
+        if (!core::SameText(text, text_)) {
             ReplaceText(text);
         }
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/SameText.h"
 #include "core/TextBox.h"
 
 // A box held in memory that counts what is done to it.
@@ -17,7 +18,7 @@ public:
 
     void UpdateUtf8Text(std::string_view text) {
         ++writes;
-        if (text != text_) {
+        if (!core::SameText(text, text_)) {
             text_ = text;
             ++changes;
         }

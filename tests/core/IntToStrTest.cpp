@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "core/IntToStr.h"
 
@@ -25,5 +28,33 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{-288522240, "-288522240"},
                     Case{std::numeric_limits<std::int32_t>::max(), "2147483647"},
                     Case{std::numeric_limits<std::int32_t>::min(), "-2147483648"}));
+
+// The digits are cut into pairs and counted apart, short numbers take a path of their own,
+// so every length and every pair position is checked against the standard conversion: both
+// sides of each power of ten, either sign, and a sweep across the whole range.
+std::vector<std::int32_t> ValuesOfEveryLength() {
+    std::vector<std::int32_t> values;
+    for (std::int64_t power = 1; power <= 1'000'000'000; power *= 10) {
+        for (const std::int64_t value : {power - 1, power, power + 1, 2 * power - 1, 9 * power}) {
+            values.push_back(static_cast<std::int32_t>(value));
+            values.push_back(static_cast<std::int32_t>(-value));
+        }
+    }
+    constexpr std::int64_t kStride = 65'537;  // prime, so each position sees every digit
+    for (std::int64_t value = std::numeric_limits<std::int32_t>::min();
+         value <= std::numeric_limits<std::int32_t>::max(); value += kStride) {
+        values.push_back(static_cast<std::int32_t>(value));
+    }
+    return values;
+}
+
+TEST(IntToStr, WritesWhatStdToCharsWrites) {
+    for (const std::int32_t value : ValuesOfEveryLength()) {
+        std::array<char, 16> expected{};
+        const auto end = std::to_chars(expected.data(), expected.data() + expected.size(), value);
+        ASSERT_EQ(IntToStr(value).View(), std::string_view(expected.data(), end.ptr))
+            << "value " << value;
+    }
+}
 
 }  // namespace
