@@ -77,7 +77,8 @@ private:
         return guess + (magnitude >= kPowersOfTen[guess] ? 1 : 0);
     }
 
-    // A sign and ten digits; the text starts at first_, and only it is ever written.
+    // A sign and ten digits. The text runs from first_ to the end; what stands before it
+    // (leading zeros, or nothing written) is never read.
     std::array<char, 11> chars_;
     std::size_t first_;
 };
