@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,11 +11,11 @@ namespace core {
 // Plain decimal text of a 32-bit integer, "-" first when negative, held in place: a timed
 // run writes one per repetition, and none of them may cost a heap allocation.
 //
-// Written here rather than by std::to_chars, which finds the length first and then takes
-// the digits off pair by pair, each division waiting for the one before: here the digits
-// are cut into pairs side by side and counted apart. A repetition of the timed run through
-// the window takes a tenth less so where the result has nine or ten digits, and no more
-// where it is short (bench/core/IntToStrBench.cpp, bench/ui).
+// Written here rather than by std::to_chars, which takes the digits off pair by pair with a
+// division for each. Here one multiplication gives the leading digits together with a binary
+// fraction that holds the rest, and each further pair is the whole part of that fraction
+// times 100: a few instructions a pair, which is what a repetition's overhead is made of
+// (bench/core/IntToStrBench.cpp, bench/ui).
 class DecimalText {
 public:
     explicit DecimalText(std::int32_t value) noexcept {
@@ -31,18 +30,17 @@ public:
         // Negated in unsigned arithmetic, where -2147483648 has a magnitude too.
         const auto magnitude =
             negative ? 0U - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
-        std::uint32_t lastFour = magnitude;
-        if (magnitude >= 10'000) {
-            const std::uint32_t rest = magnitude % 100'000'000;
-            const std::uint32_t middleFour = rest / 10'000;
-            lastFour = rest % 10'000;
-            WritePair(1, magnitude / 100'000'000);  // at most 42
-            WritePair(3, middleFour / 100);
-            WritePair(5, middleFour % 100);
+        if (magnitude < 100) {
+            WritePairs<1>(magnitude);
+        } else if (magnitude < 10'000) {
+            WritePairs<2>(magnitude);
+        } else if (magnitude < 1'000'000) {
+            WritePairs<3>(magnitude);
+        } else if (magnitude < 100'000'000) {
+            WritePairs<4>(magnitude);
+        } else {
+            WritePairs<5>(magnitude);
         }
-        WritePair(7, lastFour / 100);
-        WritePair(9, lastFour % 100);
-        first_ = chars_.size() - DigitCount(magnitude);
         if (negative) chars_[--first_] = '-';
     }
 
@@ -63,23 +61,48 @@ private:
         return pairs;
     }();
 
-    static constexpr std::array<std::uint32_t, 10> kPowersOfTen{
-        1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
+    // GCC and clang have it on every 64-bit target; there one multiplication of two 64-bit
+    // numbers gives both halves of the product.
+    __extension__ using Wide = unsigned __int128;
 
-    void WritePair(std::size_t at, std::uint32_t pair) noexcept {
+    static constexpr std::size_t kCapacity = 11;  // a sign and ten digits
+
+    static constexpr std::uint64_t PowerOfTen(std::size_t exponent) noexcept {
+        std::uint64_t power = 1;
+        for (std::size_t i = 0; i < exponent; ++i) power *= 10;
+        return power;
+    }
+
+    void WritePair(std::size_t at, std::uint64_t pair) noexcept {
         std::memcpy(&chars_[at], &kPairs[2 * pair], 2);
     }
 
-    // From the number of bits: 1233 / 4096 is just above log10(2), so the count of a
-    // magnitude of at least one is the guess or one more.
-    static constexpr std::size_t DigitCount(std::uint32_t magnitude) noexcept {
-        const auto guess = static_cast<std::size_t>(std::bit_width(magnitude) * 1233 >> 12);
-        return guess + (magnitude >= kPowersOfTen[guess] ? 1 : 0);
+    // Writes a magnitude of 2 * Pairs - 1 or 2 * Pairs digits as Pairs pairs, in the first
+    // case with a zero before the text. With p = 2 * (Pairs - 1), fixed holds magnitude / 10^p
+    // in 64.64 fixed point, too high by less than magnitude * 2^-64 < 2^-32. The fraction
+    // itself is a multiple of 10^-p >= 10^-8, far coarser, so multiplying it by 100 (exact in
+    // 128 bits) brings each next pair whole into the upper half.
+    template <std::size_t Pairs>
+    void WritePairs(std::uint32_t magnitude) noexcept {
+        constexpr std::size_t kAt = kCapacity - 2 * Pairs;
+        if constexpr (Pairs == 1) {
+            WritePair(kAt, magnitude);
+        } else {
+            constexpr std::uint64_t kScale =
+                static_cast<std::uint64_t>((Wide{1} << 64) / PowerOfTen(2 * Pairs - 2)) + 1;
+            Wide fixed = Wide{magnitude} * kScale;
+            WritePair(kAt, static_cast<std::uint64_t>(fixed >> 64));
+            for (std::size_t pair = 1; pair < Pairs; ++pair) {
+                fixed = Wide{static_cast<std::uint64_t>(fixed)} * 100;
+                WritePair(kAt + 2 * pair, static_cast<std::uint64_t>(fixed >> 64));
+            }
+        }
+        first_ = kAt + (magnitude < PowerOfTen(2 * Pairs - 1) ? 1 : 0);
     }
 
-    // A sign and ten digits. The text runs from first_ to the end; what stands before it
-    // (leading zeros, or nothing written) is never read.
-    std::array<char, 11> chars_;
+    // The text runs from first_ to the end; what stands before it (a leading zero, or
+    // nothing written) is never read.
+    std::array<char, kCapacity> chars_;
     std::size_t first_;
 };
 

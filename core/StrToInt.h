@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -18,14 +19,21 @@ inline constexpr std::uint32_t kMaxNegated = 2'147'483'648;  // as -2147483648
 // returned std::optional in memory.
 constexpr bool ReadDecimalDigits(std::string_view digits, std::uint32_t largest,
                                  std::uint32_t& value) noexcept {
-    constexpr std::uint32_t kLastSafe = 214'748'364;  // one more digit still fits 32 bits
     if (digits.empty()) return false;
-    value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9' || value > kLastSafe) return false;
-        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+    // Ten digits fit 64 bits, so the digits are read without a check each and the value is
+    // checked once. A longer run can fit 32 bits only through its leading zeros.
+    if (digits.size() > 10) {
+        digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+        if (digits.size() > 10) return false;
     }
-    return value <= largest;
+    std::uint64_t number = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return false;
+        number = number * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (number > largest) return false;
+    value = static_cast<std::uint32_t>(number);
+    return true;
 }
 
 // The rest of the grammar, out of line: spaces, a sign, hexadecimal numbers.

@@ -29,15 +29,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{std::numeric_limits<std::int32_t>::max(), "2147483647"},
                     Case{std::numeric_limits<std::int32_t>::min(), "-2147483648"}));
 
-// The digits are cut into pairs and counted apart, short numbers take a path of their own,
-// so every length and every pair position is checked against the standard conversion: both
-// sides of each power of ten, either sign, and a sweep across the whole range.
+// The digits come from a fixed-point fraction of a power of ten, one path for each count of
+// pairs, so every length and every pair position is checked against the standard conversion:
+// both sides of each power of ten; just above a multiple of one, where the fraction is
+// smallest and an error in it would show; either sign; and a sweep across the whole range.
 std::vector<std::int32_t> ValuesOfEveryLength() {
     std::vector<std::int32_t> values;
+    const auto both = [&values](std::int64_t value) {
+        values.push_back(static_cast<std::int32_t>(value));
+        values.push_back(static_cast<std::int32_t>(-value));
+    };
     for (std::int64_t power = 1; power <= 1'000'000'000; power *= 10) {
         for (const std::int64_t value : {power - 1, power, power + 1, 2 * power - 1, 9 * power}) {
-            values.push_back(static_cast<std::int32_t>(value));
-            values.push_back(static_cast<std::int32_t>(-value));
+            both(value);
+        }
+        for (const std::int64_t leading : {1, 2, 9, 21}) {
+            for (std::int64_t rest = 0; rest < 100 && rest < power; ++rest) {
+                both(leading * power + rest);
+            }
         }
     }
     constexpr std::int64_t kStride = 65'537;  // prime, so each position sees every digit

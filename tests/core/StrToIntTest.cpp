@@ -27,6 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted{"-3", -3}, Accepted{"  7", 7}, Accepted{" -12", -12},
                     Accepted{"007", 7}, Accepted{"2147483647", 2147483647},
                     Accepted{"-2147483648", INT32_MIN}, Accepted{"0000000002147483647", INT32_MAX},
+                    Accepted{"00000000000", 0}, Accepted{"-0000000000002147483648", INT32_MIN},
                     Accepted{"$D", 13}, Accepted{"0x0d", 13}, Accepted{"x0D", 13},
                     Accepted{"X0d", 13}, Accepted{"0Xd", 13}, Accepted{"-$10", -16},
                     Accepted{"+x1f", 31}, Accepted{"$7FFFFFFF", INT32_MAX},
@@ -54,8 +55,9 @@ INSTANTIATE_TEST_SUITE_P(Grammar, StrToIntRejects,
                                          "\xC2\xA0"
                                          "7",
                                          "2147483648", "-2147483649", "21474836470",
-                                         "99999999999999", "$100000000", "0x1G", "$ 1", "0 x1",
-                                         "x-1", "١", "abc"));
+                                         "00000000002147483648", "18446744073709551621",
+                                         "000000000007a", "99999999999999", "$100000000", "0x1G",
+                                         "$ 1", "0 x1", "x-1", "١", "abc"));
 
 TEST(StrToInt, QuotesATextWithNulBytesWhole) {
     const std::string text(
