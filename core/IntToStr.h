@@ -6,6 +6,10 @@
 #include <cstring>
 #include <string_view>
 
+#ifndef __SIZEOF_INT128__
+#error "core/IntToStr.h needs unsigned __int128, which GCC and clang have on 64-bit targets"
+#endif
+
 namespace core {
 
 // Plain decimal text of a 32-bit integer, "-" first when negative, held in place: a timed
@@ -61,8 +65,7 @@ private:
         return pairs;
     }();
 
-    // GCC and clang have it on every 64-bit target; there one multiplication of two 64-bit
-    // numbers gives both halves of the product.
+    // One multiplication of two 64-bit numbers gives both halves of the product.
     __extension__ using Wide = unsigned __int128;
 
     static constexpr std::size_t kCapacity = 11;  // a sign and ten digits
@@ -79,9 +82,10 @@ private:
 
     // Writes a magnitude of 2 * Pairs - 1 or 2 * Pairs digits as Pairs pairs, in the first
     // case with a zero before the text. With p = 2 * (Pairs - 1), fixed holds magnitude / 10^p
-    // in 64.64 fixed point, too high by less than magnitude * 2^-64 < 2^-32. The fraction
-    // itself is a multiple of 10^-p >= 10^-8, far coarser, so multiplying it by 100 (exact in
-    // 128 bits) brings each next pair whole into the upper half.
+    // in 64.64 fixed point, too high by less than magnitude * 2^-64 < 2^-32 < 10^-p: the
+    // fraction is the rest of the digits, r / 10^p, plus an error smaller than its step.
+    // Multiplying it by 100, exact in 128 bits, moves the next pair into the upper half and
+    // the error stays smaller than the step of the digits still to come.
     template <std::size_t Pairs>
     void WritePairs(std::uint32_t magnitude) noexcept {
         constexpr std::size_t kAt = kCapacity - 2 * Pairs;
