@@ -20,8 +20,8 @@ inline constexpr std::uint32_t kMaxNegated = 2'147'483'648;  // as -2147483648
 constexpr bool ReadDecimalDigits(std::string_view digits, std::uint32_t largest,
                                  std::uint32_t& value) noexcept {
     if (digits.empty()) return false;
-    // Ten digits fit 64 bits, so the digits are read without a check each and the value is
-    // checked once. A longer run can fit 32 bits only through its leading zeros.
+    // Ten digits fit 64 bits, so the run is read with no overflow check per digit and the
+    // value is checked once. A longer run can fit 32 bits only through its leading zeros.
     if (digits.size() > 10) {
         digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
         if (digits.size() > 10) return false;
