@@ -61,7 +61,7 @@ inline std::optional<std::int32_t> TryStrToInt(std::string_view text) noexcept {
 
 // The value; throws EConvertError "'<text>' is not a valid integer value" when there is none.
 // Built on the same reading as TryStrToInt but not on its std::optional, which GCC builds in
-// memory: that cost a timed run 2 to 4 ns in every repetition, a third of its overhead.
+// memory: that cost a timed run 2 to 4 ns in every repetition.
 inline std::int32_t StrToInt(std::string_view text) {
     if (std::int32_t value = 0; core::ReadInteger(text, value)) return value;
     core::RefuseText(text);
