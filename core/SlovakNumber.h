@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace core {
+
+// Numbers as the program shows them to its user, whatever the process locale: a decimal comma
+// and a no-break space (U+00A0, UTF-8) between thousands, rounded to the nearest, halves away
+// from zero. Every number the program writes for a person goes through here.
+
+// numerator / denominator to `decimals` places, computed exactly. The denominator is positive
+// and below 2^32, so that no product leaves 64 bits.
+void AppendSlovakQuotient(std::string& text, std::uint64_t numerator, std::uint64_t denominator,
+                          int decimals);
+
+// value to `decimals` places (0 to 9), with a leading "-" when it rounds below zero. A value
+// that is not finite, or too large for 64 bits once scaled, is written as "–", as no figure.
+std::string SlovakNumber(double value, int decimals);
+
+}  // namespace core
