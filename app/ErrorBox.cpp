@@ -1,5 +1,7 @@
 #include "app/ErrorBox.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -11,9 +13,12 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <array>
 #include <cmath>
+#include <memory>
 
 #include "app/ShownMessage.h"
 #include "platform/OnScreen.h"
@@ -26,10 +31,61 @@ constexpr int kWindowFrameAllowance = 64;
 
 int Ceiling(qreal value) { return static_cast<int>(std::ceil(value)); }
 
+struct ScrollKey {
+    QKeySequence key;
+    QAbstractSlider::SliderAction action;
+};
+
+// Made when needed: a standard key's sequence comes from the platform, there once the
+// application is.
+std::array<ScrollKey, 8> ScrollKeys() {
+    return {{
+        {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+        {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+        {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+        {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+        {Qt::Key_End, QAbstractSlider::SliderToMaximum},
+        {QKeySequence::MoveToStartOfDocument, QAbstractSlider::SliderToMinimum},
+        {QKeySequence::MoveToEndOfDocument, QAbstractSlider::SliderToMaximum},
+    }};
+}
+
+// The message left to right whatever its first strong character, as the sentence is the
+// program's own, with the marks set apart from the text in a tint of the selection colour.
+void ShowParts(QTextDocument& document, const QList<ShownPart>& parts, const QPalette& palette) {
+    QTextOption option = document.defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    document.setDefaultTextOption(option);
+
+    QColor tint = palette.color(QPalette::Highlight);
+    tint.setAlpha(64);
+    QTextCharFormat markFormat;
+    markFormat.setBackground(tint);
+    markFormat.setProperty(kMarkProperty, true);
+
+    QTextCursor cursor(&document);
+    for (const ShownPart& part : parts) {
+        cursor.insertText(part.text, part.isMark ? markFormat : QTextCharFormat());
+    }
+}
+
+QAccessibleInterface* AlertAccessibility(const QString& className, QObject* object) {
+    if (className == QLatin1String(ErrorBox::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    }
+    return nullptr;
+}
+
+void InstallAlertAccessibility() {
+    static const bool installed = (QAccessible::installFactory(AlertAccessibility), true);
+    Q_UNUSED(installed);
+}
+
 }  // namespace
 
 ErrorBox::ErrorBox(const ExceptionMessage& message, const QString& caption, const QScreen& screen)
-    : message_(QString::fromStdString(message.text)),
+    : message_(ExactlyFromUtf8(message.text)),
       icon_(new QLabel),
       textArea_(new QTextEdit),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok)) {
@@ -50,7 +106,16 @@ ErrorBox::ErrorBox(const ExceptionMessage& message, const QString& caption, cons
     textArea_->viewport()->setAutoFillBackground(false);
     textArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textArea_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    textArea_->setPlainText(ShownMessage(message));
+    const QList<ShownPart> shown = ShownMessage(message);
+    ShowParts(*textArea_->document(), shown, palette());
+    // The box's own cursor went along with the text; the message is read from its start.
+    textArea_->moveCursor(QTextCursor::Start);
+    textArea_->setAccessibleName(QStringLiteral("Správa"));
+
+    // Read out as a standard message box is: an alert that says its message when it opens,
+    // with no need to move the focus off OK.
+    InstallAlertAccessibility();
+    setAccessibleDescription(PlainText(shown));
 
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QGridLayout(this);
@@ -60,6 +125,11 @@ ErrorBox::ErrorBox(const ExceptionMessage& message, const QString& caption, cons
 
     new QShortcut(QKeySequence::Copy, this,
                   [this] { QGuiApplication::clipboard()->setText(AsText()); });
+    // A long message scrolls from the keyboard while OK keeps the focus.
+    for (const auto& [key, action] : ScrollKeys()) {
+        new QShortcut(key, this,
+                      [this, action] { textArea_->verticalScrollBar()->triggerAction(action); });
+    }
 
     const QRect area = screen.availableGeometry();
     FitTextTo(area);
@@ -79,19 +149,17 @@ QString ErrorBox::AsText() const {
 void ErrorBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     KeepOnScreen(*this);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 // As wide as the text up to half the area, as high as the wrapped text up to what the area
 // leaves once the rest of the box and its frame are placed.
 void ErrorBox::FitTextTo(const QRect& area) {
-    QTextDocument measure;
-    measure.setDefaultFont(textArea_->font());
-    measure.setDefaultTextOption(textArea_->document()->defaultTextOption());
-    measure.setDocumentMargin(textArea_->document()->documentMargin());
-    measure.setPlainText(textArea_->toPlainText());
-    const int width = std::min(Ceiling(measure.idealWidth()), area.width() / 2);
-    measure.setTextWidth(width);
-    const int height = Ceiling(measure.size().height());
+    const std::unique_ptr<QTextDocument> measure(textArea_->document()->clone());
+    const int width = std::min(Ceiling(measure->idealWidth()), area.width() / 2);
+    measure->setTextWidth(width);
+    const int height = Ceiling(measure->size().height());
 
     textArea_->setFixedSize(width, height);
     const int rest = sizeHint().height() - height;

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QTextFormat>
 
 #include "platform/ExceptionReport.h"
 
@@ -11,12 +12,19 @@ class QPushButton;
 class QScreen;
 class QTextEdit;
 
+// The character format property that sets a mark (see ShownMessage) apart from the text.
+inline constexpr int kMarkProperty = QTextFormat::UserProperty;
+
 // A modal box that reports a failure: the stop icon, the message and one OK button.
 //
 // The message is plain text, never markup, and what it quotes of the user's input is shown as
 // it came (see ShownMessage). The box fits the available area of the screen it is made for: a
 // message too long for that wraps anywhere, not only at spaces, and scrolls inside the box.
 // Ctrl+C copies the caption, the exact message and the button, as Windows message boxes do.
+//
+// Assistive technology meets it as a standard message box: an alert whose description is the
+// message as shown; the arrow, page, Home and End keys scroll the message while OK keeps the
+// focus.
 class ErrorBox final : public QDialog {
     Q_OBJECT
 

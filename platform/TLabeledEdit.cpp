@@ -25,8 +25,15 @@ void TLabeledEdit::SetDescription(std::string_view description) {
 
 void TLabeledEdit::SetEditLabelCaption(const QString& caption) {
     editLabel_->setText(caption);
-    setAccessibleName(caption);
+    if (!ownAccessibleName_) {
+        setAccessibleName(caption.trimmed());
+    }
     PlaceLabel();
+}
+
+void TLabeledEdit::SetAccessibleName(const QString& name) {
+    ownAccessibleName_ = true;
+    setAccessibleName(name);
 }
 
 void TLabeledEdit::SetLabelSpacing(int spacing) {

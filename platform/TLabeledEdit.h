@@ -12,7 +12,8 @@
 
 // A one-line edit box with a caption of its own, EditLabel, standing above it, left-aligned,
 // LabelSpacing pixels higher. The label is the box's buddy and gives the box its accessible
-// name.
+// name, without the spaces around it, unless the box is given a name of its own: two boxes
+// under the same caption need one each, so that a screen reader tells them apart.
 //
 // As a TextBox it keeps its text as UTF-8 in step with every change, the user's typing
 // included, so that reading it costs no conversion.
@@ -29,6 +30,7 @@ class TLabeledEdit final : public QLineEdit, public TControl<TLabeledEdit> {
     Q_PROPERTY(bool ReadOnly READ isReadOnly WRITE setReadOnly)
     Q_PROPERTY(QString EditLabelCaption READ EditLabelCaption WRITE SetEditLabelCaption)
     Q_PROPERTY(int LabelSpacing READ LabelSpacing WRITE SetLabelSpacing)
+    Q_PROPERTY(QString AccessibleName READ accessibleName WRITE SetAccessibleName)
 
 public:
     // The label becomes a child of parent too, as it stands outside the box.
@@ -42,6 +44,9 @@ public:
 
     int LabelSpacing() const { return labelSpacing_; }
     void SetLabelSpacing(int spacing);
+
+    // A name of its own, which the caption no longer changes.
+    void SetAccessibleName(const QString& name);
 
     std::string_view Utf8Text() const { return text_; }
 
@@ -65,6 +70,7 @@ private:
 
     QPointer<QLabel> editLabel_;
     int labelSpacing_ = 3;
+    bool ownAccessibleName_ = false;
     std::string text_;
 };
 

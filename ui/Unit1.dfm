@@ -53,6 +53,7 @@ object Form1: TForm1
     Width = 121
     Height = 21
     EditLabel.Caption = 'čas'
+    AccessibleName = 'čas – rekurzívna verzia'
     LabelSpacing = 3
     TabOrder = 4
   end
@@ -62,6 +63,7 @@ object Form1: TForm1
     Width = 121
     Height = 21
     EditLabel.Caption = 'čas'
+    AccessibleName = 'čas – nerekurzívna verzia'
     LabelSpacing = 3
     TabOrder = 5
   end

@@ -79,6 +79,19 @@ TEST_F(LabeledEditTest, KeepsItsDescriptionThroughTheProgramsWritesAndLosesItToT
 TEST_F(LabeledEditTest, ItsLabelIsItsBuddyAndAccessibleName) {
     EXPECT_EQ(box->EditLabel().buddy(), box);
     EXPECT_EQ(box->accessibleName(), QString::fromUtf8("n (od 1 do 13)"));
+    // A screen reader says the name; the space that keeps a caption off its neighbour is no
+    // part of it.
+    box->SetEditLabelCaption(QString::fromUtf8("n faktoriál "));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+              QString::fromUtf8("n faktoriál"));
+}
+
+TEST_F(LabeledEditTest, KeepsANameOfItsOwnUnderAnyCaption) {
+    box->SetAccessibleName(QString::fromUtf8("čas – rekurzívna verzia"));
+    box->SetEditLabelCaption(QString::fromUtf8("čas"));
+    EXPECT_EQ(box->EditLabel().text(), QString::fromUtf8("čas"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+              QString::fromUtf8("čas – rekurzívna verzia"));
 }
 
 TEST_F(LabeledEditTest, ItsLabelStandsAboveItAtTheLabelSpacing) {

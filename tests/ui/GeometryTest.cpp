@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -34,7 +35,8 @@ struct Placed {
     const char* name;
     QRect geometry;
     const char* caption;
-    QPoint labelAt;  // for the boxes
+    QPoint labelAt;              // for the boxes
+    const char* accessibleName;  // for the boxes
 };
 
 void PrintTo(const Placed& placed, std::ostream* out) { *out << placed.name; }
@@ -54,7 +56,9 @@ TEST_P(ControlPlaces, AreAsDesigned) {
     } else {
         const QLabel& label = qobject_cast<const TLabeledEdit*>(control)->EditLabel();
         EXPECT_EQ(label.text(), QString::fromUtf8(expected.caption));
-        EXPECT_EQ(control->accessibleName(), label.text());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control))
+                      ->text(QAccessible::Name),
+                  QString::fromUtf8(expected.accessibleName));
         EXPECT_EQ(label.pos(), expected.labelAt);
         EXPECT_EQ(label.height(), 13);
         EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text()));
@@ -66,12 +70,15 @@ TEST_P(ControlPlaces, AreAsDesigned) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ControlPlaces,
-    testing::Values(Placed{"Button1", {16, 64, 217, 49}, "Rekurzívna verzia", {}},
-                    Placed{"Button2", {16, 128, 217, 49}, "Nerekurzívna verzia", {}},
-                    Placed{"LabeledEdit1", {40, 24, 81, 21}, "n (od 1 do 13)", {40, 8}},
-                    Placed{"LabeledEdit2", {152, 24, 121, 21}, "n faktoriál ", {152, 8}},
-                    Placed{"LabeledEdit3", {240, 80, 121, 21}, "čas", {240, 64}},
-                    Placed{"LabeledEdit4", {240, 144, 121, 21}, "čas", {240, 128}}),
+    testing::Values(
+        Placed{"Button1", {16, 64, 217, 49}, "Rekurzívna verzia", {}, {}},
+        Placed{"Button2", {16, 128, 217, 49}, "Nerekurzívna verzia", {}, {}},
+        Placed{"LabeledEdit1", {40, 24, 81, 21}, "n (od 1 do 13)", {40, 8}, "n (od 1 do 13)"},
+        Placed{"LabeledEdit2", {152, 24, 121, 21}, "n faktoriál ", {152, 8}, "n faktoriál"},
+        // The same caption, and so a name of their own for a screen reader to tell them by.
+        Placed{"LabeledEdit3", {240, 80, 121, 21}, "čas", {240, 64}, "čas – rekurzívna verzia"},
+        Placed{
+            "LabeledEdit4", {240, 144, 121, 21}, "čas", {240, 128}, "čas – nerekurzívna verzia"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // "MS Sans Serif" is not here; the face standing in must show every Slovak letter.
