@@ -156,7 +156,9 @@ void ErrorBox::showEvent(QShowEvent* event) {
 // As wide as the text up to half the area, as high as the wrapped text up to what the area
 // leaves once the rest of the box and its frame are placed.
 void ErrorBox::FitTextTo(const QRect& area) {
+    // A copy of the message, free of the width the text area has so far.
     const std::unique_ptr<QTextDocument> measure(textArea_->document()->clone());
+    measure->setTextWidth(-1);
     const int width = std::min(Ceiling(measure->idealWidth()), area.width() / 2);
     measure->setTextWidth(width);
     const int height = Ceiling(measure->size().height());

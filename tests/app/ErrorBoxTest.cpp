@@ -20,6 +20,7 @@ TEST(ErrorBox, ShowsTheTextUnderTheCaptionWithTheStopIconAndOneOkButton) {
     EXPECT_EQ(user.Seen()->caption, "faktorial");
     EXPECT_EQ(user.Seen()->message, "failed (badly).");
     EXPECT_EQ(user.Seen()->shown, "failed (badly).");
+    EXPECT_EQ(user.Seen()->lineCount, 1);
     EXPECT_TRUE(user.Seen()->criticalIcon);
     EXPECT_EQ(user.Seen()->buttonCount, 1);
     EXPECT_EQ(user.Seen()->modality, Qt::ApplicationModal);

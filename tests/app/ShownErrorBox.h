@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -78,6 +79,14 @@ inline QString OrderProblem(const QTextDocument& document) {
     return {};
 }
 
+inline int LineCount(const QTextDocument& document) {
+    int lines = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        lines += block.layout()->lineCount();
+    }
+    return lines;
+}
+
 // The texts of the document's pieces set apart as marks, one after the other.
 inline QString MarksIn(const QTextDocument& document) {
     QString marks;
@@ -98,6 +107,7 @@ struct ShownErrorBox {
     QString shown;         // what its text area shows
     QString marks;         // what of that is set apart as marks of unseen characters
     QString orderProblem;  // see OrderProblem
+    int lineCount = 0;     // of the shown text as the text area lays it out
     bool criticalIcon = false;
     int buttonCount = 0;
     Qt::WindowModality modality = Qt::NonModal;
@@ -151,23 +161,25 @@ private:
                                     .toImage();
         const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
         const QTextDocument& document = *box->TextArea().document();
-        seen_ = ShownErrorBox{box->windowTitle(),
-                              box->Message(),
-                              document.toPlainText(),
-                              MarksIn(document),
-                              OrderProblem(document),
-                              box->Icon().pixmap().toImage() == critical,
-                              static_cast<int>(box->findChildren<QPushButton*>().size()),
-                              box->windowModality(),
-                              QWidget::mouseGrabber(),
-                              QGuiApplication::clipboard()->text(),
-                              box->frameGeometry(),
-                              QRect(ok.mapToGlobal(QPoint(0, 0)), ok.size()),
-                              box->screen()->availableGeometry(),
-                              accessible->role(),
-                              accessible->text(QAccessible::Name),
-                              accessible->text(QAccessible::Description),
-                              QApplication::focusWidget() == &ok};
+        seen_ = ShownErrorBox{
+            box->windowTitle(),
+            box->Message(),
+            document.toPlainText(),
+            MarksIn(document),
+            OrderProblem(document),
+            document.documentLayout()->documentSize().height() > 0 ? LineCount(document) : 0,
+            box->Icon().pixmap().toImage() == critical,
+            static_cast<int>(box->findChildren<QPushButton*>().size()),
+            box->windowModality(),
+            QWidget::mouseGrabber(),
+            QGuiApplication::clipboard()->text(),
+            box->frameGeometry(),
+            QRect(ok.mapToGlobal(QPoint(0, 0)), ok.size()),
+            box->screen()->availableGeometry(),
+            accessible->role(),
+            accessible->text(QAccessible::Name),
+            accessible->text(QAccessible::Description),
+            QApplication::focusWidget() == &ok};
         if (alsoDo_) alsoDo_(*box);
         QTest::keyClick(box, Qt::Key_Return);
     }
