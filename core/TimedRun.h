@@ -16,9 +16,10 @@ inline constexpr int kTimedRunRepetitions = 100'000;
 
 }  // namespace core
 
-// Computes n! by Method core::kTimedRunRepetitions times and shows the result and the elapsed
-// milliseconds. Each repetition is the whole user-visible step: read the input box anew,
-// convert, compute, convert back and hand the text to the result box.
+// Computes n! by Method `repetitions` times (core::kTimedRunRepetitions for the buttons, at
+// least 1) and shows the result and the elapsed milliseconds. Each repetition is the whole
+// user-visible step: read the input box anew, convert, compute, convert back and hand the text to
+// the result box.
 //
 // Gives back the time it measured, end - start: the same two readings as the shown
 // milliseconds, for a finer figure than the box holds.
@@ -32,11 +33,12 @@ inline constexpr int kTimedRunRepetitions = 100'000;
 template <std::int32_t (*Method)(std::int32_t), core::TextBox InputBox, core::TextBox ResultBox,
           core::TextBox TimeBox>
 std::chrono::nanoseconds TimedRun(const InputBox& input, ResultBox& result, TimeBox& timeBox,
-                                  const core::Clock& clock) {
+                                  const core::Clock& clock,
+                                  int repetitions = core::kTimedRunRepetitions) {
     const auto start = clock.Now();
     result.UpdateUtf8Text(
         IntToStr(Method(core::WithinLargestN(StrToInt(input.Utf8Text())))).View());
-    for (int repetition = 1; repetition < core::kTimedRunRepetitions; ++repetition) {
+    for (int repetition = 1; repetition < repetitions; ++repetition) {
         result.UpdateUtf8Text(IntToStr(Method(StrToInt(input.Utf8Text()))).View());
     }
     const auto end = clock.Now();

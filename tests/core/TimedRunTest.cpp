@@ -63,6 +63,17 @@ TEST(TimedRun, RepeatsTheWholeStepAndChangesTheResultOnce) {
     EXPECT_EQ(boxes.clock.readingsTaken(), 2);
 }
 
+TEST(TimedRun, RepeatsTheStepAsOftenAsAsked) {
+    for (const int repetitions : {1, 2, 37}) {
+        Boxes boxes("12");
+        TimedRun<RecursiveFactorial>(boxes.input, boxes.result, boxes.time, boxes.clock,
+                                     repetitions);
+        EXPECT_EQ(boxes.input.reads, repetitions);
+        EXPECT_EQ(boxes.result.writes, repetitions);
+        EXPECT_EQ(boxes.result.Utf8Text(), "479001600");
+    }
+}
+
 // Serves one text for the first half of the run and another after it.
 class ChangingTextBox final {
 public:
