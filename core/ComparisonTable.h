@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/ComparisonSummary.h"
 
@@ -10,5 +11,8 @@ namespace core {
 // kind of step, columns separated by tabs, numbers as core::SlovakNumber writes them; then,
 // after an empty line, the verdict's sentences, a line each.
 std::string ComparisonTable(const ComparisonSummary& summary);
+
+// The table's cells, the header row first, for the window to show as the clipboard gets them.
+std::vector<std::vector<std::string>> ComparisonCells(const ComparisonSummary& summary);
 
 }  // namespace core
