@@ -29,9 +29,9 @@ object Form1: TForm1
     OnClick = Button2Click
   end
   object Button3: TButton
-    Left = 288
+    Left = 280
     Top = 22
-    Width = 73
+    Width = 81
     Height = 25
     Caption = '&Porovnať…'
     TabOrder = 6

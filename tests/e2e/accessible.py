@@ -6,8 +6,8 @@ Usage: accessible.py PID ROLE NAME WHAT
   ROLE  an AT-SPI role name, such as "push button", "text", "alert", "frame"
   NAME  the accessible name it must have exactly
   WHAT  what to print of the first such object, breadth first:
-        centre       the middle of its extents on the screen, "x y"
-        near-left    a point near its left end, at mid-height, "x y"
+        centre       the middle of its extents, from its window's top left corner, "x y"
+        near-left    a point near its left end, at mid-height, the same way
         text         its text
         description  its description
         order        whether its text is laid out in reading order: "in order", or the first
@@ -43,6 +43,16 @@ def find(root, role, name):
             if child is not None
         )
     return None
+
+
+def in_window(node):
+    """Its extents from its window's top left corner. Both are read on the screen, as Qt does
+    not give extents in window coordinates."""
+    window = node
+    while window.get_parent() is not None and window.get_parent().get_role() != Atspi.Role.APPLICATION:
+        window = window.get_parent()
+    box, corner = (n.get_extents(Atspi.CoordType.SCREEN) for n in (node, window))
+    return box.x - corner.x, box.y - corner.y, box.width, box.height
 
 
 def text_of(node):
@@ -88,11 +98,11 @@ def main(pid, role, name, what):
     if node is None:
         return 1
     if what == "centre":
-        box = node.get_extents(Atspi.CoordType.SCREEN)
-        print(box.x + box.width // 2, box.y + box.height // 2)
+        x, y, width, height = in_window(node)
+        print(x + width // 2, y + height // 2)
     elif what == "near-left":
-        box = node.get_extents(Atspi.CoordType.SCREEN)
-        print(box.x + min(10, box.width // 4), box.y + box.height // 2)
+        x, y, width, height = in_window(node)
+        print(x + min(10, width // 4), y + height // 2)
     elif what == "text":
         print(text_of(node))
     elif what == "description":

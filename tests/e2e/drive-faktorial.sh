@@ -130,7 +130,8 @@ buses+=($!)
 # (see accessible.py); fails when there is none.
 read_accessible() { "$accessible" "$app_pid" "$@" 2>/dev/null; }
 # Into the array named $1, the point $4 ("centre" or "near-left") of the object of role $2 and
-# name $3, as the screen reader has it.
+# name $3 in the main window, as the screen reader has it: from the window's corner, so that
+# it holds wherever the window moves.
 locate() { # variable role name point
     local -n point=$1
     local found
@@ -155,8 +156,8 @@ find_window() {
 window_shown() { find_window "$1" >/dev/null; }
 window_gone() { ! find_window "$1" >/dev/null; }
 window_focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == $(find_window "$1") ]]; }
-click() { # x y on the screen
-    xdotool mousemove "$1" "$2" click 1
+click() { # x y in the main window
+    xdotool mousemove --window "$main" "$1" "$2" click 1
 }
 expect_on_screen() { # what window
     local X Y WIDTH HEIGHT SCREEN WINDOW
@@ -188,7 +189,7 @@ tooltip_gone() { ! find_tooltip >/dev/null; }
 # Rests the mouse at x y of the main window until its tooltip shows, and saves the screen
 # around the window and the tooltip, with a margin, to the file; then takes the mouse away.
 shoot_tooltip() { # file x y
-    xdotool mousemove "$2" "$3"
+    xdotool mousemove --window "$main" "$2" "$3"
     wait_until "the tooltip at $2 $3" tooltip_shown
     local window tooltip margin=10
     read -r -a window <<<"$(bounds "$main")"

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         Placed{"Button1", {16, 64, 217, 49}, "Rekurzívna verzia", {}, {}},
         Placed{"Button2", {16, 128, 217, 49}, "Nerekurzívna verzia", {}, {}},
         // In the window's own font, within the area the other controls span.
-        Placed{"Button3", {288, 22, 73, 25}, "&Porovnať…", {}, {}, 11},
+        Placed{"Button3", {280, 22, 81, 25}, "&Porovnať…", {}, {}, 11},
         Placed{"LabeledEdit1", {40, 24, 81, 21}, "n (od 1 do 13)", {40, 8}, "n (od 1 do 13)"},
         Placed{"LabeledEdit2", {152, 24, 121, 21}, "n faktoriál ", {152, 8}, "n faktoriál"},
         // The same caption, and so a name of their own for a screen reader to tell them by.
