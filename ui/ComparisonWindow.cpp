@@ -59,7 +59,6 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     verdict_->setTextFormat(Qt::PlainText);
     verdict_->setWordWrap(true);
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    verdict_->setAccessibleName(tr("Výsledok porovnania"));
     verdict_->setMinimumWidth(verdict_->fontMetrics().averageCharWidth() * 60);
     ShowVerdict(
         tr("Stlačte Merať: program bude striedavo merať obe verzie a krok bez výpočtu "

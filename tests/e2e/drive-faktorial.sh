@@ -387,6 +387,25 @@ if [[ -n $screenshot ]]; then
         "$screenshot"
 fi
 
+# The comparison as a screen reader's user meets it: Alt+P opens it with the main window's n,
+# Alt+M measures, and the verdict becomes the window's description.
+readonly comparison_title='Porovnanie metód'
+verdict_read() {
+    verdict=$(read_accessible filler "$comparison_title" description) && [[ $verdict == *"Réžia kroku je"* ]]
+}
+type_into_input 13
+xdotool key alt+p
+wait_until "the comparison window" window_shown "$comparison_title"
+expect_on_screen "the comparison window" "$(find_window "$comparison_title")"
+wait_until "the comparison window to take the keyboard" window_focused "$comparison_title"
+xdotool key alt+m
+wait_until "the comparison's verdict" verdict_read
+[[ $verdict == *"Nerekurzívna verzia je"*"rýchlejšia ako rekurzívna"* || $verdict == *"nedá odlíšiť"* ||
+    $verdict == *"prakticky rovnako"* ]] || fail "the verdict names no outcome: $verdict"
+echo "verdict at n = 13: $verdict"
+# A measurement goes on while the main window is closed.
+xdotool key alt+m
+
 # Closed as a window manager closes it: the program ends on its own, with exit code 0.
 "$send_delete_window" "$main"
 wait_until "the program to end" app_ended
