@@ -25,18 +25,27 @@ namespace {
 using core::StepKind;
 
 // The program's steps, noting the heap allocations made between each sample's two clock
-// readings: inside its timed loop.
-class AllocationNotingSteps final : public core::StepSource {
+// readings (inside its timed loop), and the longest span from the start of one sample to the
+// start of the next: the sampler looks at a stop request just before each sample, so a stop
+// waits at most that long.
+class NotingSteps final : public core::StepSource {
 public:
     std::chrono::nanoseconds Time(StepKind kind, std::int32_t n, int repetitions) override {
+        const auto start = std::chrono::steady_clock::now();
+        if (samples > 0) longestBetweenStarts = std::max(longestBetweenStarts, start - lastStart_);
+        lastStart_ = start;
+        ++samples;
         const std::chrono::nanoseconds duration = steps_.Time(kind, n, repetitions);
         allocations += clock_.AllocationsInLastSpan();
         return duration;
     }
 
     std::uint64_t allocations = 0;
+    int samples = 0;
+    std::chrono::steady_clock::duration longestBetweenStarts{};
 
 private:
+    std::chrono::steady_clock::time_point lastStart_;
     CountingClock clock_;
     core::MeasuredSteps steps_{clock_};
 };
@@ -71,7 +80,7 @@ const char* EndName(core::SamplingEnd end) {
 // One whole comparison with the window's settings (3 s, early stop at +-1 %).
 void Comparison(benchmark::State& state) {
     const auto n = static_cast<std::int32_t>(state.range(0));
-    AllocationNotingSteps steps;
+    NotingSteps steps;
     core::Sampling sampling;
     for (auto _ : state) {
         sampling = core::SampleComparison(steps, core::kSteadyClock, n, {}, {}, nullptr, nullptr);
@@ -81,7 +90,7 @@ void Comparison(benchmark::State& state) {
     const std::chrono::duration<double, std::milli> summarized =
         std::chrono::steady_clock::now() - summarizing;
 
-    const double inTurn = RatioOfRunsInTurn(n, 7);
+    const double inTurn = RatioOfRunsInTurn(n, 11);
     double variation = 0.0;
     for (const core::KindSummary& kind : summary.kinds) {
         variation = std::max(variation, kind.variation);
@@ -101,6 +110,8 @@ void Comparison(benchmark::State& state) {
     state.counters["samples"] = summary.Of(StepKind::Recursive).samples;
     state.counters["max_cv_pct"] = variation * 100.0;
     state.counters["summary_ms"] = summarized.count();
+    state.counters["stop_wait_max_ms"] =
+        std::chrono::duration<double, std::milli>(steps.longestBetweenStarts).count();
     state.counters["allocs_in_samples"] = static_cast<double>(steps.allocations);
     state.SetLabel(EndName(sampling.end));
     if (steps.allocations != 0) state.SkipWithError("a sample allocated on the heap");
