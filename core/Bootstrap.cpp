@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
-#include <random>
 #include <vector>
 
 #include "core/Median.h"
+#include "core/SplitMix64.h"
 #include "core/UniformIndex.h"
 
 namespace core {
@@ -17,14 +18,41 @@ using Statistic = double (*)(double first, double second);
 double Ratio(double numerator, double denominator) { return numerator / denominator; }
 double Difference(double minuend, double subtrahend) { return minuend - subtrahend; }
 
-// The median of a resample of values, drawn into room (as large as values).
-double ResampledMedian(std::span<const double> values, std::vector<double>& room,
-                       std::mt19937_64& engine) {
-    for (double& drawn : room) {
-        drawn = values[UniformIndex(engine, values.size())];
+// Medians of resamples of one group. A resample's values are the sorted values at the drawn
+// indices, so counting how often each index is drawn sorts the resample at once: its median is
+// where the counts reach the middle. This spares a selection over the resample's values, and
+// the bootstrap takes tens of thousands of resamples while the sampler waits for it.
+class ResampledMedians {
+public:
+    explicit ResampledMedians(std::span<const double> values)
+        : sorted_(values.begin(), values.end()), draws_(values.size()) {
+        std::sort(sorted_.begin(), sorted_.end());
     }
-    return MedianInPlace(room);
-}
+
+    double Next(SplitMix64& engine) {
+        std::fill(draws_.begin(), draws_.end(), 0u);
+        for (std::size_t draw = 0; draw < sorted_.size(); ++draw) {
+            ++draws_[UniformIndex(engine, sorted_.size())];
+        }
+        // The 0-based places of the resample's two middle values (one for an odd count).
+        const std::size_t lowerMiddle = (sorted_.size() - 1) / 2;
+        const std::size_t upperMiddle = sorted_.size() / 2;
+        std::size_t reached = 0;
+        double lower = 0.0;
+        for (std::size_t index = 0;; ++index) {
+            const std::size_t before = reached;
+            reached += draws_[index];
+            if (before <= lowerMiddle && lowerMiddle < reached) lower = sorted_[index];
+            if (upperMiddle < reached) {
+                return upperMiddle == lowerMiddle ? lower : (lower + sorted_[index]) / 2.0;
+            }
+        }
+    }
+
+private:
+    std::vector<double> sorted_;
+    std::vector<std::uint32_t> draws_;
+};
 
 Estimate BootstrapMedians(std::span<const double> first, std::span<const double> second,
                           const BootstrapSettings& settings, Statistic statistic) {
@@ -33,13 +61,13 @@ Estimate BootstrapMedians(std::span<const double> first, std::span<const double>
         const double none = std::numeric_limits<double>::quiet_NaN();
         return {value, {none, none}};
     }
-    std::mt19937_64 engine(settings.seed);
-    std::vector<double> firstRoom(first.size());
-    std::vector<double> secondRoom(second.size());
+    SplitMix64 engine(settings.seed);
+    ResampledMedians firstMedians(first);
+    ResampledMedians secondMedians(second);
     std::vector<double> statistics(static_cast<std::size_t>(settings.resamples));
     for (double& resampled : statistics) {
-        const double firstMedian = ResampledMedian(first, firstRoom, engine);
-        resampled = statistic(firstMedian, ResampledMedian(second, secondRoom, engine));
+        const double firstMedian = firstMedians.Next(engine);
+        resampled = statistic(firstMedian, secondMedians.Next(engine));
     }
     std::sort(statistics.begin(), statistics.end());
     const std::size_t fromEitherEnd = statistics.size() / 40;  // 2.5 %

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <optional>
-#include <random>
 #include <utility>
 
 #include "core/Bootstrap.h"
+#include "core/SplitMix64.h"
 #include "core/UniformIndex.h"
 
 namespace core {
@@ -148,7 +148,7 @@ private:
     const Disturbances* disturbances_;
     const SamplingProgress& progress_;
     const std::chrono::nanoseconds start_;
-    std::mt19937_64 engine_;
+    SplitMix64 engine_;
     int nextLook_ = 0;
     Sampling result_;
 };

@@ -9,7 +9,7 @@ namespace core {
 // The middle value; for an even count, the mean of the two middle values. NaN for no values.
 double Median(std::span<const double> values);
 
-// The same, reordering values in place instead of copying them, for the bootstrap's resamples.
+// The same, reordering values in place instead of copying them, for values needed no more.
 double MedianInPlace(std::span<double> values);
 
 // The distribution-free 95 % interval of the median: the order statistics x(k) and

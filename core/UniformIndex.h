@@ -1,21 +1,37 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
 namespace core {
 
-// An index below bound (at least 1), each equally likely. std::mt19937_64 gives the same
-// numbers everywhere but std::uniform_int_distribution's way of bounding them is each library's
-// own, so this draws by rejection itself: the same seed gives the same indices on every
-// platform, and thus the same figures and text.
-inline std::uint64_t UniformIndex(std::mt19937_64& engine, std::uint64_t bound) {
-    // 2^64 mod bound: the draws below it would make the smallest indices more likely.
-    const std::uint64_t biased = (0 - bound) % bound;
-    for (;;) {
-        const std::uint64_t draw = engine();
-        if (draw >= biased) return draw % bound;
+// An index below bound (at least 1), each equally likely, from a 64-bit engine. The standard's
+// std::uniform_int_distribution bounds numbers each library its own way, so this bounds them
+// itself: the same seed gives the same indices on every platform, and thus the same figures and
+// text.
+//
+// Lemire's multiply-and-shift: the high 64 bits of draw * bound are the index, and the rare
+// draws whose low 64 bits fall below 2^64 mod bound are drawn again, as they would favour some
+// indices. It spares the division per draw that a modulo costs: the bootstrap draws millions.
+template <class Engine>
+std::uint64_t UniformIndex(Engine& engine, std::uint64_t bound) {
+    // 64 x 64 -> 128 bits from 32-bit halves, so that no compiler extension is needed.
+    const auto multiply = [bound](std::uint64_t draw, std::uint64_t& low) {
+        const std::uint64_t mask = 0xffff'ffffu;
+        const std::uint64_t lowLow = (draw & mask) * (bound & mask);
+        const std::uint64_t highLow = (draw >> 32) * (bound & mask);
+        const std::uint64_t lowHigh = (draw & mask) * (bound >> 32);
+        const std::uint64_t highHigh = (draw >> 32) * (bound >> 32);
+        const std::uint64_t middle = (lowLow >> 32) + (highLow & mask) + (lowHigh & mask);
+        low = (middle << 32) | (lowLow & mask);
+        return highHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32);
+    };
+    std::uint64_t low = 0;
+    std::uint64_t index = multiply(engine(), low);
+    if (low < bound) {
+        const std::uint64_t biased = (0 - bound) % bound;  // 2^64 mod bound
+        while (low < biased) index = multiply(engine(), low);
     }
+    return index;
 }
 
 }  // namespace core

@@ -6,10 +6,10 @@
 #include <chrono>
 #include <cstdint>
 
+#include "bench/support/AllocationCounter.h"
 #include "bench/support/BareMethod.h"
+#include "bench/support/CountingClock.h"
 #include "bench/support/RunCounters.h"
-#include "bench/ui/AllocationCounter.h"
-#include "bench/ui/CountingClock.h"
 #include "core/Factorial.h"
 #include "core/TimedRun.h"
 #include "ui/Unit1.h"

@@ -1,4 +1,4 @@
-#include "bench/ui/AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 
 #include <atomic>
 #include <cerrno>

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "bench/ui/AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 #include "core/Clock.h"
 #include "core/SteadyClock.h"
 
