@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "core/Bootstrap.h"
@@ -10,6 +11,9 @@
 
 namespace core {
 namespace {
+
+// Often enough that a stop request or the end of a run is seen at once.
+constexpr std::chrono::milliseconds kRunPoll{1};
 
 constexpr std::array<StepKind, kStepKinds> kKinds{StepKind::Recursive, StepKind::Iterative,
                                                   StepKind::Empty};
@@ -63,10 +67,25 @@ private:
     Timed Sample(StepKind kind) { return Time(kind, result_.Of(kind).repetitions); }
 
     Timed Time(StepKind kind, int repetitions) {
+        WaitWhileAMainWindowRunLasts();
         const std::uint64_t before = disturbances_ ? disturbances_->Mark() : 0;
         const std::chrono::nanoseconds duration = steps_.Time(kind, result_.n, repetitions);
         const std::uint64_t after = disturbances_ ? disturbances_->Mark() : 0;
         return {duration, Disturbances::Undisturbed(before, after)};
+    }
+
+    // A run of the main window is timed too: sampling on beside it would slow it down, so the
+    // sampling waits, and the time waited counts toward no budget. Only a sample already under
+    // way when the run began overlaps it; that one is dropped.
+    void WaitWhileAMainWindowRunLasts() {
+        if (!disturbances_ || disturbances_->Mark() % 2 == 0) {
+            return;
+        }
+        const std::chrono::nanoseconds waitStart = clock_.Now();
+        while (disturbances_->Mark() % 2 == 1 && !stop_.stop_requested()) {
+            std::this_thread::sleep_for(kRunPoll);
+        }
+        waited_ += clock_.Now() - waitStart;
     }
 
     // Doubling from 1 repetition: the last count's sample lasts under twice the minimum, as the
@@ -112,7 +131,7 @@ private:
             {Count(StepKind::Recursive), Count(StepKind::Iterative), Count(StepKind::Empty)});
     }
 
-    std::chrono::nanoseconds Elapsed() const { return clock_.Now() - start_; }
+    std::chrono::nanoseconds Elapsed() const { return clock_.Now() - start_ - waited_; }
 
     // Done when both the budget and the minimum samples are: the smaller share of the two.
     void Report() const {
@@ -148,6 +167,7 @@ private:
     const Disturbances* disturbances_;
     const SamplingProgress& progress_;
     const std::chrono::nanoseconds start_;
+    std::chrono::nanoseconds waited_{0};
     SplitMix64 engine_;
     int nextLook_ = 0;
     Sampling result_;

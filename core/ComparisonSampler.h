@@ -53,9 +53,9 @@ using SamplingProgress = std::function<void(double share)>;
 // honoured soon; then one warm-up sample of each, thrown away; then rounds of one sample of
 // each kind in a shuffled order (seeded: the same settings give the same order), so that a
 // drift of the machine's speed falls on all kinds alike. Between samples, and only there, it
-// honours the stop token and reports progress. A sample that a main-window run overlapped is
-// dropped and counts toward nothing, so a machine kept busy by such runs samples on until it
-// has the minimum or is stopped. disturbances may be null.
+// honours the stop token and reports progress. While a main-window run lasts it takes no
+// sample and waits, outside the budget; the one sample under way when the run began is
+// dropped and counts toward nothing. disturbances may be null.
 Sampling SampleComparison(StepSource& steps, const Clock& clock, std::int32_t n,
                           const SamplerSettings& settings, std::stop_token stop,
                           const Disturbances* disturbances, const SamplingProgress& progress);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include <stop_token>
+#include <thread>
 #include <vector>
 
 #include "core/ComparisonSampler.h"
@@ -290,19 +291,29 @@ TEST(ComparisonSampler, TakesNoSampleWhenAskedToStopBeforeItBegins) {
     EXPECT_TRUE(fixture.steps.calls.empty());
 }
 
-TEST(ComparisonSampler, DropsAndCountsTheSamplesAMainWindowRunOverlapped) {
+TEST(ComparisonSampler, DropsTheSamplesAMainWindowRunOverlappedAndWaitsForItsEnd) {
     Fixture fixture;
     const core::Sampling undisturbed = fixture.Sample(Quick());
     const int first = fixture.CallsBeforeTheRounds() + 4;
 
-    // A run that begins during one sample and ends during the next; one that begins and ends
-    // within a single sample; one that falls between two samples (after call first + 8).
+    // A run that begins during one sample and ends on the main window's thread a little later;
+    // one that begins and ends within a single sample; one that falls between two samples
+    // (after call first + 8).
     Fixture disturbed;
+    std::jthread mainWindow;
+    std::vector<std::uint64_t> marksAtEachSample;
     disturbed.steps.beforeEach = [&](int index) {
+        marksAtEachSample.push_back(disturbed.disturbances.Mark());
         if (index == first || index == first + 5) disturbed.disturbances.BeginRun();
     };
     disturbed.steps.afterEach = [&](int index) {
-        if (index == first + 1 || index == first + 5) disturbed.disturbances.EndRun();
+        if (index == first) {
+            mainWindow = std::jthread([&] {
+                std::this_thread::sleep_for(50ms);
+                disturbed.disturbances.EndRun();
+            });
+        }
+        if (index == first + 5) disturbed.disturbances.EndRun();
     };
     disturbed.betweenSamples = [&] {
         if (disturbed.steps.calls.size() == static_cast<std::size_t>(first) + 9) {
@@ -313,14 +324,29 @@ TEST(ComparisonSampler, DropsAndCountsTheSamplesAMainWindowRunOverlapped) {
 
     int dropped = 0;
     for (const StepKind kind : kKinds) dropped += sampling.Of(kind).disturbed;
-    EXPECT_EQ(dropped, 3);
+    EXPECT_EQ(dropped, 2);
     const std::set<int> kept = disturbed.KeptCalls(sampling);
-    for (const int index : {first, first + 1, first + 5}) EXPECT_FALSE(kept.contains(index));
-    for (const int index : {first + 2, first + 8, first + 9}) EXPECT_TRUE(kept.contains(index));
+    for (const int index : {first, first + 5}) EXPECT_FALSE(kept.contains(index));
+    for (const int index : {first + 1, first + 2, first + 8, first + 9}) {
+        EXPECT_TRUE(kept.contains(index));
+    }
+    // No sample began while a run lasted: the one after the first run waited for its end.
+    for (const std::uint64_t mark : marksAtEachSample) EXPECT_EQ(mark % 2, 0U);
     // The calibration did not change: the same schedule, and the dropped samples taken anew.
     for (const StepKind kind : kKinds) {
         EXPECT_EQ(sampling.Of(kind).repetitions, undisturbed.Of(kind).repetitions);
     }
+}
+
+TEST(ComparisonSampler, StopsWhileWaitingForAMainWindowRun) {
+    Fixture fixture;
+    fixture.disturbances.BeginRun();  // a run that outlasts the test
+    std::jthread user([&fixture] {
+        std::this_thread::sleep_for(50ms);
+        fixture.stop.request_stop();
+    });
+    const core::Sampling sampling = fixture.Sample(Quick());
+    EXPECT_EQ(sampling.end, core::SamplingEnd::Stopped);
 }
 
 TEST(ComparisonSampler, TimesADisturbedCalibrationSampleAgainAtTheSameCount) {
@@ -330,7 +356,9 @@ TEST(ComparisonSampler, TimesADisturbedCalibrationSampleAgainAtTheSameCount) {
     // The recursive calibration's 16th sample (32768 repetitions) overlaps a run.
     disturbed.steps.beforeEach = [&](int index) {
         if (index == 15) disturbed.disturbances.BeginRun();
-        if (index == 16) disturbed.disturbances.EndRun();
+    };
+    disturbed.steps.afterEach = [&](int index) {
+        if (index == 15) disturbed.disturbances.EndRun();
     };
     const core::Sampling sampling = disturbed.Sample(Quick());
     EXPECT_EQ(disturbed.steps.calls[15].repetitions, disturbed.steps.calls[16].repetitions);
