@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace core {
+
+// One measured n of one kind of step: the median time of a repetition and its 95 % interval,
+// in nanoseconds.
+struct TimingPoint {
+    std::int32_t n = 0;
+    double medianNs = 0;
+    double lowNs = 0;
+    double highNs = 0;
+};
+
+}  // namespace core
