@@ -1,0 +1,253 @@
+#include "ui/TimingChart.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+#include "core/CostLine.h"
+#include "ui/ChartColours.h"
+#include "ui/ChartTexts.h"
+
+namespace {
+
+const std::vector<core::TimingPoint>& Of(const ChartSeries& series, core::StepKind kind) {
+    return series[static_cast<std::size_t>(kind)];
+}
+
+// Each kind also has its own marker and line, so that it is told apart without colour.
+Qt::PenStyle LineStyle(core::StepKind kind) {
+    switch (kind) {
+        case core::StepKind::Recursive:
+            return Qt::SolidLine;
+        case core::StepKind::Iterative:
+            return Qt::DashLine;
+        case core::StepKind::Empty:
+            break;
+    }
+    return Qt::DotLine;
+}
+
+void DrawMarker(QPainter& painter, core::StepKind kind, QPointF centre, double radius) {
+    switch (kind) {
+        case core::StepKind::Recursive:
+            painter.drawEllipse(centre, radius, radius);
+            return;
+        case core::StepKind::Iterative:
+            painter.drawRect(
+                QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
+            return;
+        case core::StepKind::Empty:
+            break;
+    }
+    const double size = radius * 1.3;
+    painter.drawPolygon(QPolygonF({centre + QPointF(0, -size), centre + QPointF(size, size * 0.8),
+                                   centre + QPointF(-size, size * 0.8)}));
+}
+
+// The fitted line between the kind's first n from 2 and its last. Drawn through a point every
+// few pixels, so that on a logarithmic axis it bends as a straight line there does.
+QPolygonF FittedLine(const ChartLayout& layout, const std::vector<core::TimingPoint>& points) {
+    const auto line = core::FitCostLine(points);
+    if (!line) return {};
+    const auto firstFitted =
+        std::ranges::find_if(points, [](const core::TimingPoint& point) { return point.n >= 2; });
+    const double from = layout.n.scale.ToPixel(firstFitted->n);
+    const double to = layout.n.scale.ToPixel(points.back().n);
+    QPolygonF polyline;
+    constexpr double kPixelsPerStep = 3;
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / kPixelsPerStep)));
+    for (int step = 0; step <= steps; ++step) {
+        const double x = from + (to - from) * step / steps;
+        const double n = layout.n.scale.ToValue(x);
+        polyline << QPointF(x, layout.time.scale.ToPixel(line->intercept + line->slope * n));
+    }
+    return polyline;
+}
+
+}  // namespace
+
+TimingChart::TimingChart(QWidget* parent) : QWidget(parent) {
+    setAccessibleName(QStringLiteral("Graf času podľa n"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Changed();
+}
+
+void TimingChart::AddPoint(core::StepKind kind, const core::TimingPoint& point) {
+    auto& points = series_[static_cast<std::size_t>(kind)];
+    const auto place = std::ranges::lower_bound(points, point.n, {}, &core::TimingPoint::n);
+    if (place != points.end() && place->n == point.n) {
+        *place = point;
+    } else {
+        points.insert(place, point);
+    }
+    Changed();
+}
+
+void TimingChart::Clear() {
+    for (auto& points : series_) {
+        points.clear();
+    }
+    Changed();
+}
+
+void TimingChart::SetLargestN(std::int32_t largestN) {
+    largestN_ = largestN;
+    update();
+}
+
+void TimingChart::SetLogarithmicN(bool logarithmic) {
+    logarithmicN_ = logarithmic;
+    update();
+}
+
+void TimingChart::SetLogarithmicTime(bool logarithmic) {
+    logarithmicTime_ = logarithmic;
+    update();
+}
+
+const std::vector<core::TimingPoint>& TimingChart::Points(core::StepKind kind) const {
+    return Of(series_, kind);
+}
+
+ChartLayout TimingChart::Layout() const {
+    return LayOutChart({series_, largestN_, logarithmicN_, logarithmicTime_}, QSizeF(size()),
+                       QFontMetricsF(font()));
+}
+
+QString TimingChart::ToolTipAt(QPointF position) const {
+    const ChartLayout layout = Layout();
+    const double reach = layout.markerRadius + 3;
+    QString nearest;
+    double nearestDistance = reach;
+    for (int index = 0; index < core::kStepKinds; ++index) {
+        const auto kind = static_cast<core::StepKind>(index);
+        for (const core::TimingPoint& point : Of(series_, kind)) {
+            const QPointF offset = layout.Position(point) - position;
+            const double distance = std::hypot(offset.x(), offset.y());
+            if (distance <= nearestDistance) {
+                nearestDistance = distance;
+                nearest = PointText(kind, point);
+            }
+        }
+    }
+    return nearest;
+}
+
+QSize TimingChart::sizeHint() const {
+    const double em = QFontMetricsF(font()).height();
+    return QSize(static_cast<int>(em * 36), static_cast<int>(em * 22));
+}
+
+QSize TimingChart::minimumSizeHint() const {
+    const double em = QFontMetricsF(font()).height();
+    return QSize(static_cast<int>(em * 16), static_cast<int>(em * 12));
+}
+
+bool TimingChart::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString text = ToolTipAt(help->pos());
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), text, this);
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TimingChart::paintEvent(QPaintEvent* /*event*/) {
+    const ChartLayout layout = Layout();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    const QColor text = palette().color(QPalette::Text);
+    QColor grid = text;
+    grid.setAlphaF(0.15f);
+    const double thin = std::max(1.0, QFontMetricsF(font()).height() / 16);
+
+    painter.setPen(text);
+    if (std::ranges::all_of(series_, [](const auto& points) { return points.empty(); })) {
+        painter.drawRect(layout.plot);
+        painter.drawText(layout.plot, Qt::AlignCenter | Qt::TextWordWrap, EmptyChartText());
+        return;
+    }
+
+    // Ticks, their labels and the grid; then the frame over the grid.
+    for (std::size_t index = 0; index < layout.time.ticks.size(); ++index) {
+        const double y = layout.time.scale.ToPixel(layout.time.ticks[index]);
+        painter.setPen(QPen(grid, thin));
+        painter.drawLine(QPointF(layout.plot.left(), y), QPointF(layout.plot.right(), y));
+        painter.setPen(QPen(text, thin));
+        painter.drawLine(QPointF(layout.plot.left() - layout.tickLength, y),
+                         QPointF(layout.plot.left(), y));
+        const double em = QFontMetricsF(font()).height();
+        painter.drawText(QRectF(0, y - em / 2, layout.plot.left() - layout.tickLength - em / 4, em),
+                         Qt::AlignRight | Qt::AlignVCenter, layout.time.labels[index]);
+    }
+    for (std::size_t index = 0; index < layout.n.ticks.size(); ++index) {
+        const double x = layout.n.scale.ToPixel(layout.n.ticks[index]);
+        painter.setPen(QPen(grid, thin));
+        painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, layout.plot.bottom()));
+        painter.setPen(QPen(text, thin));
+        painter.drawLine(QPointF(x, layout.plot.bottom()),
+                         QPointF(x, layout.plot.bottom() + layout.tickLength));
+        const double em = QFontMetricsF(font()).height();
+        painter.drawText(QRectF(x - em * 4, layout.plot.bottom() + layout.tickLength, em * 8, em),
+                         Qt::AlignHCenter | Qt::AlignTop, layout.n.labels[index]);
+    }
+    painter.setPen(QPen(text, thin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(layout.plot);
+    painter.drawText(layout.timeTitle, Qt::AlignLeft | Qt::AlignVCenter, TimeAxisTitle());
+    painter.drawText(layout.nTitle, Qt::AlignCenter, NAxisTitle());
+
+    // The legend.
+    for (const LegendEntry& entry : layout.legend) {
+        const QColor colour = SeriesColour(entry.kind, palette());
+        painter.setPen(QPen(colour, 2 * thin, LineStyle(entry.kind)));
+        painter.drawLine(QPointF(entry.sample.left(), entry.sample.center().y()),
+                         QPointF(entry.sample.right(), entry.sample.center().y()));
+        painter.setPen(QPen(colour, thin));
+        painter.setBrush(colour);
+        DrawMarker(painter, entry.kind, entry.sample.center(), layout.markerRadius);
+        painter.setPen(text);
+        painter.drawText(entry.label, Qt::AlignLeft | Qt::AlignVCenter, entry.text);
+    }
+
+    // The figures, inside the plot only.
+    painter.setClipRect(layout.plot);
+    for (int index = 0; index < core::kStepKinds; ++index) {
+        const auto kind = static_cast<core::StepKind>(index);
+        const auto& points = Of(series_, kind);
+        const QColor colour = SeriesColour(kind, palette());
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(colour, 2 * thin, LineStyle(kind)));
+        painter.drawPolyline(FittedLine(layout, points));
+        painter.setPen(QPen(colour, thin));
+        for (const core::TimingPoint& point : points) {
+            const QPointF centre = layout.Position(point);
+            const double low = layout.time.scale.ToPixel(point.lowNs);
+            const double high = layout.time.scale.ToPixel(point.highNs);
+            const double cap = layout.markerRadius;
+            painter.drawLine(QPointF(centre.x(), low), QPointF(centre.x(), high));
+            painter.drawLine(QPointF(centre.x() - cap, low), QPointF(centre.x() + cap, low));
+            painter.drawLine(QPointF(centre.x() - cap, high), QPointF(centre.x() + cap, high));
+        }
+        painter.setBrush(colour);
+        for (const core::TimingPoint& point : points) {
+            DrawMarker(painter, kind, layout.Position(point), layout.markerRadius);
+        }
+    }
+}
+
+void TimingChart::Changed() {
+    setAccessibleDescription(ChartDescription(series_));
+    update();
+}
