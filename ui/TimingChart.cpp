@@ -119,18 +119,25 @@ ChartLayout TimingChart::Layout() const {
 }
 
 QString TimingChart::ToolTipAt(QPointF position) const {
+    const auto tip = TipAt(position);
+    return tip ? tip->text : QString();
+}
+
+std::optional<TimingChart::PointTip> TimingChart::TipAt(QPointF position) const {
     const ChartLayout layout = Layout();
     const double reach = layout.markerRadius + 3;
-    QString nearest;
+    std::optional<PointTip> nearest;
     double nearestDistance = reach;
     for (int index = 0; index < core::kStepKinds; ++index) {
         const auto kind = static_cast<core::StepKind>(index);
         for (const core::TimingPoint& point : Of(series_, kind)) {
-            const QPointF offset = layout.Position(point) - position;
-            const double distance = std::hypot(offset.x(), offset.y());
+            const QPointF centre = layout.Position(point);
+            const double distance =
+                std::hypot(centre.x() - position.x(), centre.y() - position.y());
             if (distance <= nearestDistance) {
                 nearestDistance = distance;
-                nearest = PointText(kind, point);
+                nearest = PointTip{PointText(kind, point), QRectF(centre - QPointF(reach, reach),
+                                                                  QSizeF(2 * reach, 2 * reach))};
             }
         }
     }
@@ -150,12 +157,11 @@ QSize TimingChart::minimumSizeHint() const {
 bool TimingChart::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const QString text = ToolTipAt(help->pos());
-        if (text.isEmpty()) {
+        if (const auto tip = TipAt(help->pos())) {
+            QToolTip::showText(help->globalPos(), tip->text, this, tip->area.toAlignedRect());
+        } else {
             QToolTip::hideText();
             event->ignore();
-        } else {
-            QToolTip::showText(help->globalPos(), text, this);
         }
         return true;
     }

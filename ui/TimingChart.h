@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 #include "core/StepSource.h"
 #include "core/TimingPoint.h"
@@ -49,6 +50,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct PointTip {
+        QString text;
+        QRectF area;  // where the pointer may move with the tooltip staying
+    };
+    std::optional<PointTip> TipAt(QPointF position) const;
     void Changed();
 
     ChartSeries series_;
