@@ -127,6 +127,19 @@ ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMet
     layout.time.scale = {layout.time.ticks.front(), layout.time.ticks.back(), inner.bottom(),
                          inner.top(), content.logarithmicTime};
 
+    for (std::size_t index = 0; index < layout.time.ticks.size(); ++index) {
+        const double width = metrics.horizontalAdvance(layout.time.labels[index]);
+        const double y = layout.time.scale.ToPixel(layout.time.ticks[index]);
+        layout.time.labelAreas.emplace_back(left - layout.tickLength - gap - width, y - em / 2,
+                                            width, em);
+    }
+    for (std::size_t index = 0; index < layout.n.ticks.size(); ++index) {
+        const double width = metrics.horizontalAdvance(layout.n.labels[index]);
+        const double x = layout.n.scale.ToPixel(layout.n.ticks[index]);
+        layout.n.labelAreas.emplace_back(x - width / 2, layout.plot.bottom() + layout.tickLength,
+                                         width, em);
+    }
+
     const double nTitleWidth = metrics.horizontalAdvance(NAxisTitle());
     layout.nTitle = QRectF(layout.plot.center().x() - nTitleWidth / 2, size.height() - pad - em,
                            nTitleWidth, em);

@@ -25,6 +25,7 @@ struct ChartAxis {
     core::AxisScale scale;
     std::vector<double> ticks;
     std::vector<QString> labels;
+    std::vector<QRectF> labelAreas;  // each label's text, beside its tick
 };
 
 struct LegendEntry {

@@ -193,9 +193,8 @@ void TimingChart::paintEvent(QPaintEvent* /*event*/) {
         painter.setPen(QPen(text, thin));
         painter.drawLine(QPointF(layout.plot.left() - layout.tickLength, y),
                          QPointF(layout.plot.left(), y));
-        const double em = QFontMetricsF(font()).height();
-        painter.drawText(QRectF(0, y - em / 2, layout.plot.left() - layout.tickLength - em / 4, em),
-                         Qt::AlignRight | Qt::AlignVCenter, layout.time.labels[index]);
+        painter.drawText(layout.time.labelAreas[index], Qt::AlignRight | Qt::AlignVCenter,
+                         layout.time.labels[index]);
     }
     for (std::size_t index = 0; index < layout.n.ticks.size(); ++index) {
         const double x = layout.n.scale.ToPixel(layout.n.ticks[index]);
@@ -204,9 +203,8 @@ void TimingChart::paintEvent(QPaintEvent* /*event*/) {
         painter.setPen(QPen(text, thin));
         painter.drawLine(QPointF(x, layout.plot.bottom()),
                          QPointF(x, layout.plot.bottom() + layout.tickLength));
-        const double em = QFontMetricsF(font()).height();
-        painter.drawText(QRectF(x - em * 4, layout.plot.bottom() + layout.tickLength, em * 8, em),
-                         Qt::AlignHCenter | Qt::AlignTop, layout.n.labels[index]);
+        painter.drawText(layout.n.labelAreas[index], Qt::AlignHCenter | Qt::AlignTop,
+                         layout.n.labels[index]);
     }
     painter.setPen(QPen(text, thin));
     painter.setBrush(Qt::NoBrush);

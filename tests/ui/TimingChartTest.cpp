@@ -89,25 +89,33 @@ TEST_P(ChartGeometry, SpacesThePointsAsTheirFiguresAreSpaced) {
     EXPECT_LT(at(1, t2).y(), at(1, t1).y());
 }
 
-// Each label centred on its tick, side by side along n, one above the other along time.
-TEST_P(ChartGeometry, KeepsTickLabelsApart) {
+TEST_P(ChartGeometry, KeepsTheLegendAboveThePlotAndInView) {
     const ChartLayout layout = chart_.Layout();
-    const QFontMetricsF metrics(chart_.font());
-    for (std::size_t index = 1; index < layout.n.ticks.size(); ++index) {
-        const double space = layout.n.scale.ToPixel(layout.n.ticks[index]) -
-                             layout.n.scale.ToPixel(layout.n.ticks[index - 1]);
-        const double halves = (metrics.horizontalAdvance(layout.n.labels[index]) +
-                               metrics.horizontalAdvance(layout.n.labels[index - 1])) /
-                              2;
-        EXPECT_GT(space, halves) << layout.n.labels[index].toStdString();
+    ASSERT_EQ(layout.legend.size(), 3u);
+    for (const LegendEntry& entry : layout.legend) {
+        const QRectF whole = entry.sample.united(entry.label);
+        EXPECT_TRUE(QRectF(chart_.rect()).contains(whole)) << entry.text.toStdString();
+        EXPECT_LT(whole.bottom(), layout.timeTitle.top()) << entry.text.toStdString();
     }
-    for (std::size_t index = 1; index < layout.time.ticks.size(); ++index) {
-        const double space = layout.time.scale.ToPixel(layout.time.ticks[index - 1]) -
-                             layout.time.scale.ToPixel(layout.time.ticks[index]);
-        EXPECT_GT(space, metrics.height()) << layout.time.labels[index].toStdString();
+    EXPECT_LT(layout.timeTitle.bottom(), layout.plot.top());
+}
+
+// Every label whole within the widget and clear of its neighbours and of the plot.
+TEST_P(ChartGeometry, KeepsTickLabelsApartAndInView) {
+    const ChartLayout layout = chart_.Layout();
+    for (const ChartAxis* axis : {&layout.n, &layout.time}) {
+        ASSERT_GE(axis->ticks.size(), 2u);
+        ASSERT_EQ(axis->labelAreas.size(), axis->ticks.size());
+        for (std::size_t index = 0; index < axis->labelAreas.size(); ++index) {
+            const QRectF& area = axis->labelAreas[index];
+            EXPECT_TRUE(QRectF(chart_.rect()).contains(area)) << axis->labels[index].toStdString();
+            EXPECT_FALSE(area.intersects(layout.plot)) << axis->labels[index].toStdString();
+            if (index > 0) {
+                EXPECT_FALSE(area.intersects(axis->labelAreas[index - 1]))
+                    << axis->labels[index].toStdString();
+            }
+        }
     }
-    EXPECT_GE(layout.time.ticks.size(), 2u);
-    EXPECT_GE(layout.n.ticks.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,9 +158,6 @@ TEST(TimingChart, NamesEachSlopeInTheLegendOnceThereIsALine) {
     EXPECT_EQ(layout.legend[0].text, "rekurzívna: 2,0 ns na krok");
     EXPECT_EQ(layout.legend[1].text, "nerekurzívna: 0,9 ns na krok");
     EXPECT_EQ(layout.legend[2].text, "réžia kroku: 0,0 ns na krok");
-    for (const LegendEntry& entry : layout.legend) {
-        EXPECT_LE(entry.label.bottom(), layout.plot.top());
-    }
 }
 
 TEST(TimingChart, DescribesTheRangeAndTheSlopesAsPointsArrive) {
