@@ -3,9 +3,12 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextOption>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "core/CostLine.h"
 #include "ui/ChartColours.h"
@@ -65,6 +68,88 @@ QPolygonF FittedLine(const ChartLayout& layout, const std::vector<core::TimingPo
         polyline << QPointF(x, layout.time.scale.ToPixel(line->intercept + line->slope * n));
     }
     return polyline;
+}
+
+// The pens of the axes, scaled with the font.
+struct Ink {
+    Ink(const QPalette& palette, const QFont& font)
+        : text(palette.color(QPalette::Text)),
+          grid(text),
+          thin(std::max(1.0, QFontMetricsF(font).height() / 16)) {
+        grid.setAlphaF(0.15f);
+    }
+
+    QColor text;
+    QColor grid;
+    double thin;
+};
+
+// Per tick: its grid line across the plot, its mark outside it and its label.
+void DrawTicks(QPainter& painter, const ChartAxis& axis, const Ink& ink, Qt::Alignment alignment,
+               const std::function<std::pair<QLineF, QLineF>(double pixel)>& lines) {
+    for (std::size_t index = 0; index < axis.ticks.size(); ++index) {
+        const auto [grid, mark] = lines(axis.scale.ToPixel(axis.ticks[index]));
+        painter.setPen(QPen(ink.grid, ink.thin));
+        painter.drawLine(grid);
+        painter.setPen(QPen(ink.text, ink.thin));
+        painter.drawLine(mark);
+        painter.drawText(axis.labelAreas[index], axis.labels[index], QTextOption(alignment));
+    }
+}
+
+void DrawAxes(QPainter& painter, const ChartLayout& layout, const Ink& ink) {
+    const QRectF& plot = layout.plot;
+    DrawTicks(painter, layout.time, ink, Qt::AlignRight | Qt::AlignVCenter, [&](double y) {
+        return std::pair{QLineF(plot.left(), y, plot.right(), y),
+                         QLineF(plot.left() - layout.tickLength, y, plot.left(), y)};
+    });
+    DrawTicks(painter, layout.n, ink, Qt::AlignHCenter | Qt::AlignTop, [&](double x) {
+        return std::pair{QLineF(x, plot.top(), x, plot.bottom()),
+                         QLineF(x, plot.bottom(), x, plot.bottom() + layout.tickLength)};
+    });
+    // The frame over the grid.
+    painter.setPen(QPen(ink.text, ink.thin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(plot);
+    painter.drawText(layout.timeTitle, Qt::AlignLeft | Qt::AlignVCenter, TimeAxisTitle());
+    painter.drawText(layout.nTitle, Qt::AlignCenter, NAxisTitle());
+}
+
+void DrawLegend(QPainter& painter, const ChartLayout& layout, const QPalette& palette,
+                const Ink& ink) {
+    for (const LegendEntry& entry : layout.legend) {
+        const QColor colour = SeriesColour(entry.kind, palette);
+        const double middle = entry.sample.center().y();
+        painter.setPen(QPen(colour, 2 * ink.thin, LineStyle(entry.kind)));
+        painter.drawLine(QLineF(entry.sample.left(), middle, entry.sample.right(), middle));
+        painter.setPen(QPen(colour, ink.thin));
+        painter.setBrush(colour);
+        DrawMarker(painter, entry.kind, entry.sample.center(), layout.markerRadius);
+        painter.setPen(ink.text);
+        painter.drawText(entry.label, Qt::AlignLeft | Qt::AlignVCenter, entry.text);
+    }
+}
+
+// A kind's fitted line, each point's interval as an error bar with caps, and its marker.
+void DrawSeries(QPainter& painter, const ChartLayout& layout, core::StepKind kind,
+                const std::vector<core::TimingPoint>& points, const QColor& colour, double thin) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colour, 2 * thin, LineStyle(kind)));
+    painter.drawPolyline(FittedLine(layout, points));
+    painter.setPen(QPen(colour, thin));
+    const double cap = layout.markerRadius;
+    for (const core::TimingPoint& point : points) {
+        const double x = layout.Position(point).x();
+        const double low = layout.time.scale.ToPixel(point.lowNs);
+        const double high = layout.time.scale.ToPixel(point.highNs);
+        painter.drawLine(QLineF(x, low, x, high));
+        painter.drawLine(QLineF(x - cap, low, x + cap, low));
+        painter.drawLine(QLineF(x - cap, high, x + cap, high));
+    }
+    painter.setBrush(colour);
+    for (const core::TimingPoint& point : points) {
+        DrawMarker(painter, kind, layout.Position(point), layout.markerRadius);
+    }
 }
 
 }  // namespace
@@ -173,81 +258,20 @@ void TimingChart::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), palette().color(QPalette::Base));
-    const QColor text = palette().color(QPalette::Text);
-    QColor grid = text;
-    grid.setAlphaF(0.15f);
-    const double thin = std::max(1.0, QFontMetricsF(font()).height() / 16);
-
-    painter.setPen(text);
+    const Ink ink(palette(), font());
+    painter.setPen(QPen(ink.text, ink.thin));
     if (std::ranges::all_of(series_, [](const auto& points) { return points.empty(); })) {
         painter.drawRect(layout.plot);
         painter.drawText(layout.plot, Qt::AlignCenter | Qt::TextWordWrap, EmptyChartText());
         return;
     }
-
-    // Ticks, their labels and the grid; then the frame over the grid.
-    for (std::size_t index = 0; index < layout.time.ticks.size(); ++index) {
-        const double y = layout.time.scale.ToPixel(layout.time.ticks[index]);
-        painter.setPen(QPen(grid, thin));
-        painter.drawLine(QPointF(layout.plot.left(), y), QPointF(layout.plot.right(), y));
-        painter.setPen(QPen(text, thin));
-        painter.drawLine(QPointF(layout.plot.left() - layout.tickLength, y),
-                         QPointF(layout.plot.left(), y));
-        painter.drawText(layout.time.labelAreas[index], Qt::AlignRight | Qt::AlignVCenter,
-                         layout.time.labels[index]);
-    }
-    for (std::size_t index = 0; index < layout.n.ticks.size(); ++index) {
-        const double x = layout.n.scale.ToPixel(layout.n.ticks[index]);
-        painter.setPen(QPen(grid, thin));
-        painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, layout.plot.bottom()));
-        painter.setPen(QPen(text, thin));
-        painter.drawLine(QPointF(x, layout.plot.bottom()),
-                         QPointF(x, layout.plot.bottom() + layout.tickLength));
-        painter.drawText(layout.n.labelAreas[index], Qt::AlignHCenter | Qt::AlignTop,
-                         layout.n.labels[index]);
-    }
-    painter.setPen(QPen(text, thin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(layout.plot);
-    painter.drawText(layout.timeTitle, Qt::AlignLeft | Qt::AlignVCenter, TimeAxisTitle());
-    painter.drawText(layout.nTitle, Qt::AlignCenter, NAxisTitle());
-
-    // The legend.
-    for (const LegendEntry& entry : layout.legend) {
-        const QColor colour = SeriesColour(entry.kind, palette());
-        painter.setPen(QPen(colour, 2 * thin, LineStyle(entry.kind)));
-        painter.drawLine(QPointF(entry.sample.left(), entry.sample.center().y()),
-                         QPointF(entry.sample.right(), entry.sample.center().y()));
-        painter.setPen(QPen(colour, thin));
-        painter.setBrush(colour);
-        DrawMarker(painter, entry.kind, entry.sample.center(), layout.markerRadius);
-        painter.setPen(text);
-        painter.drawText(entry.label, Qt::AlignLeft | Qt::AlignVCenter, entry.text);
-    }
-
-    // The figures, inside the plot only.
+    DrawAxes(painter, layout, ink);
+    DrawLegend(painter, layout, palette(), ink);
     painter.setClipRect(layout.plot);
     for (int index = 0; index < core::kStepKinds; ++index) {
         const auto kind = static_cast<core::StepKind>(index);
-        const auto& points = Of(series_, kind);
-        const QColor colour = SeriesColour(kind, palette());
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(colour, 2 * thin, LineStyle(kind)));
-        painter.drawPolyline(FittedLine(layout, points));
-        painter.setPen(QPen(colour, thin));
-        for (const core::TimingPoint& point : points) {
-            const QPointF centre = layout.Position(point);
-            const double low = layout.time.scale.ToPixel(point.lowNs);
-            const double high = layout.time.scale.ToPixel(point.highNs);
-            const double cap = layout.markerRadius;
-            painter.drawLine(QPointF(centre.x(), low), QPointF(centre.x(), high));
-            painter.drawLine(QPointF(centre.x() - cap, low), QPointF(centre.x() + cap, low));
-            painter.drawLine(QPointF(centre.x() - cap, high), QPointF(centre.x() + cap, high));
-        }
-        painter.setBrush(colour);
-        for (const core::TimingPoint& point : points) {
-            DrawMarker(painter, kind, layout.Position(point), layout.markerRadius);
-        }
+        DrawSeries(painter, layout, kind, Of(series_, kind), SeriesColour(kind, palette()),
+                   ink.thin);
     }
 }
 
