@@ -1,6 +1,7 @@
 #include "ui/ChartLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/ChartTicks.h"
@@ -32,6 +33,8 @@ Range TimeRange(const ChartContent& content) {
     for (const auto& points : content.series) {
         for (const core::TimingPoint& point : points) {
             for (const double value : {point.lowNs, point.medianNs, point.highNs}) {
+                // No figure, rather than an axis without end.
+                if (!std::isfinite(value)) continue;
                 range.high = std::max(range.high, value);
                 // A logarithmic axis has no place for 0 or less.
                 if (value > 0) range.low = std::min(range.low, value);

@@ -5,6 +5,7 @@
 #include <QToolTip>
 #include <QtTest/QTest>
 #include <cmath>
+#include <limits>
 #include <ostream>
 
 #include "ui/ChartColours.h"
@@ -125,25 +126,41 @@ INSTANTIATE_TEST_SUITE_P(
                     Axes{false, false, {1600, 1000}}, Axes{true, true, {1600, 1000}},
                     Axes{false, false, {}}, Axes{true, true, {}}));
 
+// Figures whose round ends are the same at whatever count of ticks the font leaves room for.
 TEST(TimingChart, LabelsItsAxesWithRoundTicksInTheirUnits) {
     TimingChart chart;
-    AddFigures(chart);
     chart.resize(640, 420);
+    chart.SetLargestN(100);
+    chart.AddPoint(StepKind::Iterative, {50, 140, 120, 160});
+    chart.AddPoint(StepKind::Iterative, {80, 180, 170, 200});
     const ChartLayout linear = chart.Layout();
     EXPECT_EQ(linear.n.labels.front(), "0");
     EXPECT_EQ(linear.n.labels.back(), "100");
     EXPECT_EQ(linear.time.labels.front(), "0 ns");
-    EXPECT_EQ(linear.time.labels.back(), "250 ns");
+    EXPECT_EQ(linear.time.labels.back(), "200 ns");
 
     chart.SetLogarithmicN(true);
     chart.SetLogarithmicTime(true);
-    chart.AddPoint(StepKind::Recursive, {100, 1400, 1300, 1500});
+    chart.AddPoint(StepKind::Iterative, {100, 700, 650, 800});
     const ChartLayout logarithmic = chart.Layout();
     EXPECT_EQ(logarithmic.n.labels.front(), "1");
     EXPECT_EQ(logarithmic.n.labels.back(), "100");
-    // 7,5 ns to 1,5 µs: too many decades for 2 and 5 between at this height.
-    EXPECT_EQ(logarithmic.time.labels.front(), "1 ns");
-    EXPECT_EQ(logarithmic.time.labels.back(), "10 \u00B5s");
+    EXPECT_EQ(logarithmic.time.labels,
+              (std::vector<QString>{"100 ns", "200 ns", "500 ns", "1 \u00B5s"}));
+}
+
+TEST(TimingChart, KeepsFiniteAxesForAPointWithoutFigures) {
+    TimingChart chart;
+    chart.resize(640, 420);
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    chart.AddPoint(StepKind::Recursive, {5, kInfinity, std::nan(""), kInfinity});
+    chart.AddPoint(StepKind::Recursive, {10, 40, 39, 41});
+    for (const bool logarithmic : {false, true}) {
+        chart.SetLogarithmicTime(logarithmic);
+        const ChartLayout layout = chart.Layout();
+        EXPECT_GE(layout.time.ticks.back(), 41) << logarithmic;
+        EXPECT_LE(layout.time.ticks.back(), 100) << logarithmic;
+    }
 }
 
 TEST(TimingChart, NamesEachSlopeInTheLegendOnceThereIsALine) {
