@@ -2,11 +2,13 @@
 #include <exception>
 #include <memory>
 
+#include "app/FreedMemory.h"
 #include "app/TApplication.h"
 #include "platform/ExceptionReport.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[]) {
+    ReturnLargeBlocksWhenFreed();
     TApplication application(argc, argv);
     std::unique_ptr<TForm1> Form1;
     try {

@@ -17,6 +17,7 @@ class TButton : public QPushButton, public TControl<TButton> {
     Q_PROPERTY(int Height READ height WRITE SetHeight)
     Q_PROPERTY(QString Caption READ text WRITE setText)
     Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
     Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
     Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick)

@@ -9,6 +9,9 @@ TLabeledEdit::TLabeledEdit(QWidget* parent) : QLineEdit(parent), editLabel_(new 
     connect(this, &QLineEdit::textChanged, this,
             [this](const QString& text) { text_ = text.toStdString(); });
     connect(this, &QLineEdit::textEdited, this, [this] { SetDescription({}); });
+    // Queued: the edit that emitted textEdited is not finished yet.
+    connect(this, &QLineEdit::textEdited, this, &TLabeledEdit::ForgetUndoOfALongText,
+            Qt::QueuedConnection);
 }
 
 // The label is the parent's child; it goes with the box, unless the parent took it first.
@@ -16,6 +19,16 @@ TLabeledEdit::~TLabeledEdit() { delete editLabel_; }
 
 // The cached text follows through textChanged, like any other change.
 void TLabeledEdit::ReplaceText(std::string_view text) { setText(QUtf8StringView(text).toString()); }
+
+// setText is Qt's one way to clear the history; the cursor stays where the edit left it.
+void TLabeledEdit::ForgetUndoOfALongText() {
+    if (text().size() < kLongestTextWithUndo || !isUndoAvailable()) {
+        return;
+    }
+    const int cursor = cursorPosition();
+    setText(text());
+    setCursorPosition(cursor);
+}
 
 void TLabeledEdit::SetDescription(std::string_view description) {
     const QString text = QUtf8StringView(description).toString();

@@ -20,6 +20,11 @@
 //
 // A description of its text, given by the program, shows as its tooltip and is what screen
 // readers say of it; the user's first edit takes it away, as it would no longer fit.
+//
+// An edit that leaves a text of kLongestTextWithUndo characters or more also takes away the
+// undo history: Qt keeps 16 bytes in it for every character an edit inserts or removes and
+// never trims it, so that each paste of a long text kept another megabyte. No number needs
+// such a text, and undo stays for every text that might be one.
 class TLabeledEdit final : public QLineEdit, public TControl<TLabeledEdit> {
     Q_OBJECT
     Q_PROPERTY(int Left READ x WRITE SetLeft)
@@ -33,6 +38,8 @@ class TLabeledEdit final : public QLineEdit, public TControl<TLabeledEdit> {
     Q_PROPERTY(QString AccessibleName READ accessibleName WRITE SetAccessibleName)
 
 public:
+    static constexpr int kLongestTextWithUndo = 1024;
+
     // The label becomes a child of parent too, as it stands outside the box.
     explicit TLabeledEdit(QWidget* parent);
     ~TLabeledEdit() override;
@@ -66,6 +73,7 @@ protected:
 
 private:
     void ReplaceText(std::string_view text);
+    void ForgetUndoOfALongText();
     void PlaceLabel();
 
     QPointer<QLabel> editLabel_;

@@ -1,22 +1,63 @@
 #include "ui/Unit1.h"
 
+#include "core/EConvertError.h"
 #include "core/ExactTimeText.h"
 #include "core/Factorial.h"
+#include "core/StrToInt.h"
 #include "core/TimedRun.h"
 #include "platform/FormReader.h"
+#include "platform/OnScreen.h"
+#include "ui/ComparisonWindow.h"
 
 TForm1::TForm1(QWidget* parent, const core::Clock& clock) : TForm(parent), clock_(clock) {
     ReadFormResource(*this, QStringLiteral(":/TFORM1"));
 }
 
+namespace {
+
+// The n a comparison starts with: the window's own where it is one a comparison takes.
+std::int32_t FirstComparedN(std::string_view typed) {
+    constexpr std::int32_t kAdvisedN = 13;
+    try {
+        const std::int32_t n = StrToInt(typed);
+        return n >= 1 && n <= core::kLargestN ? n : kAdvisedN;
+    } catch (const EConvertError&) {
+        return kAdvisedN;
+    }
+}
+
+}  // namespace
+
 void TForm1::Button1Click() {
+    const core::DisturbingRun marked(disturbances_);
     const auto elapsed =
         TimedRun<RecursiveFactorial>(*LabeledEdit1, *LabeledEdit2, *LabeledEdit3, clock_);
     LabeledEdit3->SetDescription(core::ExactTimeText(elapsed, core::kTimedRunRepetitions));
 }
 
 void TForm1::Button2Click() {
+    const core::DisturbingRun marked(disturbances_);
     const auto elapsed =
         TimedRun<IterativeFactorial>(*LabeledEdit1, *LabeledEdit2, *LabeledEdit4, clock_);
     LabeledEdit4->SetDescription(core::ExactTimeText(elapsed, core::kTimedRunRepetitions));
 }
+
+void TForm1::Button3Click() {
+    const bool first = !comparison_;
+    if (first) {
+        comparison_ =
+            new ComparisonWindow(this, disturbances_, FirstComparedN(LabeledEdit1->Utf8Text()));
+    }
+    if (first) {
+        // Beside the main window, so that both can be seen; within the screen all the same.
+        comparison_->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    comparison_->show();
+    if (first) {
+        KeepOnScreen(*comparison_);
+    }
+    comparison_->raise();
+    comparison_->activateWindow();
+}
+
+ComparisonWindow* TForm1::Comparison() const { return comparison_; }

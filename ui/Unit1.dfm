@@ -28,6 +28,16 @@ object Form1: TForm1
     TabOrder = 1
     OnClick = Button2Click
   end
+  object Button3: TButton
+    Left = 280
+    Top = 22
+    Width = 81
+    Height = 25
+    Caption = '&Porovnať…'
+    TabOrder = 6
+    TabStop = False
+    OnClick = Button3Click
+  end
   object LabeledEdit1: TLabeledEdit
     Left = 40
     Top = 24

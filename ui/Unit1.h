@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QPointer>
+
+#include "core/Disturbances.h"
 #include "core/SteadyClock.h"
 #include "platform/TButton.h"
 #include "platform/TForm.h"
 #include "platform/TLabeledEdit.h"
+
+class ComparisonWindow;
 
 // The program's window. Its controls, their places and texts and the binding of the two
 // buttons to the handlers below come from the form description TFORM1, read on creation.
@@ -11,6 +16,7 @@ class TForm1 : public TForm {
     Q_OBJECT
     Q_PROPERTY(TButton* Button1 MEMBER Button1)
     Q_PROPERTY(TButton* Button2 MEMBER Button2)
+    Q_PROPERTY(TButton* Button3 MEMBER Button3)
     Q_PROPERTY(TLabeledEdit* LabeledEdit1 MEMBER LabeledEdit1)
     Q_PROPERTY(TLabeledEdit* LabeledEdit2 MEMBER LabeledEdit2)
     Q_PROPERTY(TLabeledEdit* LabeledEdit3 MEMBER LabeledEdit3)
@@ -22,6 +28,7 @@ public:
 
     TButton* Button1 = nullptr;
     TButton* Button2 = nullptr;
+    TButton* Button3 = nullptr;
     TLabeledEdit* LabeledEdit1 = nullptr;
     TLabeledEdit* LabeledEdit2 = nullptr;
     TLabeledEdit* LabeledEdit3 = nullptr;
@@ -34,7 +41,15 @@ public slots:
     // The timed run of the iterative method; its time goes into LabeledEdit4, the exact time
     // into that box's description.
     void Button2Click();
+    // Opens the comparison of the two methods, or raises it where it is open already.
+    void Button3Click();
+
+    // The comparison, while it is open; none before the first Button3Click.
+    ComparisonWindow* Comparison() const;
 
 private:
     const core::Clock& clock_;
+    // Each run is marked here, so that a comparison measuring meanwhile drops what it spoils.
+    core::Disturbances disturbances_;
+    QPointer<ComparisonWindow> comparison_;
 };

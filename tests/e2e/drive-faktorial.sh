@@ -4,6 +4,9 @@
 # the clipboard, meets the error box and dismisses it, and closes the window the way a window
 # manager does. Fails on the first thing that is not as the user should see it.
 #
+# It finds the controls as a screen reader does, by their accessible names on an AT-SPI bus of
+# its own, and reads the error box that way too.
+#
 # Usage: drive-faktorial.sh [OPTION...] SEND-DELETE-WINDOW COMMAND...
 #   SEND-DELETE-WINDOW  the helper that asks a window to close
 #   COMMAND...          starts the program, e.g. build/app/faktorial, or the same under valgrind
@@ -32,18 +35,15 @@ readonly screen_width=1024 screen_height=768
 readonly main_title='Výpočet faktoriálu a jeho efektívnosť'
 readonly box_title='faktorial'
 
-# Centres of the controls, relative to the window's client area.
-readonly button1=(124 88) button2=(124 152)
-readonly input_box=(80 34) result_box=(212 34) recursive_time_box=(300 90) iterative_time_box=(300 154)
-# Near the left end of each time box, so that its tooltip covers little of the window; and a
-# spot with no tooltip.
-readonly recursive_time_hover=(250 90) iterative_time_hover=(250 154) bare_spot=(300 210)
+accessible=$(dirname "$0")/accessible.py
 
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
+buses=()
 cleanup() {
     if [[ -n $app_pid ]]; then kill -9 "$app_pid" 2>/dev/null || true; fi
+    if ((${#buses[@]})); then kill "${buses[@]}" 2>/dev/null || true; fi
     # Whatever else drew on the display, such as xclip serving the clipboard, ends with it.
     if [[ -n $xvfb_pid ]]; then
         kill "$xvfb_pid" 2>/dev/null || true
@@ -110,10 +110,36 @@ start_xvfb
 
 # Window titles are UTF-8; the tools read them in the locale's encoding.
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work LC_ALL=C.UTF-8 QT_SCALE_FACTOR=$scale
-# No session bus, and none started on demand: the program needs none, and one started for
-# it would outlive the test.
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
 unset WAYLAND_DISPLAY
+
+# --- The accessibility bus ------------------------------------------------------------------
+# A session bus of the test's own, which ends with it, and on it the launcher of the
+# accessibility bus, as a desktop session starts them. The program exposes itself there
+# always, as it does whenever a screen reader runs.
+dbus-daemon --session --address="unix:path=$work/session-bus" --nofork --print-address=3 \
+    3>"$work/session" 2>"$work/dbus.log" &
+buses+=($!)
+session_written() { [[ -s $work/session ]]; }
+wait_until "the session bus" session_written
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/session")
+export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+/usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/at-spi.log" &
+buses+=($!)
+
+# Prints what $3 asks of the program's object of role $1 and accessible name $2
+# (see accessible.py); fails when there is none.
+read_accessible() { "$accessible" "$app_pid" "$@" 2>/dev/null; }
+# Into the array named $1, the point $4 ("centre" or "near-left") of the object of role $2 and
+# name $3 in the main window, as the screen reader has it: from the window's corner, so that
+# it holds wherever the window moves.
+locate() { # variable role name point
+    local -n point=$1
+    local found
+    found=$(read_accessible "$2" "$3" "$4") || return 1
+    read -r -a point <<<"$found"
+    # Qt 6.4 gives the bus its own unscaled pixels.
+    point=($((point[0] * scale)) $((point[1] * scale)))
+}
 
 # --- Windows --------------------------------------------------------------------------------
 # The mapped window whose title is exactly $1; prints its id.
@@ -130,8 +156,8 @@ find_window() {
 window_shown() { find_window "$1" >/dev/null; }
 window_gone() { ! find_window "$1" >/dev/null; }
 window_focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == $(find_window "$1") ]]; }
-click() { # window x y, in the program's own unscaled pixels
-    xdotool mousemove --window "$1" $(($2 * scale)) $(($3 * scale)) click 1
+click() { # x y in the main window
+    xdotool mousemove --window "$main" "$1" "$2" click 1
 }
 expect_on_screen() { # what window
     local X Y WIDTH HEIGHT SCREEN WINDOW
@@ -176,7 +202,8 @@ shoot_tooltip() { # file x y
     convert "$work/screen.png" \
         -crop "$((right - left + 2 * margin))x$((bottom - top + 2 * margin))+$((left - margin))+$((top - margin))" \
         +repage "$1"
-    xdotool mousemove --window "$main" "${bare_spot[@]}"
+    # The window lies away from the screen's corner, so there is no tooltip.
+    xdotool mousemove 0 0
     wait_until "the tooltip at $2 $3 to go" tooltip_gone
 }
 
@@ -207,20 +234,20 @@ copy_into() { # variable command...
     done
 }
 select_and_copy() { # x y
-    click "$main" "$1" "$2"
+    click "$1" "$2"
     xdotool key ctrl+a ctrl+c
 }
 read_box_into() { # variable x y
     copy_into "$1" select_and_copy "$2" "$3"
 }
 type_into_input() {
-    click "$main" "${input_box[@]}"
+    click "${input_box[@]}"
     xdotool key ctrl+a
     xdotool type "$1"
 }
 paste_into_input() {
     printf '%s' "$1" | xclip -i -selection clipboard >/dev/null 2>&1
-    click "$main" "${input_box[@]}"
+    click "${input_box[@]}"
     xdotool key ctrl+a ctrl+v
 }
 
@@ -247,6 +274,15 @@ expect_error_box() { # message
     expect_equal "the error box" "$text" \
         "$rule"$'\n'"$box_title"$'\n'"$rule"$'\n'"$1"$'\n'"$rule"$'\n'"OK"$'\n'"$rule"
 }
+# The error box as a screen reader meets it: an alert that describes itself with its
+# message, whose text reads left to right in the program's order whatever the input holds.
+expect_read_in_order() {
+    local order
+    read_accessible alert "$box_title" description >/dev/null ||
+        fail "the error box is no alert on the accessibility bus"
+    order=$(read_accessible text Správa order) || fail "the error box's message is not on the bus"
+    expect_equal "the error box's reading order" "$order" "in order"
+}
 dismiss_error_box() { # key
     xdotool key "$1"
     wait_until "the error box to close" window_gone "$box_title"
@@ -258,10 +294,20 @@ app_pid=$!
 wait_until "the main window" window_shown "$main_title"
 main=$(find_window "$main_title")
 expect_on_screen "the main window" "$main"
+# The controls, found by the names a screen reader says.
+for control in "button1 push_button Rekurzívna verzia" "button2 push_button Nerekurzívna verzia" \
+    "input_box text n (od 1 do 13)" "result_box text n faktoriál" \
+    "recursive_time_box text čas – rekurzívna verzia" "iterative_time_box text čas – nerekurzívna verzia"; do
+    read -r variable role name <<<"$control"
+    wait_until "$name on the accessibility bus" locate "$variable" "${role/_/ }" "$name" centre
+done
+# Near the left end of each time box, so that its tooltip covers little of the window.
+locate recursive_time_hover text "čas – rekurzívna verzia" near-left
+locate iterative_time_hover text "čas – nerekurzívna verzia" near-left
 xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32 x 32 icon"
 
 # Button1 by mouse with nothing typed: the conversion fails and the error box says so.
-click "$main" "${button1[@]}"
+click "${button1[@]}"
 expect_error_box "'' is not a valid integer value."
 dismiss_error_box Return
 # The focus is back on Button1, so Space presses it again; the program goes on.
@@ -272,7 +318,7 @@ dismiss_error_box space
 # Each button by mouse and by keyboard, each run with its own n, so that each result shows
 # which press it came from.
 type_into_input 7
-click "$main" "${button2[@]}"
+click "${button2[@]}"
 expect_box "7! by Button2's mouse click" "${result_box[@]}" 5040
 expect_time "the iterative time" "${iterative_time_box[@]}"
 
@@ -282,7 +328,7 @@ expect_box "10! by Button1's Enter key" "${result_box[@]}" 3628800
 expect_time "the recursive time" "${recursive_time_box[@]}"
 
 type_into_input 12
-click "$main" "${button1[@]}"
+click "${button1[@]}"
 expect_box "12! by Button1's mouse click" "${result_box[@]}" 479001600
 
 type_into_input 13
@@ -293,7 +339,7 @@ read_box_into iterative_time "${iterative_time_box[@]}"
 
 # A bad input after good runs: the error box, and no box changes.
 type_into_input abc
-click "$main" "${button2[@]}"
+click "${button2[@]}"
 expect_error_box "'abc' is not a valid integer value."
 dismiss_error_box Return
 expect_box "the result after a failed run" "${result_box[@]}" 1932053504
@@ -303,23 +349,25 @@ expect_box "the time after a failed run" "${iterative_time_box[@]}" "$iterative_
 # around it or let run off the screen: shown as it came, in a box within the screen.
 long_text=$(printf 'lorem ipsum dolor sit amet %.0s' {1..123})
 for hostile in '<b>5</b><hr><h1>HELLO</h1>' '<img src=/dev/zero>' \
-    '<img width=3000 height=3000 src=x>' "$(printf '\xe2\x80\xae')12" "${long_text:0:3300}" \
+    '<img width=3000 height=3000 src=x>' "$(printf '\xe2\x80\xae')12" "$(printf '1\xe2\x81\xa9\xe2\x80\xae2')" \
+    "$(printf '1\xe2\x80\xa9\xe2\x80\xae2')" "$(printf '\xd7\x90\xd7\x91 12')" "${long_text:0:3300}" \
     "$(printf '7%.0s' {1..32767})"; do
     paste_into_input "$hostile"
-    click "$main" "${button1[@]}"
+    click "${button1[@]}"
     expect_error_box "'$hostile' is not a valid integer value."
+    expect_read_in_order
     expect_on_screen "the error box for ${#hostile} characters" "$(find_window "$box_title")"
     dismiss_error_box Return
 done
 
 # Clicks and keys made while a run holds the window start nothing once it ends.
-click "$main" "${recursive_time_box[@]}"
+click "${recursive_time_box[@]}"
 xdotool key ctrl+a
 xdotool type untouched
 type_into_input 20000 # the largest n: a run of seconds, under valgrind too
-click "$main" "${button2[@]}"
-click "$main" "${button1[@]}"
-click "$main" "${button1[@]}"
+click "${button2[@]}"
+click "${button1[@]}"
+click "${button1[@]}"
 xdotool key space
 expect_box "the result of the long run" "${result_box[@]}" 0
 expect_box "the recursive time after clicks during a run" "${recursive_time_box[@]}" untouched
@@ -327,11 +375,11 @@ expect_box "the recursive time after clicks during a run" "${recursive_time_box[
 if [[ -n $screenshot ]]; then
     type_into_input 13
     # A run has ended once the result box can be read.
-    click "$main" "${button1[@]}"
+    click "${button1[@]}"
     read_box_into last_result "${result_box[@]}"
-    click "$main" "${button2[@]}"
+    click "${button2[@]}"
     read_box_into last_result "${result_box[@]}"
-    click "$main" "${input_box[@]}" # leaves the result box unselected
+    click "${input_box[@]}" # leaves the result box unselected
     xdotool key End
     shoot_tooltip "$work/recursive.png" "${recursive_time_hover[@]}"
     shoot_tooltip "$work/iterative.png" "${iterative_time_hover[@]}"

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "platform/TLabeledEdit.h"
@@ -55,6 +58,34 @@ TEST_F(LabeledEditTest, ItsTextFollowsTheUsersTyping) {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
     EXPECT_EQ(box->Utf8Text(), "");
+}
+
+// Ten pastes of a long text once kept megabytes of undo history.
+TEST_F(LabeledEditTest, KeepsUndoForATextANumberMightBeAndDropsItForALongerOne) {
+    struct Case {
+        qsizetype pastedLength;
+        bool undoKept;
+    };
+    // Pasted before a "7", so that the text is one character longer than the paste.
+    constexpr qsizetype kLongest = TLabeledEdit::kLongestTextWithUndo;
+    for (const auto [pastedLength, undoKept] :
+         {Case{4, true}, Case{kLongest - 2, true}, Case{kLongest - 1, false},
+          Case{100'000, false}}) {
+        SCOPED_TRACE(pastedLength);
+        box->setText("7");
+        box->setCursorPosition(0);
+        QGuiApplication::clipboard()->setText(QString(pastedLength, u'3'));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+
+        // The box keeps what fits of a paste that is too long.
+        const qsizetype kept = std::min(pastedLength, qsizetype{box->maxLength() - 1});
+        EXPECT_EQ(box->text(), QString(kept, u'3') + "7");
+        EXPECT_EQ(box->cursorPosition(), kept);
+        EXPECT_EQ(box->isUndoAvailable(), undoKept);
+        box->undo();
+        EXPECT_EQ(box->text() == "7", undoKept);
+    }
 }
 
 TEST_F(LabeledEditTest, KeepsItsDescriptionThroughTheProgramsWritesAndLosesItToTheUsersEdit) {

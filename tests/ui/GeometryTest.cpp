@@ -18,6 +18,7 @@ TEST_F(ShownMainWindow, StandsWhereItWasDesignedWithItsCaption) {
 TEST_F(ShownMainWindow, FillsItsFieldsWithTheControlsOfThoseNames) {
     EXPECT_EQ(form.Button1, form.findChild<TButton*>("Button1"));
     EXPECT_EQ(form.Button2, form.findChild<TButton*>("Button2"));
+    EXPECT_EQ(form.Button3, form.findChild<TButton*>("Button3"));
     EXPECT_EQ(form.LabeledEdit1, form.findChild<TLabeledEdit*>("LabeledEdit1"));
     EXPECT_EQ(form.LabeledEdit2, form.findChild<TLabeledEdit*>("LabeledEdit2"));
     EXPECT_EQ(form.LabeledEdit3, form.findChild<TLabeledEdit*>("LabeledEdit3"));
@@ -37,6 +38,7 @@ struct Placed {
     const char* caption;
     QPoint labelAt;              // for the boxes
     const char* accessibleName;  // for the boxes
+    int buttonFontPixels = 16;   // for the buttons
 };
 
 void PrintTo(const Placed& placed, std::ostream* out) { *out << placed.name; }
@@ -51,7 +53,7 @@ TEST_P(ControlPlaces, AreAsDesigned) {
     EXPECT_EQ(control->parentWidget(), &form.ClientArea());
     if (const auto* button = qobject_cast<const TButton*>(control)) {
         EXPECT_EQ(button->text(), QString::fromUtf8(expected.caption));
-        EXPECT_EQ(button->font().pixelSize(), 16);
+        EXPECT_EQ(button->font().pixelSize(), expected.buttonFontPixels);
         EXPECT_GE(button->width(), button->sizeHint().width());  // the caption fits
     } else {
         const QLabel& label = qobject_cast<const TLabeledEdit*>(control)->EditLabel();
@@ -73,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Placed{"Button1", {16, 64, 217, 49}, "Rekurzívna verzia", {}, {}},
         Placed{"Button2", {16, 128, 217, 49}, "Nerekurzívna verzia", {}, {}},
+        // In the window's own font, within the area the other controls span.
+        Placed{"Button3", {280, 22, 81, 25}, "&Porovnať…", {}, {}, 11},
         Placed{"LabeledEdit1", {40, 24, 81, 21}, "n (od 1 do 13)", {40, 8}, "n (od 1 do 13)"},
         Placed{"LabeledEdit2", {152, 24, 121, 21}, "n faktoriál ", {152, 8}, "n faktoriál"},
         // The same caption, and so a name of their own for a screen reader to tell them by.

@@ -1,0 +1,162 @@
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "tests/ui/ShownMainWindow.h"
+#include "ui/ComparisonWindow.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Long enough for any test to stop it first.
+core::SamplerSettings Endless() {
+    core::SamplerSettings settings;
+    settings.budget = 1h;
+    settings.minimumSamples = 1'000'000;
+    settings.minimumSampleDuration = 1ms;
+    return settings;
+}
+
+core::SamplerSettings Short() {
+    core::SamplerSettings settings;
+    settings.budget = 200ms;
+    settings.minimumSamples = 5;
+    settings.minimumSampleDuration = 1ms;
+    return settings;
+}
+
+QPushButton* ButtonOf(const QWidget& window, const char* text) {
+    for (auto* button : window.findChildren<QPushButton*>()) {
+        if (button->text().remove(u'&') == QString::fromUtf8(text)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+class Comparison : public testing::Test {
+protected:
+    // Through the whole measurement, with a deadline rather than a timing.
+    void MeasureAndWait(ComparisonWindow& window) {
+        QSignalSpy measured(&window, &ComparisonWindow::Measured);
+        window.Measure();
+        ASSERT_TRUE(window.Measuring());
+        ASSERT_TRUE(measured.wait(30'000));
+        EXPECT_FALSE(window.Measuring());
+    }
+
+    core::Disturbances disturbances;
+};
+
+struct OpenedWith {
+    const char* typed;
+    int n;
+};
+
+class OpeningTheComparison : public ShownMainWindow,
+                             public testing::WithParamInterface<OpenedWith> {};
+
+TEST_P(OpeningTheComparison, TakesTheMainWindowsNWhereAComparisonTakesIt) {
+    form.LabeledEdit1->setText(QString::fromUtf8(GetParam().typed));
+    form.Button3Click();
+    ComparisonWindow* window = form.Comparison();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Porovnanie metód"));
+    EXPECT_EQ(window->findChild<QSpinBox*>()->value(), GetParam().n);
+    for (const char* text : {"Merať", "Zastaviť", "Kopírovať"}) {
+        EXPECT_NE(ButtonOf(*window, text), nullptr) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OpeningTheComparison,
+                         testing::Values(OpenedWith{"7", 7}, OpenedWith{" $14", 20},
+                                         OpenedWith{"20000", 20000}, OpenedWith{"20001", 13},
+                                         OpenedWith{"0", 13}, OpenedWith{"-5", 13},
+                                         OpenedWith{"abc", 13}, OpenedWith{"", 13}));
+
+TEST_F(ShownMainWindow, OpensOneComparisonAndRaisesItAgain) {
+    form.Button3Click();
+    ComparisonWindow* first = form.Comparison();
+    first->close();
+    form.Button3Click();
+    EXPECT_EQ(form.Comparison(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(form.findChildren<ComparisonWindow*>().size(), 1);
+}
+
+TEST_F(ShownMainWindow, LeavesButton3OutOfTheTabOrderAndOpensTheComparisonByAltP) {
+    EXPECT_EQ(form.Button3->focusPolicy(), Qt::ClickFocus);
+    QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form.Comparison() != nullptr; }, 5'000));
+}
+
+TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
+    ComparisonWindow window(nullptr, disturbances, 13, Short());
+    window.show();
+    MeasureAndWait(window);
+
+    const auto* table = window.findChild<QTableWidget*>();
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("rekurzívna"));
+    EXPECT_EQ(table->item(2, 0)->text(), QString::fromUtf8("prázdny krok"));
+    EXPECT_EQ(table->item(0, 1)->text(), "13");
+
+    // The verdict a sighted user reads is what a screen reader gets with the window.
+    const QString description = window.accessibleDescription();
+    EXPECT_TRUE(description.contains(QString::fromUtf8("Réžia kroku")))
+        << description.toStdString();
+    bool shown = false;
+    for (const auto* label : window.findChildren<QLabel*>()) {
+        shown = shown || label->text() == description;
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(window.findChild<QProgressBar*>()->value(),
+              window.findChild<QProgressBar*>()->maximum());
+
+    ButtonOf(window, "Kopírovať")->click();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith(QString::fromUtf8("metóda\tn\t"))) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(description)) << copied.toStdString();
+}
+
+TEST_F(Comparison, StopsOnRequestAndKeepsWhatItMeasured) {
+    ComparisonWindow window(nullptr, disturbances, 13, Endless());
+    window.show();
+    QSignalSpy measured(&window, &ComparisonWindow::Measured);
+    window.Measure();
+    EXPECT_FALSE(ButtonOf(window, "Merať")->isEnabled());
+    QTest::qWait(500);  // long enough for some samples of each kind
+    ButtonOf(window, "Zastaviť")->click();
+    ASSERT_TRUE(measured.wait(10'000));
+    EXPECT_TRUE(ButtonOf(window, "Merať")->isEnabled());
+    EXPECT_FALSE(ButtonOf(window, "Zastaviť")->isEnabled());
+    EXPECT_GT(window.findChild<QTableWidget*>()->item(0, 2)->text().toInt(), 0);
+}
+
+TEST_F(Comparison, StopsWhenClosedAndWhenDestroyedMidway) {
+    {
+        ComparisonWindow window(nullptr, disturbances, 20000, Endless());
+        window.show();
+        window.Measure();
+        window.close();
+        EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.Measuring(); }, 10'000));
+    }
+    // Destroyed while measuring, as when the program ends: no report reaches a window gone.
+    auto window = std::make_unique<ComparisonWindow>(nullptr, disturbances, 20000, Endless());
+    window->Measure();
+    window.reset();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
