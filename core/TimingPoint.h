@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/Interval.h"
+
 namespace core {
 
 // One measured n of one kind of step: the median time of a repetition and its 95 % interval,
@@ -9,8 +11,7 @@ namespace core {
 struct TimingPoint {
     std::int32_t n = 0;
     double medianNs = 0;
-    double lowNs = 0;
-    double highNs = 0;
+    Interval intervalNs;
 };
 
 }  // namespace core

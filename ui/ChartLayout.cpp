@@ -32,7 +32,8 @@ Range TimeRange(const ChartContent& content) {
     Range range{content.logarithmicTime ? std::numeric_limits<double>::infinity() : 0.0, 0.0};
     for (const auto& points : content.series) {
         for (const core::TimingPoint& point : points) {
-            for (const double value : {point.lowNs, point.medianNs, point.highNs}) {
+            for (const double value :
+                 {point.intervalNs.low, point.medianNs, point.intervalNs.high}) {
                 // No figure, rather than an axis without end.
                 if (!std::isfinite(value)) continue;
                 range.high = std::max(range.high, value);

@@ -47,8 +47,9 @@ QString PointText(core::StepKind kind, const core::TimingPoint& point) {
     return KindName(kind) + QStringLiteral(", n = ") + FromUtf8(core::SlovakNumber(point.n, 0)) +
            QStringLiteral("\nmedián ") + FromUtf8(core::TimeText(point.medianNs, unit, decimals)) +
            QStringLiteral("\n95\u00A0% interval ") +
-           FromUtf8(core::SlovakNumber(point.lowNs / unit.nanoseconds, decimals)) +
-           QStringLiteral(" \u2013 ") + FromUtf8(core::TimeText(point.highNs, unit, decimals));
+           FromUtf8(core::SlovakNumber(point.intervalNs.low / unit.nanoseconds, decimals)) +
+           QStringLiteral(" \u2013 ") +
+           FromUtf8(core::TimeText(point.intervalNs.high, unit, decimals));
 }
 
 QString ChartDescription(const ChartSeries& series) {

@@ -140,8 +140,8 @@ void DrawSeries(QPainter& painter, const ChartLayout& layout, core::StepKind kin
     const double cap = layout.markerRadius;
     for (const core::TimingPoint& point : points) {
         const double x = layout.Position(point).x();
-        const double low = layout.time.scale.ToPixel(point.lowNs);
-        const double high = layout.time.scale.ToPixel(point.highNs);
+        const double low = layout.time.scale.ToPixel(point.intervalNs.low);
+        const double high = layout.time.scale.ToPixel(point.intervalNs.high);
         painter.drawLine(QLineF(x, low, x, high));
         painter.drawLine(QLineF(x - cap, low, x + cap, low));
         painter.drawLine(QLineF(x - cap, high, x + cap, high));

@@ -16,8 +16,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
         chart_.resize(480, 320);
-        chart_.AddPoint(core::StepKind::Recursive, {10, 50, 48, 53});
-        chart_.AddPoint(core::StepKind::Recursive, {20, 70, 68, 73});
+        chart_.AddPoint(core::StepKind::Recursive, {10, 50, {48, 53}});
+        chart_.AddPoint(core::StepKind::Recursive, {20, 70, {68, 73}});
     }
 
     // The message of the failure to save at path; fails the test where it saves.

@@ -22,9 +22,9 @@ void AddFigures(TimingChart& chart) {
         const double off = n == 1 ? 50 : 0;
         const double recursive = 30 + 2.0 * n + off;
         const double iterative = 10 + 0.9 * n + off;
-        chart.AddPoint(StepKind::Recursive, {n, recursive, recursive - 3, recursive + 4});
-        chart.AddPoint(StepKind::Iterative, {n, iterative, iterative - 1, iterative + 1});
-        chart.AddPoint(StepKind::Empty, {n, 8 + off, 7.5 + off, 8.5 + off});
+        chart.AddPoint(StepKind::Recursive, {n, recursive, {recursive - 3, recursive + 4}});
+        chart.AddPoint(StepKind::Iterative, {n, iterative, {iterative - 1, iterative + 1}});
+        chart.AddPoint(StepKind::Empty, {n, 8 + off, {7.5 + off, 8.5 + off}});
     }
 }
 
@@ -67,7 +67,7 @@ TEST_P(ChartGeometry, PutsEveryPointAndItsIntervalInsideThePlot) {
     for (const core::TimingPoint& point : AllPoints(chart_)) {
         const QPointF centre = layout.Position(point);
         EXPECT_TRUE(layout.plot.contains(centre)) << point.n << " " << point.medianNs;
-        for (const double value : {point.lowNs, point.highNs}) {
+        for (const double value : {point.intervalNs.low, point.intervalNs.high}) {
             const double y = layout.time.scale.ToPixel(value);
             EXPECT_GT(y, layout.plot.top()) << value;
             EXPECT_LT(y, layout.plot.bottom()) << value;
@@ -79,7 +79,7 @@ TEST_P(ChartGeometry, PutsEveryPointAndItsIntervalInsideThePlot) {
 // the times; and a longer time lies higher up.
 TEST_P(ChartGeometry, SpacesThePointsAsTheirFiguresAreSpaced) {
     const ChartLayout layout = chart_.Layout();
-    const auto at = [&](int n, double medianNs) { return layout.Position({n, medianNs, 0, 0}); };
+    const auto at = [&](int n, double medianNs) { return layout.Position({n, medianNs, {0, 0}}); };
     const auto [n1, n2, n3] =
         GetParam().logarithmicN ? std::tuple{2, 20, 200} : std::tuple{25, 50, 75};
     EXPECT_NEAR(at(n2, 1).x() - at(n1, 1).x(), at(n3, 1).x() - at(n2, 1).x(), 1e-6);
@@ -131,8 +131,8 @@ TEST(TimingChart, LabelsItsAxesWithRoundTicksInTheirUnits) {
     TimingChart chart;
     chart.resize(640, 420);
     chart.SetLargestN(100);
-    chart.AddPoint(StepKind::Iterative, {50, 140, 120, 160});
-    chart.AddPoint(StepKind::Iterative, {80, 180, 170, 200});
+    chart.AddPoint(StepKind::Iterative, {50, 140, {120, 160}});
+    chart.AddPoint(StepKind::Iterative, {80, 180, {170, 200}});
     const ChartLayout linear = chart.Layout();
     EXPECT_EQ(linear.n.labels.front(), "0");
     EXPECT_EQ(linear.n.labels.back(), "100");
@@ -141,7 +141,7 @@ TEST(TimingChart, LabelsItsAxesWithRoundTicksInTheirUnits) {
 
     chart.SetLogarithmicN(true);
     chart.SetLogarithmicTime(true);
-    chart.AddPoint(StepKind::Iterative, {100, 700, 650, 800});
+    chart.AddPoint(StepKind::Iterative, {100, 700, {650, 800}});
     const ChartLayout logarithmic = chart.Layout();
     EXPECT_EQ(logarithmic.n.labels.front(), "1");
     EXPECT_EQ(logarithmic.n.labels.back(), "100");
@@ -153,8 +153,8 @@ TEST(TimingChart, KeepsFiniteAxesForAPointWithoutFigures) {
     TimingChart chart;
     chart.resize(640, 420);
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    chart.AddPoint(StepKind::Recursive, {5, kInfinity, std::nan(""), kInfinity});
-    chart.AddPoint(StepKind::Recursive, {10, 40, 39, 41});
+    chart.AddPoint(StepKind::Recursive, {5, kInfinity, {std::nan(""), kInfinity}});
+    chart.AddPoint(StepKind::Recursive, {10, 40, {39, 41}});
     for (const bool logarithmic : {false, true}) {
         chart.SetLogarithmicTime(logarithmic);
         const ChartLayout layout = chart.Layout();
@@ -165,7 +165,7 @@ TEST(TimingChart, KeepsFiniteAxesForAPointWithoutFigures) {
 
 TEST(TimingChart, NamesEachSlopeInTheLegendOnceThereIsALine) {
     TimingChart chart;
-    chart.AddPoint(StepKind::Recursive, {2, 34, 33, 35});
+    chart.AddPoint(StepKind::Recursive, {2, 34, {33, 35}});
     ASSERT_EQ(chart.Layout().legend.size(), 1u);
     EXPECT_EQ(chart.Layout().legend[0].text, "rekurzívna");
 
@@ -183,7 +183,7 @@ TEST(TimingChart, DescribesTheRangeAndTheSlopesAsPointsArrive) {
     EXPECT_EQ(chart.accessibleDescription(),
               "Graf času jedného opakovania podľa n. Zatiaľ nie je nič zmerané.");
 
-    chart.AddPoint(StepKind::Empty, {1, 8.25, 8, 8.5});
+    chart.AddPoint(StepKind::Empty, {1, 8.25, {8, 8.5}});
     EXPECT_EQ(chart.accessibleDescription(),
               "Graf času jedného opakovania podľa n pri n = 1; medián 8,25 ns.");
 
@@ -200,9 +200,9 @@ TEST(TimingChart, DescribesTheRangeAndTheSlopesAsPointsArrive) {
 
 TEST(TimingChart, TakesAPointAtAnNItHasInItsPlaceAndKeepsNInOrder) {
     TimingChart chart;
-    chart.AddPoint(StepKind::Iterative, {50, 60, 59, 61});
-    chart.AddPoint(StepKind::Iterative, {10, 20, 19, 21});
-    chart.AddPoint(StepKind::Iterative, {50, 55, 54, 56});
+    chart.AddPoint(StepKind::Iterative, {50, 60, {59, 61}});
+    chart.AddPoint(StepKind::Iterative, {10, 20, {19, 21}});
+    chart.AddPoint(StepKind::Iterative, {50, 55, {54, 56}});
     const auto& points = chart.Points(StepKind::Iterative);
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0].n, 10);
@@ -213,7 +213,7 @@ TEST(TimingChart, TakesAPointAtAnNItHasInItsPlaceAndKeepsNInOrder) {
 TEST(TimingChart, TellsAPointsFiguresAtItsPlaceOnly) {
     TimingChart chart;
     AddFigures(chart);
-    chart.AddPoint(StepKind::Recursive, {60, 1512.3, 1498.04, 1530});
+    chart.AddPoint(StepKind::Recursive, {60, 1512.3, {1498.04, 1530}});
     chart.resize(640, 420);
     const ChartLayout layout = chart.Layout();
     const QPointF place = layout.Position(chart.Points(StepKind::Recursive)[4]);
