@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+// How the chart writes times, which arrive as nanoseconds per repetition: in ns, µs or ms, in
+// Slovak number format (core/SlovakNumber.h), e.g. "500 ns", "1,5 µs".
+
+struct TimeUnit {
+    std::string_view symbol;  // UTF-8
+    double nanoseconds = 1;
+};
+
+// The largest of ns, µs and ms of which |nanoseconds| makes at least one; ns for less.
+TimeUnit TimeUnitFor(double nanoseconds);
+
+// "1,5 µs": nanoseconds in `unit` to `decimals` places.
+std::string TimeText(double nanoseconds, TimeUnit unit, int decimals);
+
+// The places that show `significant` digits of value (at least 1 is shown, e.g. 45,3 or 0,35
+// for 3); none for a value of 0.
+int DecimalsFor(double value, int significant);
+
+// One label per tick. On a linear axis all ticks share the unit of the largest and as many
+// places as their step needs: "0,0 µs", "0,5 µs", "1,0 µs". On a logarithmic one each tick
+// takes its own unit: "500 ns", "1 µs", "2 µs".
+std::vector<std::string> TimeTickLabels(std::span<const double> ticks, bool logarithmic);
+
+// The slope of a fitted line, the cost of one more n: "2,0 ns na krok", with one decimal, or
+// up to three for a slope below 0,1 ns so that it does not read as nothing.
+std::string PerStepText(double nanosecondsPerStep);
+
+}  // namespace core
