@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "core/ComparisonSummary.h"
+#include "core/TabSeparated.h"
 
 namespace core {
 
@@ -13,6 +13,6 @@ namespace core {
 std::string ComparisonTable(const ComparisonSummary& summary);
 
 // The table's cells, the header row first, for the window to show as the clipboard gets them.
-std::vector<std::vector<std::string>> ComparisonCells(const ComparisonSummary& summary);
+TableCells ComparisonCells(const ComparisonSummary& summary);
 
 }  // namespace core

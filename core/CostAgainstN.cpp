@@ -21,9 +21,10 @@ void MeasureCostAgainstN(StepSource& steps, const Clock& clock, std::span<const 
         }
         for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative, StepKind::Empty}) {
             const std::vector<double>& samples = sampling.Of(kind).nanosecondsPerRepetition;
-            pointReady(kind, {.n = ns[index],
-                              .medianNs = Median(samples),
-                              .intervalNs = MedianInterval(samples)});
+            pointReady({.kind = kind,
+                        .point = {.n = ns[index],
+                                  .medianNs = Median(samples),
+                                  .intervalNs = MedianInterval(samples)}});
         }
         if (progress) progress((done + 1.0) / count);
     }

@@ -17,7 +17,7 @@ inline constexpr SamplerSettings kCostSamplerSettings{
     .minimumSampleDuration = std::chrono::milliseconds(2),
 };
 
-using CostPointReady = std::function<void(StepKind kind, const TimingPoint& point)>;
+using CostPointReady = std::function<void(const KindTimingPoint& point)>;
 
 // How each kind's cost grows with n: at every n in turn, the comparison's interleaved samples
 // of the three kinds, each summed up as the median time of a repetition with its 95 %

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/Interval.h"
+#include "core/StepSource.h"
 
 namespace core {
 
@@ -12,6 +13,12 @@ struct TimingPoint {
     std::int32_t n = 0;
     double medianNs = 0;
     Interval intervalNs;
+};
+
+// A point of one kind of step, as a chart's measurement hands them on.
+struct KindTimingPoint {
+    StepKind kind = StepKind::Recursive;
+    TimingPoint point;
 };
 
 }  // namespace core

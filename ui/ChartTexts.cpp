@@ -6,6 +6,7 @@
 
 #include "core/CostLine.h"
 #include "core/SlovakNumber.h"
+#include "core/StepKindName.h"
 #include "core/TimeLabels.h"
 
 namespace {
@@ -22,16 +23,8 @@ QString TimeFigure(double nanoseconds) {
 }  // namespace
 
 QString KindName(core::StepKind kind) {
-    switch (kind) {
-        case core::StepKind::Recursive:
-            return QStringLiteral("rekurzívna");
-        case core::StepKind::Iterative:
-            return QStringLiteral("nerekurzívna");
-        case core::StepKind::Empty:
-            break;
-    }
-    // The step around the computation, as the comparison's verdict calls its cost.
-    return QStringLiteral("réžia kroku");
+    const std::string_view name = core::StepKindName(kind);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QString LegendLabel(core::StepKind kind, SeriesPoints points) {

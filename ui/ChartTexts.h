@@ -11,7 +11,7 @@
 
 using SeriesPoints = std::span<const core::TimingPoint>;
 
-// "rekurzívna", "nerekurzívna", "réžia kroku".
+// "rekurzívna", "nerekurzívna", "prázdny krok".
 QString KindName(core::StepKind kind);
 
 // The kind's name and the slope of its fitted line: "rekurzívna: 2,0 ns na krok"; the name

@@ -30,11 +30,6 @@ constexpr core::SamplerSettings kQuick{.budget = 50ms,
                                        .minimumSampleDuration = 1ms,
                                        .targetRelativeHalfWidth = 0.0};
 
-struct Measured {
-    StepKind kind;
-    core::TimingPoint point;
-};
-
 struct CostFixture {
     ManualClock clock;
     FakeSteps steps{clock, [](const FakeSteps::Call& call, int) {
@@ -42,15 +37,13 @@ struct CostFixture {
                             PerRepetition(call.kind, call.n) * call.repetitions));
                     }};
     std::stop_source stop;
-    std::vector<Measured> points;
+    std::vector<core::KindTimingPoint> points;
     std::vector<double> progress;
 
     void Measure(const std::vector<std::int32_t>& ns) {
         core::MeasureCostAgainstN(
             steps, clock, ns, kQuick, stop.get_token(), nullptr,
-            [this](StepKind kind, const core::TimingPoint& point) {
-                points.push_back({kind, point});
-            },
+            [this](const core::KindTimingPoint& point) { points.push_back(point); },
             [this](double share) { progress.push_back(share); });
     }
 };

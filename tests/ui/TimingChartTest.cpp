@@ -174,7 +174,7 @@ TEST(TimingChart, NamesEachSlopeInTheLegendOnceThereIsALine) {
     ASSERT_EQ(layout.legend.size(), 3u);
     EXPECT_EQ(layout.legend[0].text, "rekurzívna: 2,0 ns na krok");
     EXPECT_EQ(layout.legend[1].text, "nerekurzívna: 0,9 ns na krok");
-    EXPECT_EQ(layout.legend[2].text, "réžia kroku: 0,0 ns na krok");
+    EXPECT_EQ(layout.legend[2].text, "prázdny krok: 0,0 ns na krok");
 }
 
 TEST(TimingChart, DescribesTheRangeAndTheSlopesAsPointsArrive) {
@@ -191,7 +191,7 @@ TEST(TimingChart, DescribesTheRangeAndTheSlopesAsPointsArrive) {
     EXPECT_EQ(chart.accessibleDescription(),
               "Graf času jedného opakovania podľa n od 1 do 100; mediány od 8,00 ns do 230 ns. "
               "Sklon priamky od n = 2: rekurzívna 2,0 ns na krok, nerekurzívna 0,9 ns na krok, "
-              "réžia kroku 0,0 ns na krok.");
+              "prázdny krok 0,0 ns na krok.");
 
     chart.Clear();
     EXPECT_EQ(chart.accessibleDescription(),
