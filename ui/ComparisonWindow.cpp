@@ -1,133 +1,217 @@
 #include "ui/ComparisonWindow.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QGridLayout>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "core/ComparisonTable.h"
+#include "core/CostTable.h"
 #include "core/LargestN.h"
 #include "core/MeasuredSteps.h"
+#include "core/NValuesToChart.h"
 #include "core/SteadyClock.h"
 #include "core/Verdict.h"
 #include "platform/ExceptionReport.h"
+#include "ui/FiguresTable.h"
+#include "ui/SaveAsPng.h"
+#include "ui/TimingChart.h"
 
 namespace {
 
 constexpr int kProgressSteps = 1000;
+constexpr int kFirstChartedN = 100;
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text); }
+
+QSpinBox* NBox(std::int32_t smallest, std::int32_t value, const QString& accessibleName) {
+    auto* box = new QSpinBox;
+    box->setRange(smallest, core::kLargestN);
+    box->setValue(value);
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+QLabel* LabelFor(const QString& caption, QWidget* buddy) {
+    auto* label = new QLabel(caption);
+    label->setBuddy(buddy);
+    return label;
+}
 
 }  // namespace
 
 ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturbances,
-                                   std::int32_t n, const core::SamplerSettings& settings)
+                                   std::int32_t n, const ComparisonSettings& settings)
     : QWidget(parent, Qt::Window),
       disturbances_(disturbances),
       settings_(settings),
-      nBox_(new QSpinBox),
+      nBox_(NBox(1, n, QStringLiteral("n"))),
+      chartNBox_(NBox(2, kFirstChartedN, tr("graf do n"))),
       measureButton_(new QPushButton(tr("&Merať"))),
+      chartButton_(new QPushButton(tr("Kresliť &graf"))),
       stopButton_(new QPushButton(tr("&Zastaviť"))),
       copyButton_(new QPushButton(tr("&Kopírovať"))),
+      saveButton_(new QPushButton(tr("&Uložiť graf…"))),
+      logarithmicN_(new QCheckBox(tr("&logaritmická os n"))),
+      logarithmicTime_(new QCheckBox(tr("logaritmická os č&asu"))),
       progress_(new QProgressBar),
       verdict_(new QLabel),
-      figures_(new QTableWidget) {
+      tabs_(new QTabWidget),
+      figures_(new FiguresTable(tr("Namerané hodnoty"))),
+      chart_(new TimingChart),
+      chartFigures_(new FiguresTable(tr("Hodnoty grafu"))) {
     setWindowTitle(tr("Porovnanie metód"));
-
-    auto* nLabel = new QLabel(tr("&n"));
-    nLabel->setBuddy(nBox_);
-    nBox_->setRange(1, core::kLargestN);
-    nBox_->setValue(n);
-    nBox_->setAccessibleName(QStringLiteral("n"));
-
-    stopButton_->setEnabled(false);
-    copyButton_->setEnabled(false);
 
     progress_->setRange(0, kProgressSteps);
     progress_->setValue(0);
     progress_->setAccessibleName(tr("Priebeh merania"));
 
-    // Plain text: the verdict holds no markup, and none may ever be read into it.
+    // Plain text: the verdict holds no markup, and none may ever be read into it. Its name
+    // for a screen reader is its text.
     verdict_->setTextFormat(Qt::PlainText);
     verdict_->setWordWrap(true);
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    verdict_->setMinimumWidth(verdict_->fontMetrics().averageCharWidth() * 60);
     ShowVerdict(
         tr("Stlačte Merať: program bude striedavo merať obe verzie a krok bez výpočtu "
-           "asi 3 sekundy a potom povie, ktorá je rýchlejšia a o koľko."));
+           "asi 3 sekundy a potom povie, ktorá je rýchlejšia a o koľko. Kresliť graf "
+           "zmeria, ako rastie ich čas s n."));
 
-    figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    figures_->setAccessibleName(tr("Namerané hodnoty"));
-    figures_->verticalHeader()->hide();
-    figures_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    tabs_->addTab(figures_, tr("Porovnanie"));
+    tabs_->addTab(chart_, tr("Graf"));
+    tabs_->addTab(chartFigures_, tr("Hodnoty grafu"));
 
-    auto* controls = new QHBoxLayout;
-    controls->addWidget(nLabel);
-    controls->addWidget(nBox_);
-    controls->addWidget(measureButton_);
-    controls->addWidget(stopButton_);
-    controls->addWidget(copyButton_);
-    controls->addStretch();
+    auto* verdictRow = new QHBoxLayout;
+    verdictRow->addWidget(LabelFor(tr("&n"), nBox_));
+    verdictRow->addWidget(nBox_);
+    verdictRow->addWidget(measureButton_);
+    verdictRow->addWidget(stopButton_);
+    verdictRow->addWidget(copyButton_);
+    verdictRow->addStretch();
+
+    auto* chartRow = new QHBoxLayout;
+    chartRow->addWidget(LabelFor(tr("graf &do n"), chartNBox_));
+    chartRow->addWidget(chartNBox_);
+    chartRow->addWidget(chartButton_);
+    chartRow->addWidget(logarithmicN_);
+    chartRow->addWidget(logarithmicTime_);
+    chartRow->addWidget(saveButton_);
+    chartRow->addStretch();
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(controls);
+    layout->addLayout(verdictRow);
+    layout->addLayout(chartRow);
     layout->addWidget(progress_);
     layout->addWidget(verdict_);
-    layout->addWidget(figures_, 1);
+    layout->addWidget(tabs_, 1);
 
-    // Room for the verdict's sentences and the table's columns without scrolling.
+    // Room for the verdict's sentences, the table's columns and a chart that can be read.
     const QFontMetrics metrics = fontMetrics();
-    resize(metrics.averageCharWidth() * 110, metrics.lineSpacing() * 24);
+    resize(metrics.averageCharWidth() * 130, metrics.lineSpacing() * 40);
 
     connect(measureButton_, &QPushButton::clicked, this, &ComparisonWindow::Measure);
+    connect(chartButton_, &QPushButton::clicked, this, &ComparisonWindow::DrawChart);
     connect(stopButton_, &QPushButton::clicked, this, &ComparisonWindow::Stop);
     connect(copyButton_, &QPushButton::clicked, this, &ComparisonWindow::CopyFigures);
+    connect(saveButton_, &QPushButton::clicked, this, &ComparisonWindow::SaveChart);
+    connect(logarithmicN_, &QCheckBox::toggled, chart_, &TimingChart::SetLogarithmicN);
+    connect(logarithmicTime_, &QCheckBox::toggled, chart_, &TimingChart::SetLogarithmicTime);
+    UpdateControls();
 }
 
 ComparisonWindow::~ComparisonWindow() = default;
 
 void ComparisonWindow::Measure() {
     const std::int32_t n = nBox_->value();
-    SetMeasuring(true);
-    progress_->setValue(0);
-    thread_.Start([this, n, settings = settings_](std::stop_token stop) {
-        try {
-            core::MeasuredSteps steps(core::kSteadyClock);
-            const auto progress = [this](double share) {
+    StartMeasuring([this, n, settings = settings_.verdict](std::stop_token stop,
+                                                           const core::SamplingProgress& progress) {
+        core::MeasuredSteps steps(core::kSteadyClock);
+        const core::ComparisonSummary summary = core::Summarize(core::SampleComparison(
+            steps, core::kSteadyClock, n, settings, std::move(stop), &disturbances_, progress));
+        QMetaObject::invokeMethod(
+            this, [this, summary] { ShowSummary(summary); }, Qt::QueuedConnection);
+    });
+}
+
+void ComparisonWindow::DrawChart() {
+    const std::int32_t largestN = chartNBox_->value();
+    const std::vector<std::int32_t> ns = core::NValuesToChart(
+        largestN, logarithmicN_->isChecked() ? core::NSpacing::Geometric : core::NSpacing::Even);
+    chartPoints_.clear();
+    chartFigures_->Show(core::CostCells(chartPoints_));
+    chart_->Clear();
+    chart_->SetLargestN(largestN);
+    tabs_->setCurrentWidget(chart_);
+    StartMeasuring([this, ns, settings = settings_.chartPerN](
+                       std::stop_token stop, const core::SamplingProgress& progress) {
+        core::MeasuredSteps steps(core::kSteadyClock);
+        core::MeasureCostAgainstN(
+            steps, core::kSteadyClock, ns, settings, std::move(stop), &disturbances_,
+            [this](const core::KindTimingPoint& point) {
                 QMetaObject::invokeMethod(
-                    this, [this, share] { ShowProgress(share); }, Qt::QueuedConnection);
-            };
-            const core::ComparisonSummary summary = core::Summarize(core::SampleComparison(
-                steps, core::kSteadyClock, n, settings, stop, &disturbances_, progress));
-            QMetaObject::invokeMethod(
-                this, [this, summary] { ShowSummary(summary); }, Qt::QueuedConnection);
-        } catch (...) {
-            QMetaObject::invokeMethod(
-                this, [this, failure = std::current_exception()] { ShowFailure(failure); },
-                Qt::QueuedConnection);
-        }
+                    this, [this, point] { AddChartPoint(point); }, Qt::QueuedConnection);
+            },
+            progress);
     });
 }
 
 void ComparisonWindow::Stop() { thread_.RequestStop(); }
 
 void ComparisonWindow::CopyFigures() const {
+    std::string text;
     if (summary_) {
-        QGuiApplication::clipboard()->setText(FromUtf8(core::ComparisonTable(*summary_)));
+        text += core::ComparisonTable(*summary_);
+    }
+    if (!chartPoints_.empty()) {
+        if (!text.empty()) text += '\n';
+        text += core::TabSeparated(core::CostCells(chartPoints_));
+    }
+    QGuiApplication::clipboard()->setText(FromUtf8(text));
+}
+
+void ComparisonWindow::SaveChart() {
+    const QString path = QFileDialog::getSaveFileName(this, tr("Uložiť graf"), tr("graf.png"),
+                                                      tr("Obrázky PNG (*.png)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    try {
+        SaveAsPng(*chart_, path);
+    } catch (...) {
+        PassToApplication(std::current_exception());
     }
 }
 
 void ComparisonWindow::closeEvent(QCloseEvent* event) {
     Stop();
     QWidget::closeEvent(event);
+}
+
+void ComparisonWindow::StartMeasuring(Job job) {
+    measuring_ = true;
+    progress_->setValue(0);
+    UpdateControls();
+    thread_.Start([this, job = std::move(job)](std::stop_token stop) {
+        try {
+            job(std::move(stop), [this](double share) {
+                QMetaObject::invokeMethod(
+                    this, [this, share] { ShowProgress(share); }, Qt::QueuedConnection);
+            });
+            QMetaObject::invokeMethod(
+                this, [this] { Finished(); }, Qt::QueuedConnection);
+        } catch (...) {
+            QMetaObject::invokeMethod(
+                this, [this, failure = std::current_exception()] { ShowFailure(failure); },
+                Qt::QueuedConnection);
+        }
+    });
 }
 
 void ComparisonWindow::ShowProgress(double share) {
@@ -139,41 +223,39 @@ void ComparisonWindow::ShowProgress(double share) {
 void ComparisonWindow::ShowSummary(const core::ComparisonSummary& summary) {
     summary_ = summary;
     ShowVerdict(FromUtf8(core::VerdictText(summary)));
-    const auto cells = core::ComparisonCells(summary);
-    const auto& header = cells.front();
-    figures_->setColumnCount(static_cast<int>(header.size()));
-    figures_->setRowCount(static_cast<int>(cells.size()) - 1);
-    for (int column = 0; column < figures_->columnCount(); ++column) {
-        figures_->setHorizontalHeaderItem(
-            column, new QTableWidgetItem(FromUtf8(header[static_cast<std::size_t>(column)])));
-    }
-    for (int row = 0; row < figures_->rowCount(); ++row) {
-        const auto& rowCells = cells[static_cast<std::size_t>(row) + 1];
-        for (int column = 0; column < figures_->columnCount(); ++column) {
-            auto* item = new QTableWidgetItem(FromUtf8(rowCells[static_cast<std::size_t>(column)]));
-            if (column > 0) {
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            }
-            figures_->setItem(row, column, item);
-        }
-    }
-    figures_->resizeColumnsToContents();
+    figures_->Show(core::ComparisonCells(summary));
+    tabs_->setCurrentWidget(figures_);
+}
+
+void ComparisonWindow::AddChartPoint(const core::KindTimingPoint& point) {
+    chartPoints_.push_back(point);
+    chart_->AddPoint(point.kind, point.point);
+    chartFigures_->Show(core::CostCells(chartPoints_));
+}
+
+void ComparisonWindow::Finished() {
+    measuring_ = false;
     progress_->setValue(kProgressSteps);
-    SetMeasuring(false);
+    UpdateControls();
     emit Measured();
 }
 
 void ComparisonWindow::ShowFailure(std::exception_ptr failure) {
-    SetMeasuring(false);
+    measuring_ = false;
+    UpdateControls();
     PassToApplication(failure);
+    emit Measured();
 }
 
-void ComparisonWindow::SetMeasuring(bool measuring) {
-    measuring_ = measuring;
-    measureButton_->setEnabled(!measuring);
-    nBox_->setEnabled(!measuring);
-    stopButton_->setEnabled(measuring);
-    copyButton_->setEnabled(!measuring && summary_.has_value());
+void ComparisonWindow::UpdateControls() {
+    for (QWidget* control :
+         {static_cast<QWidget*>(measureButton_), static_cast<QWidget*>(nBox_),
+          static_cast<QWidget*>(chartButton_), static_cast<QWidget*>(chartNBox_)}) {
+        control->setEnabled(!measuring_);
+    }
+    stopButton_->setEnabled(measuring_);
+    copyButton_->setEnabled(!measuring_ && (summary_ || !chartPoints_.empty()));
+    saveButton_->setEnabled(!measuring_ && !chartPoints_.empty());
 }
 
 // The verdict is the window's description too, so that a screen reader reads it with the

@@ -10,35 +10,39 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/NValuesToChart.h"
 #include "tests/ui/ShownMainWindow.h"
 #include "ui/ComparisonWindow.h"
+#include "ui/TimingChart.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
 // Long enough for any test to stop it first.
-core::SamplerSettings Endless() {
-    core::SamplerSettings settings;
-    settings.budget = 1h;
-    settings.minimumSamples = 1'000'000;
-    settings.minimumSampleDuration = 1ms;
-    return settings;
-}
+constexpr core::SamplerSettings kEndless{
+    .budget = 1h, .minimumSamples = 1'000'000, .minimumSampleDuration = 1ms};
+constexpr core::SamplerSettings kShort{
+    .budget = 200ms, .minimumSamples = 5, .minimumSampleDuration = 1ms};
 
-core::SamplerSettings Short() {
-    core::SamplerSettings settings;
-    settings.budget = 200ms;
-    settings.minimumSamples = 5;
-    settings.minimumSampleDuration = 1ms;
-    return settings;
-}
+ComparisonSettings Endless() { return {.verdict = kEndless, .chartPerN = kEndless}; }
+ComparisonSettings Short() { return {.verdict = kShort, .chartPerN = kShort}; }
 
 QPushButton* ButtonOf(const QWidget& window, const char* text) {
     for (auto* button : window.findChildren<QPushButton*>()) {
         if (button->text().remove(u'&') == QString::fromUtf8(text)) {
             return button;
+        }
+    }
+    return nullptr;
+}
+
+QTableWidget* TableNamed(const QWidget& window, const char* name) {
+    for (auto* table : window.findChildren<QTableWidget*>()) {
+        if (table->accessibleName() == QString::fromUtf8(name)) {
+            return table;
         }
     }
     return nullptr;
@@ -106,7 +110,7 @@ TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
     window.show();
     MeasureAndWait(window);
 
-    const auto* table = window.findChild<QTableWidget*>();
+    const auto* table = TableNamed(window, "Namerané hodnoty");
     ASSERT_EQ(table->rowCount(), 3);
     EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("rekurzívna"));
     EXPECT_EQ(table->item(2, 0)->text(), QString::fromUtf8("prázdny krok"));
@@ -130,6 +134,39 @@ TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
     EXPECT_TRUE(copied.contains(description)) << copied.toStdString();
 }
 
+TEST_F(Comparison, DrawsEachKindAtEveryNOfTheChartAndCopiesTheFigures) {
+    ComparisonWindow window(nullptr, disturbances, 13, Short());
+    window.show();
+    for (auto* box : window.findChildren<QSpinBox*>()) {
+        if (box->accessibleName() == "graf do n") box->setValue(20);
+    }
+    QSignalSpy measured(&window, &ComparisonWindow::Measured);
+    ButtonOf(window, "Kresliť graf")->click();
+    ASSERT_TRUE(measured.wait(60'000));
+
+    const auto* chart = window.findChild<TimingChart*>();
+    const std::vector<std::int32_t> ns = core::NValuesToChart(20, core::NSpacing::Even);
+    for (const core::StepKind kind :
+         {core::StepKind::Recursive, core::StepKind::Iterative, core::StepKind::Empty}) {
+        const auto& points = chart->Points(kind);
+        ASSERT_EQ(points.size(), ns.size());
+        for (std::size_t index = 0; index < ns.size(); ++index) {
+            EXPECT_EQ(points[index].n, ns[index]);
+            EXPECT_LE(points[index].intervalNs.low, points[index].medianNs);
+            EXPECT_GE(points[index].intervalNs.high, points[index].medianNs);
+        }
+    }
+    const auto* table = TableNamed(window, "Hodnoty grafu");
+    EXPECT_EQ(table->rowCount(), static_cast<int>(3 * ns.size()));
+    EXPECT_TRUE(ButtonOf(window, "Uložiť graf…")->isEnabled());
+
+    ButtonOf(window, "Kopírovať")->click();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    EXPECT_EQ(lines.front(), QString::fromUtf8("n\tmetóda\tmedián (ns)\t95\u00A0% interval od "
+                                               "(ns)\t95\u00A0% interval do (ns)"));
+    EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8("1\trekurzívna\t")));
+}
+
 TEST_F(Comparison, StopsOnRequestAndKeepsWhatItMeasured) {
     ComparisonWindow window(nullptr, disturbances, 13, Endless());
     window.show();
@@ -141,7 +178,7 @@ TEST_F(Comparison, StopsOnRequestAndKeepsWhatItMeasured) {
     ASSERT_TRUE(measured.wait(10'000));
     EXPECT_TRUE(ButtonOf(window, "Merať")->isEnabled());
     EXPECT_FALSE(ButtonOf(window, "Zastaviť")->isEnabled());
-    EXPECT_GT(window.findChild<QTableWidget*>()->item(0, 2)->text().toInt(), 0);
+    EXPECT_GT(TableNamed(window, "Namerané hodnoty")->item(0, 2)->text().toInt(), 0);
 }
 
 TEST_F(Comparison, StopsWhenClosedAndWhenDestroyedMidway) {

@@ -1,0 +1,45 @@
+#include "ui/FiguresTable.h"
+
+#include <QHeaderView>
+#include <cctype>
+
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text); }
+
+// Names of kinds of step start with a letter; figures, which read best right-aligned, never.
+bool IsWord(const std::string& cell) {
+    return !cell.empty() && std::isalpha(static_cast<unsigned char>(cell.front())) != 0;
+}
+
+}  // namespace
+
+FiguresTable::FiguresTable(const QString& accessibleName, QWidget* parent) : QTableWidget(parent) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAccessibleName(accessibleName);
+    verticalHeader()->hide();
+}
+
+void FiguresTable::Show(const core::TableCells& cells) {
+    clear();
+    const std::vector<std::string> noHeader;
+    const auto& header = cells.empty() ? noHeader : cells.front();
+    setColumnCount(static_cast<int>(header.size()));
+    setRowCount(cells.empty() ? 0 : static_cast<int>(cells.size()) - 1);
+    for (int column = 0; column < columnCount(); ++column) {
+        setHorizontalHeaderItem(
+            column, new QTableWidgetItem(FromUtf8(header[static_cast<std::size_t>(column)])));
+    }
+    for (int row = 0; row < rowCount(); ++row) {
+        const auto& rowCells = cells[static_cast<std::size_t>(row) + 1];
+        for (int column = 0; column < columnCount(); ++column) {
+            const std::string& cell = rowCells[static_cast<std::size_t>(column)];
+            auto* item = new QTableWidgetItem(FromUtf8(cell));
+            if (!IsWord(cell)) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            setItem(row, column, item);
+        }
+    }
+    resizeColumnsToContents();
+}
