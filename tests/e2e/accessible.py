@@ -10,6 +10,7 @@ Usage: accessible.py PID ROLE NAME WHAT
         near-left    a point near its left end, at mid-height, the same way
         text         its text
         description  its description
+        enabled      "yes" when it takes input, else "no"
         order        whether its text is laid out in reading order: "in order", or the first
                      two characters, left to right on one line, that stand the other way round
 Ends with status 1 when no such object is there (yet).
@@ -105,6 +106,8 @@ def main(pid, role, name, what):
         print(x + min(10, width // 4), y + height // 2)
     elif what == "text":
         print(text_of(node))
+    elif what == "enabled":
+        print("yes" if node.get_state_set().contains(Atspi.StateType.ENABLED) else "no")
     elif what == "description":
         print(node.get_description())
     elif what == "order":

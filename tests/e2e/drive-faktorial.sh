@@ -14,16 +14,20 @@
 #   --screenshot FILE   where to save a picture of the window after a run of each method at
 #                       n = 13, twice: with the tooltip of either time box
 #   --scale FACTOR      the program's scale factor, a whole number (default 1)
+#   --comparison-screenshot FILE
+#                       where to save a picture of the comparison window after a chart to 20
 set -euo pipefail
 
 patience=20
 screenshot=
+comparison_screenshot=
 scale=1
 while [[ $1 == --* ]]; do
     case $1 in
         --patience) patience=$2 ;;
         --screenshot) screenshot=$2 ;;
         --scale) scale=$2 ;;
+        --comparison-screenshot) comparison_screenshot=$2 ;;
         *) echo "unknown option $1" >&2; exit 2 ;;
     esac
     shift 2
@@ -403,6 +407,21 @@ wait_until "the comparison's verdict" verdict_read
 [[ $verdict == *"Nerekurzívna verzia je"*"rýchlejšia ako rekurzívna"* || $verdict == *"nedá odlíšiť"* ||
     $verdict == *"prakticky rovnako"* ]] || fail "the verdict names no outcome: $verdict"
 echo "verdict at n = 13: $verdict"
+# A chart to 20: the slopes of both methods reach the chart's description.
+chart_drawn() {
+    [[ $(read_accessible "push button" "Uložiť graf…" enabled) == yes ]] &&
+        chart=$(read_accessible filler "Graf času podľa n" description)
+}
+xdotool key alt+d ctrl+a
+xdotool type 20
+xdotool key alt+g
+wait_until "the chart to 20" chart_drawn
+[[ $chart == *rekurzívna*"ns na krok"*nerekurzívna*"ns na krok"* ]] ||
+    fail "the chart's description names no slopes: $chart"
+echo "chart to 20: $chart"
+if [[ -n $comparison_screenshot ]]; then
+    import -window "$(find_window "$comparison_title")" "$comparison_screenshot"
+fi
 # A measurement goes on while the main window is closed.
 xdotool key alt+m
 
