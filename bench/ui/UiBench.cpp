@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
 
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/BareMethod.h"
@@ -66,6 +69,39 @@ void Register(const char* name, TForm1& form, TButton& button, const CountingClo
         ->Unit(benchmark::kMillisecond);
 }
 
+// The process's peak resident memory so far, from the kernel's own account.
+double PeakResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stod(line.substr(6)) / 1024.0;
+        }
+    }
+    return 0.0;
+}
+
+// From the press of Button3 to the comparison window laid out and painted, each time in a new
+// main window, as the first press opens it; and the peak memory with it open beside the peak
+// with the main window alone.
+void OpenTheComparison(benchmark::State& state, double peakWithoutMiB) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<TForm1>();
+        form->show();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        form->Button3Click();
+        QCoreApplication::processEvents();
+
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_without_MiB"] = peakWithoutMiB;
+    state.counters["peak_with_MiB"] = PeakResidentMiB();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,6 +117,9 @@ int main(int argc, char** argv) {
     form.show();
     Register<RecursiveFactorial>("RecursiveThroughTheWindow/13", form, *form.Button1, clock);
     Register<IterativeFactorial>("IterativeThroughTheWindow/13", form, *form.Button2, clock);
+    const double peakWithoutMiB = PeakResidentMiB();
+    benchmark::RegisterBenchmark("OpenTheComparison", OpenTheComparison, peakWithoutMiB)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
