@@ -17,14 +17,30 @@ public:
     explicit ENTooLarge(std::int32_t n);
 };
 
+// An n whose recursion would not fit in the stack the running thread has left; names the
+// largest n that would.
+class ENTooDeep : public std::runtime_error {
+public:
+    ENTooDeep(std::int32_t n, std::int32_t largestThatFits);
+    std::int32_t LargestThatFits() const noexcept { return largestThatFits_; }
+
+private:
+    std::int32_t largestThatFits_;
+};
+
 // Throws ENTooLarge; out of line, as it is never taken in a run that goes ahead.
 [[noreturn]] void RefuseTooLargeN(std::int32_t n);
 
-// n itself, after checking it against kLargestN.
+// Throws ENTooDeep when the recursion at n would not fit in this thread's stack. The same
+// for both methods, so that every n run by one can be run by the other.
+void RefuseNTooDeepForStack(std::int32_t n);
+
+// n itself, after checking it against kLargestN and the stack left to this thread.
 inline std::int32_t WithinLargestN(std::int32_t n) {
     if (n > kLargestN) [[unlikely]] {
         RefuseTooLargeN(n);
     }
+    RefuseNTooDeepForStack(n);
     return n;
 }
 
