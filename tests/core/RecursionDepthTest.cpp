@@ -40,7 +40,8 @@ TEST(RecursiveFactorial, LevelMeasuredAsTheDeepRecursionTakesIt) {
     const std::size_t deep = core::StackTouchedByRecursion(10'001, kStackSize);
     const std::size_t deeper = core::StackTouchedByRecursion(20'001, kStackSize);
     const std::size_t perLevel = core::StackPerRecursionLevel();
-    EXPECT_GE(perLevel * 10'000, deeper - std::min(deep, deeper));
+    // Each painted stack starts where its buffer happens to end: up to 64 bytes either way.
+    EXPECT_GE(perLevel * 10'000 + 64, deeper - std::min(deep, deeper));
     EXPECT_LE(perLevel, core::kMostStackPerRecursionLevel);
 }
 
