@@ -6,10 +6,10 @@
 namespace core {
 
 // The largest n a timed run computes, the same for both methods so that every n tried in one
-// can be compared with the other. The slowest run it allows, the recursive one, takes about
-// 5 s on a 2-core machine (bench/core), and its recursion well under a tenth of the 8 MiB
-// main-thread stack in every build we ship or test.
-inline constexpr std::int32_t kLargestN = 20'000;
+// can be compared with the other. Set in CMakeLists.txt, where the man page takes it too: it
+// holds the slowest run, the recursive one, to seconds (README, measured by bench/core), and
+// its recursion well under a tenth of an 8 MiB main-thread stack in every build we make.
+inline constexpr std::int32_t kLargestN = FAKTORIAL_LARGEST_N;
 
 // An n above kLargestN.
 class ENTooLarge : public std::runtime_error {
