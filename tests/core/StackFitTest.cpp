@@ -1,4 +1,4 @@
-// Run by ctest with the stack limited to 256 KiB (CMakeLists.txt), too little for the
+// Run by ctest with the stack limited to 128 KiB (CMakeLists.txt), too little for the
 // recursion at the bound: the run must be refused with the largest n that fits, and a run
 // at that n must end without overflowing the stack.
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ using namespace std::chrono_literals;
 TEST(StackFit, RefusesAnNTooDeepAndRunsTheLargestThatFits) {
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_STACK, &limit), 0);
-    ASSERT_LE(limit.rlim_cur, rlim_t{256 * 1024}) << "run without the lowered limit";
+    ASSERT_LE(limit.rlim_cur, rlim_t{128 * 1024}) << "run without the lowered limit";
 
     std::int32_t largest = 0;
     try {
