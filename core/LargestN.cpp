@@ -1,14 +1,47 @@
 #include "core/LargestN.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
+#include "core/RecursionStack.h"
+#include "core/ThreadStack.h"
+
 namespace core {
+
+namespace {
+
+// What the run needs beside the recursion's levels: the frames between here and the
+// method, and the deepest call's own.
+constexpr std::size_t kReserve = 16 * 1024;
+
+}  // namespace
 
 ENTooLarge::ENTooLarge(std::int32_t n)
     : std::runtime_error("n = " + std::to_string(n) +
                          " is too large: the largest n either method runs is " +
                          std::to_string(kLargestN)) {}
 
+ENTooDeep::ENTooDeep(std::int32_t n, std::int32_t largestThatFits)
+    : std::runtime_error("n = " + std::to_string(n) +
+                         " is too large for the stack: the largest n either method runs here is " +
+                         std::to_string(largestThatFits)),
+      largestThatFits_(largestThatFits) {}
+
 void RefuseTooLargeN(std::int32_t n) { throw ENTooLarge(n); }
+
+void RefuseNTooDeepForStack(std::int32_t n) {
+    if (n < 2) return;
+    const std::size_t left = StackLeftOnThisThread();
+    const auto levels = static_cast<std::size_t>(n);
+    if (left >= kReserve && (left - kReserve) / kMostStackPerRecursionLevel >= levels) {
+        return;  // room for the most a level can take
+    }
+    // A small stack, as under a lowered `ulimit -s`: only now is a level measured, once, so
+    // that a run with room to spare never pays for it.
+    const std::size_t fits = left < kReserve ? 0 : (left - kReserve) / StackPerRecursionLevel();
+    if (fits >= levels) return;
+    throw ENTooDeep(n, static_cast<std::int32_t>(std::clamp<std::size_t>(fits, 1, kLargestN)));
+}
 
 }  // namespace core

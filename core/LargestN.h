@@ -6,10 +6,10 @@
 namespace core {
 
 // The largest n a timed run computes, the same for both methods so that every n tried in one
-// can be compared with the other. The slowest run it allows, the recursive one, takes about
-// 5 s on a 2-core machine (bench/core), and its recursion well under a tenth of the 8 MiB
-// main-thread stack in every build we ship or test.
-inline constexpr std::int32_t kLargestN = 20'000;
+// can be compared with the other. Set in CMakeLists.txt, where the man page takes it too: it
+// holds the slowest run, the recursive one, to seconds (README, measured by bench/core), and
+// its recursion well under a tenth of an 8 MiB main-thread stack in every build we make.
+inline constexpr std::int32_t kLargestN = FAKTORIAL_LARGEST_N;
 
 // An n above kLargestN.
 class ENTooLarge : public std::runtime_error {
@@ -17,14 +17,30 @@ public:
     explicit ENTooLarge(std::int32_t n);
 };
 
+// An n whose recursion would not fit in the stack the running thread has left; names the
+// largest n that would.
+class ENTooDeep : public std::runtime_error {
+public:
+    ENTooDeep(std::int32_t n, std::int32_t largestThatFits);
+    std::int32_t LargestThatFits() const noexcept { return largestThatFits_; }
+
+private:
+    std::int32_t largestThatFits_;
+};
+
 // Throws ENTooLarge; out of line, as it is never taken in a run that goes ahead.
 [[noreturn]] void RefuseTooLargeN(std::int32_t n);
 
-// n itself, after checking it against kLargestN.
+// Throws ENTooDeep when the recursion at n would not fit in this thread's stack. The same
+// for both methods, so that every n run by one can be run by the other.
+void RefuseNTooDeepForStack(std::int32_t n);
+
+// n itself, after checking it against kLargestN and the stack left to this thread.
 inline std::int32_t WithinLargestN(std::int32_t n) {
     if (n > kLargestN) [[unlikely]] {
         RefuseTooLargeN(n);
     }
+    RefuseNTooDeepForStack(n);
     return n;
 }
 

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the named lists hold, asking apt only for what is missing.
-# A user who is not root gets them through sudo; where there is no sudo, the script names what
-# is missing and the command that installs it, and fails before anything else happens.
-# Usage: install-packages.sh LIST...   (LIST is run or test: scripts/debian-packages-LIST.txt)
+# Installs the Debian packages that the named lists hold, asking apt only for what is missing,
+# for the command the user ran, whose name every message carries. A user who is not root gets
+# them through sudo; where there is no sudo, the script names what is missing and the root
+# command that installs it, and fails before anything else happens. apt's own output goes to
+# build/install-packages.log: the user sees one line a stage, and the log's end if one fails.
+# Usage: install-packages.sh COMMAND LIST...
+#   COMMAND: the name the messages go under (run.sh, test.sh)
+#   LIST: run or test, for scripts/debian-packages-LIST.txt
 set -euo pipefail
 here=$(dirname "$0")
+command=$1
+shift
 missing=()
 for list in "$@"; do
     while read -r package; do
@@ -14,15 +20,33 @@ for list in "$@"; do
 done
 ((${#missing[@]})) || exit 0
 
+install=(apt-get install --no-install-recommends)
 if [[ $(id -u) == 0 ]]; then
     as_root=()
 elif command -v sudo >/dev/null; then
     as_root=(sudo)
 else
-    echo "$(basename "$0"): missing Debian packages; as root, install them with:" \
-        "apt-get install --no-install-recommends ${missing[*]}" >&2
+    # Package lists on a fresh or long-idle machine are stale: install alone would not find
+    # current versions.
+    echo "$command: missing Debian packages; as root, install them with:" \
+        "apt-get update && ${install[*]} ${missing[*]}" >&2
     exit 1
 fi
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+log=$(cd "$here/.." && pwd)/build/install-packages.log
+mkdir -p "$(dirname "$log")"
+: >"$log"
+# Runs one stage of the install with its output in the log.
+stage() {
+    local what=$1
+    shift
+    echo "$command: $what (apt's output goes to $log)"
+    if ! "$@" >>"$log" 2>&1; then
+        echo "$command: apt failed while $what; the end of $log:" >&2
+        tail -n 20 "$log" >&2
+        exit 1
+    fi
+}
+stage "updating the package lists" "${as_root[@]}" apt-get update
+stage "installing ${missing[*]}" \
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}" -y "${missing[@]}"

@@ -7,7 +7,7 @@ if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]]; then
     exit 1
 fi
 cd "$(dirname "$0")/.."
-bash scripts/install-packages.sh run
+bash scripts/install-packages.sh run.sh run
 cmake --preset app
 cmake --build --preset app
 exec build/app/app/faktorial

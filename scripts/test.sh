@@ -4,7 +4,7 @@
 # for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-packages.sh run test
+bash scripts/install-packages.sh test.sh run test
 for preset in release asan fuzz; do
     cmake --preset "$preset"
     cmake --build --preset "$preset"

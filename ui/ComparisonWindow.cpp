@@ -19,6 +19,7 @@
 #include "core/MeasuredSteps.h"
 #include "core/NValuesToChart.h"
 #include "core/SteadyClock.h"
+#include "core/ThreadStack.h"
 #include "core/Verdict.h"
 #include "platform/ExceptionReport.h"
 #include "ui/FiguresTable.h"
@@ -199,6 +200,7 @@ void ComparisonWindow::StartMeasuring(Job job) {
     progress_->setValue(0);
     UpdateControls();
     thread_.Start([this, job = std::move(job)](std::stop_token stop) {
+        core::ReadThisThreadsStack();
         try {
             job(std::move(stop), [this](double share) {
                 QMetaObject::invokeMethod(

@@ -11,7 +11,8 @@
 // must touch no widget itself.
 //
 // Its stack is as large as the main thread's usual 8 MiB, so that the recursion reaches the
-// largest n in every build, the sanitizers' included.
+// largest n in every build, the sanitizers' included; a job reads its bounds first
+// (core::ReadThisThreadsStack), so that a timed run can check that its n fits.
 class MeasuringThread final {
 public:
     static constexpr std::size_t kStackBytes = 8 * 1024 * 1024;

@@ -36,8 +36,8 @@ void TimedRunInMemory(benchmark::State& state) {
 BENCHMARK(TimedRunInMemory<RecursiveFactorial>)->Unit(benchmark::kMillisecond);
 BENCHMARK(TimedRunInMemory<IterativeFactorial>)->Unit(benchmark::kMillisecond);
 
-// The longest a run can keep the window busy: kLargestN is chosen to hold the recursive one
-// to about ten seconds.
+// The longest a run can keep the window busy, the recursive one at kLargestN: the README
+// gives its time as measured here.
 template <std::int32_t (*Method)(std::int32_t)>
 void RunAtTheLargestN(benchmark::State& state) {
     MemoryTextBox input(std::to_string(core::kLargestN));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/TApplication.h"
-#include "tests/platform/support/ApplicationEnvironment.h"
+#include "testing/ApplicationEnvironment.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

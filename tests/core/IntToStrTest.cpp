@@ -57,12 +57,29 @@ std::vector<std::int32_t> ValuesOfEveryLength() {
     return values;
 }
 
+std::string_view StdToChars(std::int32_t value, std::array<char, 16>& text) {
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value);
+    return {text.data(), end.ptr};
+}
+
 TEST(IntToStr, WritesWhatStdToCharsWrites) {
     for (const std::int32_t value : ValuesOfEveryLength()) {
         std::array<char, 16> expected{};
-        const auto end = std::to_chars(expected.data(), expected.data() + expected.size(), value);
-        ASSERT_EQ(IntToStr(value).View(), std::string_view(expected.data(), end.ptr))
-            << "value " << value;
+        ASSERT_EQ(IntToStr(value).View(), StdToChars(value, expected)) << "value " << value;
+    }
+}
+
+// Every 32-bit value, about a minute in the release build: too long for each test run, so
+// run by hand after any change to the conversion (README, "Building by hand").
+TEST(IntToStr, DISABLED_WritesEveryValueAsStdToChars) {
+    std::int32_t value = std::numeric_limits<std::int32_t>::min();
+    while (true) {
+        std::array<char, 16> expected{};
+        if (IntToStr(value).View() != StdToChars(value, expected)) {
+            FAIL() << "value " << value << ": " << IntToStr(value).View();
+        }
+        if (value == std::numeric_limits<std::int32_t>::max()) break;
+        ++value;
     }
 }
 

@@ -7,8 +7,8 @@
 
 #include "platform/ExceptionReport.h"
 #include "platform/FormReader.h"
+#include "testing/RecordingApplication.h"
 #include "tests/platform/TTestForm.h"
-#include "tests/platform/support/RecordingApplication.h"
 
 namespace {
 

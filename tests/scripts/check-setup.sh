@@ -14,7 +14,7 @@ cp "$source_dir"/scripts/*.sh "$source_dir"/scripts/debian-packages-*.txt "$repo
 packages() { grep -v '^\s*\(#\|$\)' "$source_dir/scripts/debian-packages-$1.txt"; }
 
 # Only these real tools are on the PATH, so that no sudo of the machine is found.
-for tool in bash basename dirname env grep; do
+for tool in bash basename dirname env grep mkdir tail; do
     ln -s "$(command -v "$tool")" "$sandbox/tools/"
 done
 stand_in() {
@@ -26,7 +26,11 @@ stand_in "$sandbox/tools/id" 'echo "$FAKE_UID"'
 # Reports every package installed but those in FAKE_MISSING.
 stand_in "$sandbox/tools/dpkg-query" \
     'for p in $FAKE_MISSING; do [[ $p == "${!#}" ]] && exit 1; done; printf "install ok installed"'
-stand_in "$sandbox/tools/apt-get" 'echo "apt-get as $FAKE_UID: $*" >>"$LOG"'
+# Writes what apt writes, for the set-up to keep out of sight, and fails the stage named in
+# FAKE_APT_FAILS.
+stand_in "$sandbox/tools/apt-get" 'echo "apt-get as $FAKE_UID: $*" >>"$LOG"
+echo "Unpacking the packages of apt-get $1"
+[[ $1 != "${FAKE_APT_FAILS:-}" ]] || { echo "E: apt-get $1 failed"; exit 100; }'
 stand_in "$sandbox/tools/cmake" 'echo "cmake $*" >>"$LOG"'
 stand_in "$repo/build/app/app/faktorial" 'echo "faktorial started" >>"$LOG"'
 stand_in "$sandbox/sudo/sudo" 'FAKE_UID=0 exec "$@"'
@@ -78,15 +82,29 @@ for script in run.sh test.sh; do
     run "$script" "$plain_path" "$display" FAKE_UID=1000 FAKE_MISSING="g++ lintian"
     if [[ $script == run.sh ]]; then missing=(g++); else missing=(g++ lintian); fi
     expect_one_line_refusal
-    [[ $output == *"apt-get install --no-install-recommends ${missing[*]}" ]] \
-        || fail "does not give the command for exactly ${missing[*]}: $output"
+    [[ $output == "$script: "* ]] || fail "does not speak as the command that was run: $output"
+    [[ $output == *"as root"*": apt-get update && apt-get install --no-install-recommends ${missing[*]}" ]] \
+        || fail "does not give the root command for exactly ${missing[*]}: $output"
 done
 
+apt_log=$repo/build/install-packages.log
 case="not root, with sudo"
 run run.sh "$sudo_path" "$display" FAKE_UID=1000 FAKE_MISSING="g++ lintian"
 expect_started
-[[ $log == *"apt-get as 0: install "*" g++"* ]] || fail "g++ not installed by root: $log"
+[[ $log == *"apt-get as 0: update"*"apt-get as 0: install "*" g++"* ]] \
+    || fail "lists not updated and g++ installed by root: $log"
 [[ $log != *"apt-get as 1000"* ]] || fail "apt called without sudo: $log"
+stages=$(grep -c '^run.sh: ' <<<"$output")
+[[ $stages == 2 && $output != *Unpacking* ]] || fail "not one line a stage, apt's output apart: $output"
+[[ $(<"$apt_log") == *"Unpacking the packages of apt-get install"* ]] \
+    || fail "apt's output not in $apt_log"
+
+case="apt fails"
+run test.sh "$plain_path" FAKE_UID=0 FAKE_MISSING="g++" FAKE_APT_FAILS=install
+((status != 0)) || fail "exit status 0"
+[[ $log != *cmake* ]] || fail "went on to build: $log"
+[[ $output == *"test.sh: apt failed while installing g++"*"E: apt-get install failed" ]] \
+    || fail "does not end with the end of apt's log: $output"
 
 # The run command installs what building and running needs, and nothing of the test list.
 case="root, everything missing"

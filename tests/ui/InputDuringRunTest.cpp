@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "core/Clock.h"
-#include "tests/platform/support/RecordingApplication.h"
+#include "testing/RecordingApplication.h"
 #include "ui/Unit1.h"
 
 namespace {

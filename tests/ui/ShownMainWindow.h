@@ -5,7 +5,7 @@
 #include <QTest>
 #include <array>
 
-#include "tests/platform/support/RecordingApplication.h"
+#include "testing/RecordingApplication.h"
 #include "ui/Unit1.h"
 
 // The program's window, shown and active as the user first sees it.

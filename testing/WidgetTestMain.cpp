@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/platform/support/ApplicationEnvironment.h"
-#include "tests/platform/support/RecordingApplication.h"
+#include "testing/ApplicationEnvironment.h"
+#include "testing/RecordingApplication.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

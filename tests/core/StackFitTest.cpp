@@ -1,0 +1,52 @@
+// Run by ctest with the stack limited to 128 KiB (CMakeLists.txt), too little for the
+// recursion at the bound: the run must be refused with the largest n that fits, and a run
+// at that n must end without overflowing the stack.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <string>
+
+#include "core/Factorial.h"
+#include "core/LargestN.h"
+#include "core/TimedRun.h"
+#include "testing/FakeClock.h"
+#include "testing/MemoryTextBox.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// One repetition of the recursive method at n, from the same depth of stack every time.
+[[gnu::noinline]] std::string RunRecursiveAt(std::int32_t n) {
+    MemoryTextBox input(std::to_string(n));
+    MemoryTextBox result;
+    MemoryTextBox time;
+    FakeClock clock{{1s, 2s}};
+    TimedRun<RecursiveFactorial>(input, result, time, clock, 1);
+    return std::string(result.Utf8Text());
+}
+
+TEST(StackFit, RefusesAnNTooDeepAndRunsTheLargestThatFits) {
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_STACK, &limit), 0);
+    ASSERT_LE(limit.rlim_cur, rlim_t{128 * 1024}) << "run without the lowered limit";
+
+    std::int32_t largest = 0;
+    try {
+        RunRecursiveAt(core::kLargestN);
+        FAIL() << "n = " << core::kLargestN << " ran on a stack of " << limit.rlim_cur << " B";
+    } catch (const core::ENTooDeep& error) {
+        largest = error.LargestThatFits();
+        EXPECT_EQ(std::string(error.what()),
+                  "n = " + std::to_string(core::kLargestN) +
+                      " is too large for the stack: the largest n either method runs here is " +
+                      std::to_string(largest));
+    }
+    ASSERT_GT(largest, 1);
+    ASSERT_LT(largest, core::kLargestN);
+
+    EXPECT_EQ(RunRecursiveAt(largest), std::to_string(IterativeFactorial(largest)));
+    EXPECT_THROW(RunRecursiveAt(largest + 1), core::ENTooDeep);
+}
+
+}  // namespace
