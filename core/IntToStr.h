@@ -16,8 +16,9 @@ namespace core {
 // fraction that holds the rest, and each further pair is the whole part of that fraction
 // times 100: a few instructions a pair, which is what a repetition's overhead is made of
 // (bench/core/IntToStrBench.cpp, bench/ui). The products are of a word twice as wide as the
-// fraction: 64 bits wherever a 32-bit value is converted, 128 where the compiler has them,
-// as they save shifting the fraction out (10-digit values 12 to 20 % faster on amd64).
+// fraction: 64 bits wherever a 32-bit value is converted, 128 where the compiler has them, as
+// they save shifting the fraction out and masking it (IntToStrBench on amd64, 10-digit values,
+// against 64-bit words).
 class DecimalText {
 public:
     explicit DecimalText(std::int32_t value) noexcept {
