@@ -32,7 +32,7 @@ public:
     double Next(SplitMix64& engine) {
         std::fill(draws_.begin(), draws_.end(), 0u);
         for (std::size_t draw = 0; draw < sorted_.size(); ++draw) {
-            ++draws_[UniformIndex(engine, sorted_.size())];
+            ++draws_[IndexBelow(engine, sorted_.size())];
         }
         // The 0-based places of the resample's two middle values (one for an odd count).
         const std::size_t lowerMiddle = (sorted_.size() - 1) / 2;

@@ -118,7 +118,7 @@ private:
     // Fisher-Yates with the program's own bounded draw, the same on every platform.
     void Shuffle(std::array<StepKind, kStepKinds>& order) {
         for (std::size_t last = order.size() - 1; last > 0; --last) {
-            std::swap(order[last], order[UniformIndex(engine_, last + 1)]);
+            std::swap(order[last], order[IndexBelow(engine_, last + 1)]);
         }
     }
 

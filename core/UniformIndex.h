@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace core {
@@ -32,6 +33,13 @@ std::uint64_t UniformIndex(Engine& engine, std::uint64_t bound) {
         while (low < biased) index = multiply(engine(), low);
     }
     return index;
+}
+
+// The same for an index into a container of `size` elements, in its own size type: below the
+// size, so it fits on 32-bit targets too.
+template <class Engine>
+std::size_t IndexBelow(Engine& engine, std::size_t size) {
+    return static_cast<std::size_t>(UniformIndex(engine, size));
 }
 
 }  // namespace core
