@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -106,12 +107,21 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     chartRow->addWidget(saveButton_);
     chartRow->addStretch();
 
-    auto* layout = new QVBoxLayout(this);
+    // In a scroll area, so that the window can shrink to fit a small or magnified screen.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     layout->addLayout(verdictRow);
     layout->addLayout(chartRow);
     layout->addWidget(progress_);
     layout->addWidget(verdict_);
     layout->addWidget(tabs_, 1);
+    auto* scrolled = new QScrollArea;
+    scrolled->setWidget(content);
+    scrolled->setWidgetResizable(true);
+    scrolled->setFrameShape(QFrame::NoFrame);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(scrolled);
 
     // Room for the verdict's sentences, the table's columns and a chart that can be read.
     const QFontMetrics metrics = fontMetrics();

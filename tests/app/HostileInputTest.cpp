@@ -61,8 +61,9 @@ TEST_P(HostileInputInTheErrorBox, IsShownAsTypedInABoxThatFitsTheScreen) {
     EXPECT_TRUE(area.contains(user.Seen()->frame))
         << "box " << user.Seen()->frame.width() << " x " << user.Seen()->frame.height();
     EXPECT_TRUE(user.Seen()->frame.contains(user.Seen()->okButton));
-    // Nothing it names is read: an image of /dev/zero would grow without end.
-    EXPECT_LT(MaxResidentKilobytes() - residentBefore, 100 * 1024);
+    // Nothing it names is read: an image of /dev/zero would grow without end. A box of 32767
+    // marks takes its share too, twice as much under the sanitizers.
+    EXPECT_LT(MaxResidentKilobytes() - residentBefore, 512 * 1024);
 }
 
 // A QString of the given UTF-8 text; literals here are UTF-8 in both kinds of text.
