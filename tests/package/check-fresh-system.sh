@@ -34,7 +34,8 @@ in_root apt-get install -y -qq --no-install-recommends "./tmp/$(basename "$deb")
 # The X server listens on an abstract socket too, which the root shares with this machine; the
 # session's buses listen in a folder under /tmp, which the root is given.
 mount --bind /tmp "$root/tmp"
-trap 'umount "$root/tmp"; rm -rf "$root"' EXIT
+# Removed only once this machine's /tmp is no longer inside it.
+trap 'umount "$root/tmp"; mountpoint -q "$root/tmp" || rm -rf "$root"' EXIT
 "$drive" --patience 60 "$send_delete_window" chroot "$root" /usr/bin/faktorial
 
 in_root apt-get purge -y -qq faktorial >/dev/null
