@@ -19,6 +19,7 @@
 #include "core/LargestN.h"
 #include "core/MeasuredSteps.h"
 #include "core/NValuesToChart.h"
+#include "core/SlovakNumber.h"
 #include "core/SteadyClock.h"
 #include "core/ThreadStack.h"
 #include "core/Verdict.h"
@@ -73,6 +74,11 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     setWindowTitle(tr("Porovnanie metód"));
 
     progress_->setRange(0, kProgressSteps);
+    // Qt would write the share as "100%"; the program writes its numbers the Slovak way.
+    connect(progress_, &QProgressBar::valueChanged, progress_, [this](int value) {
+        progress_->setFormat(
+            FromUtf8(core::SlovakNumber(100.0 * value / kProgressSteps, 0) + "\u00A0%"));
+    });
     progress_->setValue(0);
     progress_->setAccessibleName(tr("Priebeh merania"));
 

@@ -127,6 +127,7 @@ TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
     EXPECT_TRUE(shown);
     EXPECT_EQ(window.findChild<QProgressBar*>()->value(),
               window.findChild<QProgressBar*>()->maximum());
+    EXPECT_EQ(window.findChild<QProgressBar*>()->text(), QString::fromUtf8("100\u00A0%"));
 
     ButtonOf(window, "Kopírovať")->click();
     const QString copied = QGuiApplication::clipboard()->text();
