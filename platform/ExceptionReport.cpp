@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <QtGlobal>
 
-#include "core/EConvertError.h"
+#include "core/EQuotesText.h"
 
 ExceptionMessage MessageOf(std::exception_ptr exception) {
     try {
         std::rethrow_exception(exception);
-    } catch (const EConvertError& error) {
+    } catch (const EQuotesText& error) {
         const std::string_view message = error.Message();
         return {std::string(message),
                 static_cast<std::size_t>(error.Quoted().data() - message.data()),

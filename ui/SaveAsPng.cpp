@@ -8,13 +8,15 @@
 namespace {
 
 [[noreturn]] void Refuse(const QString& path, const QString& reason) {
-    throw EPictureNotSaved(
-        QStringLiteral("Obrázok sa nepodarilo uložiť do súboru \u201E%1\u201C: %2.")
-            .arg(QDir::toNativeSeparators(path), reason)
-            .toStdString());
+    throw EPictureNotSaved(path, reason);
 }
 
 }  // namespace
+
+EPictureNotSaved::EPictureNotSaved(const QString& path, const QString& reason)
+    : EQuotesText("Obrázok sa nepodarilo uložiť do súboru \u201E",
+                  QDir::toNativeSeparators(path).toStdString(),
+                  QStringLiteral("\u201C: %1.").arg(reason).toStdString()) {}
 
 void SaveAsPng(QWidget& widget, const QString& path) {
     const qreal ratio = widget.devicePixelRatioF();

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QString>
-#include <stdexcept>
+
+#include "core/EQuotesText.h"
 
 class QWidget;
 
 // A picture that could not be saved. The message, in Slovak, names the file and the reason.
-class EPictureNotSaved : public std::runtime_error {
+class EPictureNotSaved : public EQuotesText {
 public:
-    using std::runtime_error::runtime_error;
+    // The file's name is quoted, so that the error box shows it as it came.
+    EPictureNotSaved(const QString& path, const QString& reason);
 };
 
 // Saves the widget as it is drawn now, at the screen's pixel density, as a PNG file at path.

@@ -25,6 +25,8 @@ protected:
         try {
             ::SaveAsPng(chart_, path);
         } catch (const EPictureNotSaved& error) {
+            // The file's name is quoted as it came, for the error box to set apart.
+            EXPECT_EQ(error.Quoted(), QDir::toNativeSeparators(path).toStdString());
             return error.what();
         }
         ADD_FAILURE() << "saved " << path.toStdString();
