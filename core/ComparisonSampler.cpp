@@ -1,11 +1,13 @@
 #include "core/ComparisonSampler.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <thread>
 #include <utility>
 
-#include "core/Bootstrap.h"
+#include "core/RoundRatio.h"
 #include "core/SplitMix64.h"
 #include "core/UniformIndex.h"
 
@@ -14,45 +16,40 @@ namespace {
 
 // Often enough that a stop request or the end of a run is seen at once.
 constexpr std::chrono::milliseconds kRunPoll{1};
-
-constexpr std::array<StepKind, kStepKinds> kKinds{StepKind::Recursive, StepKind::Iterative,
-                                                  StepKind::Empty};
+// Doubling ends once a sample lasts this share of the target; the count is then scaled.
+constexpr int kCalibrationFraction = 4;
+constexpr int kMostRepetitions = std::numeric_limits<int>::max() / 2;
 
 class Sampler {
 public:
-    Sampler(StepSource& steps, const Clock& clock, std::int32_t n, const SamplerSettings& settings,
-            std::stop_token stop, const Disturbances* disturbances,
-            const SamplingProgress& progress)
-        : steps_(steps),
-          clock_(clock),
-          settings_(settings),
-          stop_(std::move(stop)),
-          disturbances_(disturbances),
-          progress_(progress),
-          start_(clock.Now()),
-          engine_(settings.seed) {
+    Sampler(const Instruments& instruments, std::int32_t n, const SamplerSettings& settings)
+        : in_(instruments), settings_(settings), start_(in_.clock.Now()), engine_(settings.seed) {
         result_.n = n;
+        result_.kinds = settings.kinds;
     }
 
     Sampling Run() {
-        for (const StepKind kind : kKinds) {
+        for (const StepKind kind : settings_.kinds) {
             const std::optional<int> repetitions = Calibrate(kind);
             if (!repetitions) return Finish(SamplingEnd::Stopped);
-            result_.Of(kind).repetitions = *repetitions;
+            result_.samples[kind].repetitions = *repetitions;
         }
-        for (const StepKind kind : kKinds) {
-            if (stop_.stop_requested()) return Finish(SamplingEnd::Stopped);
-            Sample(kind);  // warm-up: caches and branch predictors settle; thrown away
+        for (const StepKind kind : settings_.kinds) {
+            // Warm-up: caches and branch predictors settle; thrown away.
+            if (!Sample(kind)) return Finish(SamplingEnd::Stopped);
         }
-        std::array<StepKind, kStepKinds> order = kKinds;
+        std::vector<StepKind> order(settings_.kinds.begin(), settings_.kinds.end());
         for (;;) {
             Shuffle(order);
+            PerKind<double> round;
             for (const StepKind kind : order) {
-                if (stop_.stop_requested()) return Finish(SamplingEnd::Stopped);
-                Keep(kind, Sample(kind));
+                const std::optional<double> sample = Sample(kind);
+                if (!sample) return Finish(SamplingEnd::Stopped);
+                round[kind] = *sample;
                 Report();
             }
-            if (FewestSamples() < settings_.minimumSamples) continue;
+            Keep(round);
+            if (result_.rounds < settings_.minimumRounds) continue;
             if (Elapsed() >= settings_.budget) return Finish(SamplingEnd::BudgetSpent);
             if (Settled()) return Finish(SamplingEnd::Settled);
         }
@@ -64,121 +61,125 @@ private:
         bool undisturbed;
     };
 
-    Timed Sample(StepKind kind) { return Time(kind, result_.Of(kind).repetitions); }
+    // Nanoseconds per repetition of one undisturbed sample; nothing when asked to stop.
+    std::optional<double> Sample(StepKind kind) {
+        const int repetitions = result_.samples[kind].repetitions;
+        for (;;) {
+            const std::optional<Timed> timed = Time(kind, repetitions);
+            if (!timed) return std::nullopt;
+            if (timed->undisturbed) {
+                return static_cast<double>(timed->duration.count()) / repetitions;
+            }
+            ++result_.samples[kind].disturbed;
+        }
+    }
 
-    Timed Time(StepKind kind, int repetitions) {
+    std::optional<Timed> Time(StepKind kind, int repetitions) {
+        if (in_.stop.stop_requested()) return std::nullopt;
         WaitWhileAMainWindowRunLasts();
-        const std::uint64_t before = disturbances_ ? disturbances_->Mark() : 0;
-        const std::chrono::nanoseconds duration = steps_.Time(kind, result_.n, repetitions);
-        const std::uint64_t after = disturbances_ ? disturbances_->Mark() : 0;
-        return {duration, Disturbances::Undisturbed(before, after)};
+        if (in_.stop.stop_requested()) return std::nullopt;
+        const Disturbances* disturbances = in_.disturbances;
+        const std::uint64_t before = disturbances ? disturbances->Mark() : 0;
+        const std::chrono::nanoseconds duration = in_.steps.Time(kind, result_.n, repetitions);
+        const std::uint64_t after = disturbances ? disturbances->Mark() : 0;
+        return Timed{duration, Disturbances::Undisturbed(before, after)};
     }
 
     // A run of the main window is timed too: sampling on beside it would slow it down, so the
-    // sampling waits, and the time waited counts toward no budget. Only a sample already under
-    // way when the run began overlaps it; that one is dropped.
+    // sampling waits, and the time waited counts toward no budget.
     void WaitWhileAMainWindowRunLasts() {
-        if (!disturbances_ || disturbances_->Mark() % 2 == 0) {
+        const Disturbances* disturbances = in_.disturbances;
+        if (!disturbances || disturbances->Mark() % 2 == 0) {
             return;
         }
-        const std::chrono::nanoseconds waitStart = clock_.Now();
-        while (disturbances_->Mark() % 2 == 1 && !stop_.stop_requested()) {
+        const std::chrono::nanoseconds waitStart = in_.clock.Now();
+        while (disturbances->Mark() % 2 == 1 && !in_.stop.stop_requested()) {
             std::this_thread::sleep_for(kRunPoll);
         }
-        waited_ += clock_.Now() - waitStart;
+        waited_ += in_.clock.Now() - waitStart;
     }
 
-    // Doubling from 1 repetition: the last count's sample lasts under twice the minimum, as the
-    // one before it lasted less than the minimum. A disturbed sample says nothing and is timed
-    // again. Nothing when asked to stop.
+    // Doubling from 1 repetition until a sample lasts a quarter of the target, then scaled to
+    // the target, so that every kind's samples last about as long. A disturbed sample says
+    // nothing and is timed again. Nothing when asked to stop.
     std::optional<int> Calibrate(StepKind kind) {
+        const std::chrono::nanoseconds target = settings_.sampleDuration;
         int repetitions = 1;
         for (;;) {
-            if (stop_.stop_requested()) return std::nullopt;
-            const Timed timed = Time(kind, repetitions);
-            if (!timed.undisturbed) continue;
-            if (timed.duration >= settings_.minimumSampleDuration ||
-                repetitions >= settings_.maximumRepetitions) {
-                return repetitions;
+            const std::optional<Timed> timed = Time(kind, repetitions);
+            if (!timed) return std::nullopt;
+            if (!timed->undisturbed) continue;
+            if (timed->duration * kCalibrationFraction >= target ||
+                repetitions >= kMostRepetitions / 2) {
+                const double scaled = static_cast<double>(repetitions) *
+                                      static_cast<double>(target.count()) /
+                                      static_cast<double>(std::max<std::int64_t>(
+                                          timed->duration.count(), 1));
+                return static_cast<int>(
+                    std::clamp(std::round(scaled), 1.0, static_cast<double>(kMostRepetitions)));
             }
-            repetitions = std::min(repetitions * 2, settings_.maximumRepetitions);
+            repetitions *= 2;
         }
     }
 
-    void Keep(StepKind kind, Timed timed) {
-        KindSamples& samples = result_.Of(kind);
-        if (!timed.undisturbed) {
-            ++samples.disturbed;
-            return;
+    void Keep(const PerKind<double>& round) {
+        for (const StepKind kind : settings_.kinds) {
+            result_.samples[kind].nanosecondsPerRepetition.push_back(round[kind]);
         }
-        samples.nanosecondsPerRepetition.push_back(static_cast<double>(timed.duration.count()) /
-                                                   samples.repetitions);
+        ++result_.rounds;
     }
 
     // Fisher-Yates with the program's own bounded draw, the same on every platform.
-    void Shuffle(std::array<StepKind, kStepKinds>& order) {
+    void Shuffle(std::vector<StepKind>& order) {
         for (std::size_t last = order.size() - 1; last > 0; --last) {
             std::swap(order[last], order[IndexBelow(engine_, last + 1)]);
         }
     }
 
-    int Count(StepKind kind) const {
-        return static_cast<int>(result_.Of(kind).nanosecondsPerRepetition.size());
-    }
+    std::chrono::nanoseconds Elapsed() const { return in_.clock.Now() - start_ - waited_; }
 
-    int FewestSamples() const {
-        return std::min(
-            {Count(StepKind::Recursive), Count(StepKind::Iterative), Count(StepKind::Empty)});
-    }
-
-    std::chrono::nanoseconds Elapsed() const { return clock_.Now() - start_ - waited_; }
-
-    // Done when both the budget and the minimum samples are: the smaller share of the two.
+    // Done when both the budget and the minimum of rounds are: the smaller share of the two.
     void Report() const {
-        if (!progress_) return;
+        if (!in_.progress) return;
         const double time = std::chrono::duration<double>(Elapsed()) /
                             std::chrono::duration<double>(settings_.budget);
-        const double samples = static_cast<double>(FewestSamples()) / settings_.minimumSamples;
-        progress_(std::clamp(std::min(time, samples), 0.0, 1.0));
+        const double rounds = static_cast<double>(result_.rounds) / settings_.minimumRounds;
+        in_.progress(std::clamp(std::min(time, rounds), 0.0, 1.0));
     }
 
-    // The bootstrap takes as long as some samples, so the ratio's interval is looked at again
-    // only once the samples have grown by a quarter since the last look.
-    bool Settled() {
-        const int methodSamples = std::min(Count(StepKind::Recursive), Count(StepKind::Iterative));
-        if (methodSamples < nextLook_) return false;
-        nextLook_ = methodSamples + std::max(1, methodSamples / 4);
-        const Estimate ratio =
-            BootstrapRatioOfMedians(result_.Of(StepKind::Recursive).nanosecondsPerRepetition,
-                                    result_.Of(StepKind::Iterative).nanosecondsPerRepetition);
+    // Looked at once a batch has grown by a round, not after every round, and never before
+    // the minimum time: stopping at the first lucky look would make the interval too narrow.
+    bool Settled() const {
+        if (settings_.targetRelativeHalfWidth <= 0.0 || Elapsed() < settings_.minimumTime ||
+            result_.rounds % kBatches != 0) {
+            return false;
+        }
+        const Estimate ratio = Exponentiated(
+            LogRatioByRounds(result_.samples[StepKind::Recursive].nanosecondsPerRepetition,
+                             result_.samples[StepKind::Iterative].nanosecondsPerRepetition));
         const double halfWidth = (ratio.interval.high - ratio.interval.low) / 2.0;
         return halfWidth <= settings_.targetRelativeHalfWidth * ratio.value;
     }
 
     Sampling Finish(SamplingEnd end) {
         result_.end = end;
+        result_.elapsed = Elapsed();
         return std::move(result_);
     }
 
-    StepSource& steps_;
-    const Clock& clock_;
+    const Instruments& in_;
     const SamplerSettings& settings_;
-    std::stop_token stop_;
-    const Disturbances* disturbances_;
-    const SamplingProgress& progress_;
     const std::chrono::nanoseconds start_;
     std::chrono::nanoseconds waited_{0};
     SplitMix64 engine_;
-    int nextLook_ = 0;
     Sampling result_;
 };
 
 }  // namespace
 
-Sampling SampleComparison(StepSource& steps, const Clock& clock, std::int32_t n,
-                          const SamplerSettings& settings, std::stop_token stop,
-                          const Disturbances* disturbances, const SamplingProgress& progress) {
-    return Sampler(steps, clock, n, settings, std::move(stop), disturbances, progress).Run();
+Sampling SampleComparison(const Instruments& instruments, std::int32_t n,
+                          const SamplerSettings& settings) {
+    return Sampler(instruments, n, settings).Run();
 }
 
 }  // namespace core

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <stop_token>
 #include <vector>
 
+#include "core/BatchMeans.h"
 #include "core/Clock.h"
 #include "core/Disturbances.h"
 #include "core/StepSource.h"
@@ -15,49 +16,66 @@ namespace core {
 
 struct SamplerSettings {
     std::chrono::nanoseconds budget = std::chrono::seconds(3);
-    int minimumSamples = 20;  // of each kind, whatever the budget
-    std::chrono::nanoseconds minimumSampleDuration = std::chrono::milliseconds(10);
-    int maximumRepetitions = 100'000;
-    // Stop early once the 95 % interval of the methods' ratio is within +-this share of it.
+    // No verdict below this many rounds, and no early stop before it nor before minimumTime:
+    // two rounds to a batch at least, and time enough to see the machine's speed change (it
+    // was seen to switch about every second).
+    int minimumRounds = 2 * kBatches;
+    std::chrono::nanoseconds minimumTime = std::chrono::seconds(1);
+    // Every kind's samples are calibrated to last about this long, so that an interruption by
+    // other work is as likely to hit one kind as another, and a stop is honoured soon.
+    std::chrono::nanoseconds sampleDuration = std::chrono::milliseconds(5);
+    // Stop early once the 95 % interval of the whole steps' ratio is within +-this share of
+    // it; 0 never stops early.
     double targetRelativeHalfWidth = 0.01;
+    std::span<const StepKind> kinds = kAllStepKinds;
     std::uint64_t seed = 0x5a3d'1e5e'ed00'0016;
 };
 
 struct KindSamples {
+    // One sample a round, in the order of the rounds.
     std::vector<double> nanosecondsPerRepetition;
     int repetitions = 0;  // in each sample; 0 if stopped before calibrating
-    int disturbed = 0;    // samples dropped because a main-window run overlapped them
+    int disturbed = 0;    // samples taken again because a main-window run overlapped them
 };
 
 enum class SamplingEnd {
-    BudgetSpent,  // the budget is used up and every kind has its minimum
+    BudgetSpent,  // the budget is used up and the minimum of rounds taken
     Settled,      // the ratio's interval reached its target first
-    Stopped,      // asked to stop; what was measured is kept
+    Stopped,      // asked to stop; the complete rounds are kept
 };
 
 struct Sampling {
     std::int32_t n = 0;
-    std::array<KindSamples, kStepKinds> kinds;
+    std::span<const StepKind> kinds;  // the kinds sampled
+    PerKind<KindSamples> samples;
+    int rounds = 0;  // complete rounds: every sampled kind holds one sample of each
+    std::chrono::nanoseconds elapsed{0};  // sampling time, the waits for main-window runs not in
     SamplingEnd end = SamplingEnd::Stopped;
-
-    const KindSamples& Of(StepKind kind) const { return kinds[static_cast<std::size_t>(kind)]; }
-    KindSamples& Of(StepKind kind) { return kinds[static_cast<std::size_t>(kind)]; }
 };
 
 // Share of the work done, 0 to 1, called between samples on the sampling thread.
 using SamplingProgress = std::function<void(double share)>;
 
-// Samples the three kinds of step at n, interleaved. Each kind first gets its repetitions per
-// sample, doubled from 1 until a sample lasts the minimum duration (or the maximum count is
-// reached), so that no sample lasts much above twice the minimum and a stop request is
-// honoured soon; then one warm-up sample of each, thrown away; then rounds of one sample of
-// each kind in a shuffled order (seeded: the same settings give the same order), so that a
-// drift of the machine's speed falls on all kinds alike. Between samples, and only there, it
-// honours the stop token and reports progress. While a main-window run lasts it takes no
-// sample and waits, outside the budget; the one sample under way when the run began is
-// dropped and counts toward nothing. disturbances may be null.
-Sampling SampleComparison(StepSource& steps, const Clock& clock, std::int32_t n,
-                          const SamplerSettings& settings, std::stop_token stop,
-                          const Disturbances* disturbances, const SamplingProgress& progress);
+// What a measurement runs on: the steps it times, its clock, the user's stop, the main
+// window's runs (may be null) and where its progress goes (may be empty).
+struct Instruments {
+    StepSource& steps;
+    const Clock& clock;
+    std::stop_token stop;
+    const Disturbances* disturbances = nullptr;
+    SamplingProgress progress;
+};
+
+// Samples the settings' kinds of step at n in rounds. Each kind first gets its repetitions per
+// sample: doubled from 1 until a sample lasts a quarter of the sample duration, then scaled to
+// last the whole of it. Then one warm-up sample of each, thrown away; then rounds of one
+// sample of each kind in a shuffled order (seeded: the same settings give the same order), so
+// that what the machine does during a round falls on all kinds alike and their ratio within a
+// round cancels it. Only complete rounds are kept. Between samples, and only there, it honours
+// the stop token and reports progress. While a main-window run lasts it takes no sample and
+// waits, outside the budget; a sample under way when the run began is taken again; a stop
+// asked for meanwhile ends it without another sample.
+Sampling SampleComparison(const Instruments& instruments, std::int32_t n,
+                          const SamplerSettings& settings);
 
 }  // namespace core

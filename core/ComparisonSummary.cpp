@@ -1,43 +1,57 @@
 #include "core/ComparisonSummary.h"
 
-#include "core/Bootstrap.h"
-#include "core/Median.h"
-#include "core/Outliers.h"
+#include <chrono>
+#include <limits>
+
+#include "core/RobustSpread.h"
+#include "core/RoundRatio.h"
 #include "core/TimedRun.h"
-#include "core/Variation.h"
 
 namespace core {
 namespace {
 
-KindSummary SummarizeKind(const KindSamples& samples) {
-    const std::vector<double>& values = samples.nanosecondsPerRepetition;
-    return {.samples = static_cast<int>(values.size()),
-            .disturbed = samples.disturbed,
-            .outliers = OutlierCount(values),
-            .median = Median(values),
-            .medianInterval = MedianInterval(values),
-            .variation = CoefficientOfVariation(values)};
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+constexpr Estimate kNoEstimate{kNone, {kNone, kNone}};
+
+const std::vector<double>& Of(const Sampling& sampling, StepKind kind) {
+    return sampling.samples[kind].nanosecondsPerRepetition;
 }
 
 }  // namespace
 
-double KindSummary::MillisecondsPerRun() const { return median * kTimedRunRepetitions / 1e6; }
+double KindSummary::MillisecondsPerRun() const {
+    return nanoseconds.value * kTimedRunRepetitions / 1e6;
+}
 
-ComparisonSummary Summarize(const Sampling& sampling) {
-    const std::vector<double>& recursive =
-        sampling.Of(StepKind::Recursive).nanosecondsPerRepetition;
-    const std::vector<double>& iterative =
-        sampling.Of(StepKind::Iterative).nanosecondsPerRepetition;
-    const std::vector<double>& empty = sampling.Of(StepKind::Empty).nanosecondsPerRepetition;
+ComparisonSummary Summarize(const Sampling& sampling, const SamplerSettings& settings) {
     ComparisonSummary summary;
     summary.n = sampling.n;
-    for (std::size_t kind = 0; kind < summary.kinds.size(); ++kind) {
-        summary.kinds[kind] = SummarizeKind(sampling.kinds[kind]);
+    summary.rounds = sampling.rounds;
+    summary.minimumRounds = settings.minimumRounds;
+    summary.targetRelativeHalfWidth = settings.targetRelativeHalfWidth;
+    summary.end = sampling.end;
+    summary.seconds = std::chrono::duration<double>(sampling.elapsed).count();
+    const bool enough = summary.Enough();
+    for (const StepKind kind : sampling.kinds) {
+        const KindSamples& samples = sampling.samples[kind];
+        KindSummary& kindSummary = summary.kinds[kind];
+        kindSummary.samples = static_cast<int>(samples.nanosecondsPerRepetition.size());
+        kindSummary.disturbed = samples.disturbed;
+        kindSummary.nanoseconds =
+            enough ? Exponentiated(LogTimeByRounds(samples.nanosecondsPerRepetition))
+                   : kNoEstimate;
+        kindSummary.spread = enough ? RobustSpread(samples.nanosecondsPerRepetition) : kNone;
     }
-    summary.ratio = BootstrapRatioOfMedians(recursive, iterative);
-    summary.test = MannWhitneyU(recursive, iterative);
-    summary.recursiveAddition = BootstrapDifferenceOfMedians(recursive, empty);
-    summary.iterativeAddition = BootstrapDifferenceOfMedians(iterative, empty);
+    summary.logStepRatio = BatchMedians({});
+    summary.stepRatio = kNoEstimate;
+    summary.bareRatio = kNoEstimate;
+    if (enough) {
+        summary.logStepRatio = LogRatioByRounds(Of(sampling, StepKind::Recursive),
+                                                Of(sampling, StepKind::Iterative));
+        summary.stepRatio = Exponentiated(summary.logStepRatio);
+        summary.bareRatio = Exponentiated(
+            LogRatioByRounds(Of(sampling, StepKind::BareRecursion), Of(sampling, StepKind::BareLoop)));
+    }
     return summary;
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
+#include "core/BatchMeans.h"
 #include "core/ComparisonSampler.h"
 #include "core/Interval.h"
-#include "core/MannWhitney.h"
-#include "core/StepSource.h"
+#include "core/StepKind.h"
 
 namespace core {
 
@@ -15,28 +13,36 @@ namespace core {
 struct KindSummary {
     int samples = 0;
     int disturbed = 0;
-    int outliers = 0;
-    double median = 0.0;
-    Interval medianInterval;  // from order statistics
-    double variation = 0.0;   // coefficient of variation, a share (0.05 is 5 %)
+    // The mean of the batches' medians (in logarithms), with its interval; NaN without
+    // enough samples.
+    Estimate nanoseconds;
+    double spread = 0.0;  // core::RobustSpread, a share (0.05 is 5 %)
 
-    // What a button's run of core::kTimedRunRepetitions would show, at the median.
+    // What a button's run of core::kTimedRunRepetitions would show, at the estimate.
     double MillisecondsPerRun() const;
 };
 
 struct ComparisonSummary {
     std::int32_t n = 0;
-    std::array<KindSummary, kStepKinds> kinds;
-    Estimate ratio;              // recursive median / iterative median, bootstrap interval
-    MannWhitneyResult test;      // recursive samples against iterative ones
-    Estimate recursiveAddition;  // recursive median - empty step's median, bootstrap interval
-    Estimate iterativeAddition;  // iterative median - empty step's median, bootstrap interval
+    int rounds = 0;
+    int minimumRounds = 0;  // below it, no figure is stated
+    double targetRelativeHalfWidth = 0.0;  // what the sampler aimed at; 0 for none
+    SamplingEnd end = SamplingEnd::Stopped;
+    double seconds = 0.0;   // spent sampling
+    PerKind<KindSummary> kinds;  // a kind not sampled has no samples
+    // Recursive step over iterative step, round by round, in logarithms; its exponentiated
+    // form, and the same for the bare methods. NaN without enough rounds.
+    BatchEstimate logStepRatio;
+    Estimate stepRatio;
+    Estimate bareRatio;
 
-    const KindSummary& Of(StepKind kind) const { return kinds[static_cast<std::size_t>(kind)]; }
+    bool Enough() const { return rounds >= minimumRounds && rounds > 0; }
+    bool Stopped() const { return end == SamplingEnd::Stopped; }
+    bool Sampled(StepKind kind) const { return kinds[kind].samples > 0; }
 };
 
-// Every figure of the comparison, from its samples. The bootstrap's seed is fixed, so the same
-// samples always give the same figures.
-ComparisonSummary Summarize(const Sampling& sampling);
+// Every figure of the comparison, from its samples: without the settings' minimum of rounds,
+// none but the counts.
+ComparisonSummary Summarize(const Sampling& sampling, const SamplerSettings& settings);
 
 }  // namespace core

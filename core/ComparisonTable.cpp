@@ -1,7 +1,6 @@
 #include "core/ComparisonTable.h"
 
-#include <array>
-
+#include "core/FigureWords.h"
 #include "core/SlovakNumber.h"
 #include "core/StepKindName.h"
 #include "core/TabSeparated.h"
@@ -9,25 +8,24 @@
 #include "core/Verdict.h"
 
 namespace core {
-namespace {
-
-constexpr std::array<StepKind, kStepKinds> kKinds{StepKind::Recursive, StepKind::Iterative,
-                                                  StepKind::Empty};
-
-}  // namespace
 
 TableCells ComparisonCells(const ComparisonSummary& summary) {
     const std::string perRun = "ms na " + SlovakNumber(kTimedRunRepetitions, 0) + " opakovaní";
-    TableCells cells{{"metóda", "n", "meraní", "medián (ns)", "95\u00A0% interval od (ns)",
-                      "95\u00A0% interval do (ns)", perRun, "variačný koeficient (%)"}};
+    const std::string confidence = ConfidenceText();
+    TableCells cells{{"druh", "n", "meraní", "čas opakovania (ns)",
+                      confidence + " interval od (ns)", confidence + " interval do (ns)", perRun,
+                      "rozptyl (%)", "meranie"}};
     const std::string n = SlovakNumber(summary.n, 0);
-    for (const StepKind kindOfStep : kKinds) {
-        const KindSummary& kind = summary.Of(kindOfStep);
+    const std::string end = summary.Stopped() ? "zastavené" : "dokončené";
+    for (const StepKind kindOfStep : kAllStepKinds) {
+        if (!summary.Sampled(kindOfStep)) continue;
+        const KindSummary& kind = summary.kinds[kindOfStep];
         cells.push_back({std::string(StepKindName(kindOfStep)), n, SlovakNumber(kind.samples, 0),
-                         SlovakNumber(kind.median, 2), SlovakNumber(kind.medianInterval.low, 2),
-                         SlovakNumber(kind.medianInterval.high, 2),
+                         SlovakNumber(kind.nanoseconds.value, 2),
+                         SlovakNumber(kind.nanoseconds.interval.low, 2),
+                         SlovakNumber(kind.nanoseconds.interval.high, 2),
                          SlovakNumber(kind.MillisecondsPerRun(), 3),
-                         SlovakNumber(kind.variation * 100.0, 1)});
+                         SlovakNumber(kind.spread * 100.0, 1), end});
     }
     return cells;
 }

@@ -4,23 +4,22 @@
 
 namespace core {
 
-void MeasureCostAgainstN(StepSource& steps, const Clock& clock, std::span<const std::int32_t> ns,
-                         const SamplerSettings& perN, std::stop_token stop,
-                         const Disturbances* disturbances, const CostPointReady& pointReady,
-                         const SamplingProgress& progress) {
+bool MeasureCostAgainstN(const Instruments& instruments, std::span<const std::int32_t> ns,
+                         const SamplerSettings& perN, const CostPointReady& pointReady) {
+    const SamplingProgress& progress = instruments.progress;
     const double count = static_cast<double>(ns.size());
     for (std::size_t index = 0; index < ns.size(); ++index) {
         const auto done = static_cast<double>(index);
-        const SamplingProgress progressAtN = [&progress, done, count](double share) {
+        Instruments atN = instruments;
+        atN.progress = [&progress, done, count](double share) {
             if (progress) progress((done + share) / count);
         };
-        const Sampling sampling =
-            SampleComparison(steps, clock, ns[index], perN, stop, disturbances, progressAtN);
+        const Sampling sampling = SampleComparison(atN, ns[index], perN);
         if (sampling.end == SamplingEnd::Stopped) {
-            return;
+            return false;
         }
-        for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative, StepKind::Empty}) {
-            const std::vector<double>& samples = sampling.Of(kind).nanosecondsPerRepetition;
+        for (const StepKind kind : sampling.kinds) {
+            const std::vector<double>& samples = sampling.samples[kind].nanosecondsPerRepetition;
             pointReady({.kind = kind,
                         .point = {.n = ns[index],
                                   .medianNs = Median(samples),
@@ -28,6 +27,7 @@ void MeasureCostAgainstN(StepSource& steps, const Clock& clock, std::span<const 
         }
         if (progress) progress((done + 1.0) / count);
     }
+    return true;
 }
 
 }  // namespace core

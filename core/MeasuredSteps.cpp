@@ -1,5 +1,6 @@
 #include "core/MeasuredSteps.h"
 
+#include "core/BareRun.h"
 #include "core/Factorial.h"
 #include "core/IntToStr.h"
 #include "core/KnownFactorial.h"
@@ -22,6 +23,10 @@ std::chrono::nanoseconds MeasuredSteps::Time(StepKind kind, std::int32_t n, int 
             return TimedRun<IterativeFactorial>(input_, result_, time_, clock_, repetitions);
         case StepKind::Empty:
             return TimedRun<KnownFactorial>(input_, result_, time_, clock_, repetitions);
+        case StepKind::BareRecursion:
+            return BareRun<RecursiveFactorial>(n, clock_, repetitions);
+        case StepKind::BareLoop:
+            return BareRun<IterativeFactorial>(n, clock_, repetitions);
     }
     return {};
 }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/StepSource.h"
+#include "core/StepKind.h"
 
 namespace core {
 
@@ -14,9 +14,13 @@ constexpr std::string_view StepKindName(StepKind kind) {
         case StepKind::Iterative:
             return "nerekurzívna";
         case StepKind::Empty:
+            return "prázdny krok";
+        case StepKind::BareRecursion:
+            return "samotná rekurzia";
+        case StepKind::BareLoop:
             break;
     }
-    return "prázdny krok";
+    return "samotný cyklus";
 }
 
 }  // namespace core

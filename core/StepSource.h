@@ -3,13 +3,9 @@
 #include <chrono>
 #include <cstdint>
 
+#include "core/StepKind.h"
+
 namespace core {
-
-// The three steps a comparison samples: each method's, and the step with the result looked up,
-// which shows what the step costs around the computation.
-enum class StepKind { Recursive, Iterative, Empty };
-
-inline constexpr int kStepKinds = 3;
 
 // Times one sample: `repetitions` repetitions of a kind's step at n.
 class StepSource {

@@ -2,141 +2,168 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
+#include "core/Decision.h"
+#include "core/FigureWords.h"
 #include "core/SlovakNumber.h"
 
 namespace core {
 namespace {
 
-constexpr double kSignificance = 0.05;
-// A ratio whose whole interval lies within these bounds is too small to matter.
-constexpr double kPracticallyEqualLow = 0.98;
-constexpr double kPracticallyEqualHigh = 1.02;
-// Above these the samples scatter too much to be trusted.
-constexpr double kNoisyVariation = 0.05;
-constexpr double kNoisyOutlierShare = 0.10;
+// Above this, the samples of a kind, or the ratio from one batch to the next, scatter too
+// much to be trusted.
+constexpr double kNoisySpread = 0.05;
 
-constexpr const char* kNoBreak = "\u00A0";
-
-// Decisions are taken on the figures as shown, rounded, so that a sentence never contradicts
-// its own numbers (an interval shown as 1,00–1,05× is not called faster).
-double Shown(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return std::round(value * scale) / scale;
+std::string AtN(const ComparisonSummary& summary) {
+    return "Pri n" + std::string(kNoBreak) + "=" + kNoBreak + SlovakNumber(summary.n, 0);
 }
 
-// "30 + 30 meraní": the noun takes the form the last number asks for.
-std::string Counts(int first, int second) {
-    const char* noun =
-        second == 1 ? "meranie" : (second >= 2 && second <= 4 ? "merania" : "meraní");
-    return SlovakNumber(first, 0) + " + " + SlovakNumber(second, 0) + kNoBreak + noun;
+Estimate Inverted(const Estimate& ratio) {
+    return {1.0 / ratio.value, {1.0 / ratio.interval.high, 1.0 / ratio.interval.low}};
 }
 
-std::string Times(double ratio) { return SlovakNumber(ratio, 2); }
+std::string RoundsOfSamples(const ComparisonSummary& summary) {
+    return "(" + RoundsText(summary.rounds) + " meraní)";
+}
 
-std::string Nanoseconds(double value) { return SlovakNumber(value, 1) + kNoBreak + "ns"; }
-
-// Two significant digits: 12 %, 5,3 %.
-double ShownPercent(double share) { return Shown(share * 100.0, share >= 0.1 ? 0 : 1); }
-std::string Percent(double share) {
-    return SlovakNumber(ShownPercent(share), share >= 0.1 ? 0 : 1) + kNoBreak + "%";
+std::string TooFewSentence(const ComparisonSummary& summary) {
+    const std::string how = summary.Stopped() ? "bolo zastavené po " : "skončilo po ";
+    return "Meranie pri n" + std::string(kNoBreak) + "=" + kNoBreak + SlovakNumber(summary.n, 0) +
+           " " + how + SlovakNumber(summary.rounds, 0) + kNoBreak +
+           (summary.rounds == 1 ? "kole" : "kolách") + " (v každom jedno meranie každého druhu); " +
+           "verdikt potrebuje aspoň " + RoundsText(summary.minimumRounds) +
+           ", preto neuvádza pomer, čas ani interval.";
 }
 
 std::string RatioSentence(const ComparisonSummary& summary) {
-    const int recursiveSamples = summary.Of(StepKind::Recursive).samples;
-    const int iterativeSamples = summary.Of(StepKind::Iterative).samples;
-    // Slower over faster, the interval turned the same way.
-    const bool iterativeFaster = summary.ratio.value >= 1.0;
-    const double ratio = iterativeFaster ? summary.ratio.value : 1.0 / summary.ratio.value;
-    const double low =
-        Shown(iterativeFaster ? summary.ratio.interval.low : 1.0 / summary.ratio.interval.high, 2);
-    const double high =
-        Shown(iterativeFaster ? summary.ratio.interval.high : 1.0 / summary.ratio.interval.low, 2);
-    const std::string interval = std::string("95") + kNoBreak + "% interval " + Times(low) +
-                                 "\u2013" + Times(high) + "\u00D7";
-
-    if (low >= kPracticallyEqualLow && high <= kPracticallyEqualHigh) {
-        return "Obe verzie sú prakticky rovnako rýchle (" + interval + "; " +
-               Counts(recursiveSamples, iterativeSamples) + ").";
+    const Estimate& ratio = summary.stepRatio;
+    switch (Decide(ratio)) {
+        case Decision::IterativeFaster:
+            return AtN(summary) + " je nerekurzívna verzia " + RatioText(ratio) +
+                   " rýchlejšia ako rekurzívna " + RoundsOfSamples(summary) + ".";
+        case Decision::RecursiveFaster:
+            return AtN(summary) + " je rekurzívna verzia " + RatioText(Inverted(ratio)) +
+                   " rýchlejšia ako nerekurzívna " + RoundsOfSamples(summary) + ".";
+        case Decision::PracticallyEqual:
+            return AtN(summary) +
+                   " sú obe verzie prakticky rovnako rýchle: čas rekurzívnej delený časom "
+                   "nerekurzívnej je " +
+                   RatioText(ratio) + ", celý v pásme " +
+                   SlovakNumber(kPracticallyEqualBand.low, 2) + "\u2013" +
+                   SlovakNumber(kPracticallyEqualBand.high, 2) + "\u00D7 " +
+                   RoundsOfSamples(summary) + ".";
+        case Decision::Indistinguishable:
+        case Decision::NoData:
+            break;
     }
-    if (!(summary.test.p < kSignificance) || !(low > 1.0)) {
-        return "Rozdiel medzi verziami sa nedá odlíšiť od šumu merania (" +
-               Counts(recursiveSamples, iterativeSamples) + ").";
-    }
-    if (iterativeFaster) {
-        return "Nerekurzívna verzia je " + Times(ratio) + "\u00D7 rýchlejšia ako rekurzívna (" +
-               interval + "; " + Counts(iterativeSamples, recursiveSamples) + ").";
-    }
-    return "Rekurzívna verzia je " + Times(ratio) + "\u00D7 rýchlejšia ako nerekurzívna (" +
-           interval + "; " + Counts(recursiveSamples, iterativeSamples) + ").";
+    return AtN(summary) +
+           " sa rozdiel medzi verziami nedá odlíšiť od šumu merania: čas rekurzívnej delený "
+           "časom nerekurzívnej je " +
+           RatioText(ratio) + " " + RoundsOfSamples(summary) + ".";
 }
 
-bool ClearlyAboveZero(const Estimate& addition) { return Shown(addition.interval.low, 1) > 0.0; }
-
-// What the step costs around the computation, and what each method adds to it. The additions
-// are not compared with each other: the processor overlaps a method's work with the step's,
-// so each is what the method costs inside this step, not alone.
-std::string AdditionsSentence(const ComparisonSummary& summary) {
-    const std::string step =
-        "Réžia kroku je " + Nanoseconds(summary.Of(StepKind::Empty).median) + " na opakovanie; ";
-    const bool recursive = ClearlyAboveZero(summary.recursiveAddition);
-    const bool iterative = ClearlyAboveZero(summary.iterativeAddition);
-    if (recursive && iterative) {
-        return step + "rekurzívny výpočet k nej pridá " +
-               Nanoseconds(summary.recursiveAddition.value) + ", nerekurzívny " +
-               Nanoseconds(summary.iterativeAddition.value) + ".";
+// What the methods cost bare, and why the whole steps' ratio is closer to 1: the step's own
+// cost is in both.
+std::string BareSentence(const ComparisonSummary& summary) {
+    const Estimate& bare = summary.bareRatio;
+    std::string sentence =
+        "Samotný výpočet bez kroku: rekurzia " +
+        NanosecondsText(summary.kinds[StepKind::BareRecursion].nanoseconds.value) + ", cyklus " +
+        NanosecondsText(summary.kinds[StepKind::BareLoop].nanoseconds.value) + " na opakovanie; ";
+    const Decision decision = Decide(bare);
+    switch (decision) {
+        case Decision::IterativeFaster:
+            sentence += "cyklus je " + RatioText(bare) + " rýchlejší.";
+            break;
+        case Decision::RecursiveFaster:
+            sentence += "rekurzia je " + RatioText(Inverted(bare)) + " rýchlejšia.";
+            break;
+        case Decision::PracticallyEqual:
+            sentence += "sú prakticky rovnako rýchle (" + RatioText(bare) + ").";
+            break;
+        case Decision::Indistinguishable:
+        case Decision::NoData:
+            sentence += "ich rozdiel sa nedá odlíšiť od šumu (" + RatioText(bare) + ").";
+            break;
     }
-    if (recursive) {
-        return step + "rekurzívny výpočet k nej pridá " +
-               Nanoseconds(summary.recursiveAddition.value) +
-               ", nerekurzívny sa pri tomto n v nej stratí.";
+    const double step = std::log(summary.stepRatio.value);
+    const double alone = std::log(bare.value);
+    const std::string stepCost =
+        NanosecondsText(summary.kinds[StepKind::Empty].nanoseconds.value);
+    const bool diluted = (decision == Decision::IterativeFaster ||
+                          decision == Decision::RecursiveFaster) &&
+                         step * alone > 0.0 && std::fabs(step) < std::fabs(alone);
+    if (diluted) {
+        sentence += " Réžia kroku, " + stepCost +
+                    " na opakovanie, je v oboch celých krokoch tá istá, preto je ich pomer "
+                    "bližšie k 1: " +
+                    TimesText(summary.stepRatio.value, summary.stepRatio.interval) + ".";
+    } else if (summary.Sampled(StepKind::Empty)) {
+        sentence += " Réžia kroku je " + stepCost + " na opakovanie.";
     }
-    if (iterative) {
-        return step + "nerekurzívny výpočet k nej pridá " +
-               Nanoseconds(summary.iterativeAddition.value) +
-               ", rekurzívny sa pri tomto n v nej stratí.";
-    }
-    return step + "pri tomto n sa v nej výpočet oboch verzií stratí.";
+    return sentence;
 }
 
-// Empty when the samples can be trusted. An outlier is as core::OutlierCount counts it.
+std::string TargetNote(const ComparisonSummary& summary) {
+    const Estimate& ratio = summary.stepRatio;
+    const double halfWidth = (ratio.interval.high - ratio.interval.low) / (2.0 * ratio.value);
+    if (summary.targetRelativeHalfWidth <= 0.0 || halfWidth <= summary.targetRelativeHalfWidth) {
+        return {};
+    }
+    return "Cieľ \u00B1" + PercentText(summary.targetRelativeHalfWidth) +
+           " sa nedosiahol: interval pomeru siaha \u00B1" + PercentText(halfWidth) +
+           " okolo neho; dlhšie alebo pokojnejšie meranie ho zúži.";
+}
+
+// Empty when the samples can be trusted: a robust spread of each kind, and how far the
+// ratio moved from one batch of rounds to the next.
 std::string NoiseWarning(const ComparisonSummary& summary) {
-    double variation = 0.0;
-    double outlierShare = 0.0;
-    for (const KindSummary& kind : summary.kinds) {
-        if (std::isfinite(kind.variation)) variation = std::max(variation, kind.variation);
-        if (kind.samples > 0) {
-            outlierShare =
-                std::max(outlierShare, static_cast<double>(kind.outliers) / kind.samples);
-        }
+    double spread = 0.0;
+    for (const KindSummary& kind : summary.kinds.values) {
+        if (kind.samples > 0 && std::isfinite(kind.spread)) spread = std::max(spread, kind.spread);
     }
+    const double batches = std::expm1(summary.logStepRatio.batchSpread);
     std::string reasons;
-    if (ShownPercent(variation) > kNoisyVariation * 100.0) {
-        reasons = "variačný koeficient " + Percent(variation);
-    }
-    if (ShownPercent(outlierShare) > kNoisyOutlierShare * 100.0) {
-        if (!reasons.empty()) reasons += ", ";
-        reasons += Percent(outlierShare) + " odľahlých meraní";
+    if (spread > kNoisySpread) reasons = "rozptyl meraní až " + PercentText(spread);
+    if (std::isfinite(batches) && batches > kNoisySpread) {
+        if (!reasons.empty()) reasons += "; ";
+        reasons += "pomer sa medzi dávkami kôl líšil o " + PercentText(batches);
     }
     if (reasons.empty()) return {};
-    return "Merania sú rozkolísané (" + reasons + "); zatvorte iné programy a merajte znova.";
+    return "Merania sú rozkolísané (" + reasons +
+           "): počítač pravdepodobne robil aj inú prácu; zatvorte iné programy a merajte znova.";
 }
 
 std::string DisturbedNote(const ComparisonSummary& summary) {
     int disturbed = 0;
-    for (const KindSummary& kind : summary.kinds) disturbed += kind.disturbed;
+    for (const KindSummary& kind : summary.kinds.values) disturbed += kind.disturbed;
     if (disturbed == 0) return {};
-    return "Merania prekryté behom v hlavnom okne sa vynechali: " + SlovakNumber(disturbed, 0) +
+    return "Merania prekryté behom v hlavnom okne sa zopakovali: " + SlovakNumber(disturbed, 0) +
            ".";
+}
+
+std::string StoppedNote(const ComparisonSummary& summary) {
+    return "Meranie bolo zastavené po " + SlovakNumber(summary.seconds, 1) + kNoBreak +
+           "s; údaje stoja len na tom, čo sa dovtedy zmeralo.";
 }
 
 }  // namespace
 
 std::vector<std::string> VerdictSentences(const ComparisonSummary& summary) {
-    std::vector<std::string> sentences{RatioSentence(summary)};
-    if (summary.Of(StepKind::Empty).samples > 0) sentences.push_back(AdditionsSentence(summary));
-    for (std::string note : {NoiseWarning(summary), DisturbedNote(summary)}) {
+    if (!summary.Enough()) {
+        std::vector<std::string> sentences{TooFewSentence(summary)};
+        if (std::string note = DisturbedNote(summary); !note.empty()) {
+            sentences.push_back(std::move(note));
+        }
+        return sentences;
+    }
+    std::vector<std::string> sentences;
+    if (summary.Stopped()) sentences.push_back(StoppedNote(summary));
+    sentences.push_back(RatioSentence(summary));
+    if (summary.Sampled(StepKind::BareRecursion) && summary.Sampled(StepKind::BareLoop)) {
+        sentences.push_back(BareSentence(summary));
+    }
+    for (std::string note : {TargetNote(summary), NoiseWarning(summary), DisturbedNote(summary)}) {
         if (!note.empty()) sentences.push_back(std::move(note));
     }
     return sentences;

@@ -25,7 +25,7 @@ QColor SeriesColour(core::StepKind kind, const QPalette& palette) {
     // Below 0.18 a background contrasts more with white than with black.
     const bool darkBackground = Luminance(palette.color(QPalette::Base)) < 0.18;
     const auto index = static_cast<std::size_t>(kind);
-    return QColor::fromRgb(darkBackground ? kOnDark[index] : kOnLight[index]);
+    return QColor::fromRgb(darkBackground ? kOnDark.at(index) : kOnLight.at(index));
 }
 
 double ContrastRatio(const QColor& first, const QColor& second) {

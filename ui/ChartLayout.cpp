@@ -75,10 +75,9 @@ ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMet
     // The legend flows in rows across the top.
     const double sampleWidth = em * 2.5;
     QPointF place(pad, pad);
-    for (int index = 0; index < core::kStepKinds; ++index) {
-        const auto& points = content.series[static_cast<std::size_t>(index)];
+    for (const core::StepKind kind : core::kWholeSteps) {
+        const auto& points = content.series[core::IndexOf(kind)];
         if (points.empty()) continue;
-        const auto kind = static_cast<core::StepKind>(index);
         const QString text = LegendLabel(kind, points);
         const double width = sampleWidth + gap + metrics.horizontalAdvance(text);
         if (place.x() > pad && place.x() + width > size.width() - pad) {

@@ -51,15 +51,15 @@ QString ChartDescription(const ChartSeries& series) {
     double fastest = std::numeric_limits<double>::infinity();
     double slowest = -std::numeric_limits<double>::infinity();
     QStringList slopes;
-    for (int index = 0; index < core::kStepKinds; ++index) {
-        const auto kind = static_cast<core::StepKind>(index);
-        for (const core::TimingPoint& point : series[static_cast<std::size_t>(index)]) {
+    for (const core::StepKind kind : core::kWholeSteps) {
+        const auto& points = series[core::IndexOf(kind)];
+        for (const core::TimingPoint& point : points) {
             smallestN = std::min(smallestN, point.n);
             largestN = std::max(largestN, point.n);
             fastest = std::min(fastest, point.medianNs);
             slowest = std::max(slowest, point.medianNs);
         }
-        if (const auto line = core::FitCostLine(series[static_cast<std::size_t>(index)])) {
+        if (const auto line = core::FitCostLine(points)) {
             slopes << KindName(kind) + QStringLiteral(" ") +
                           FromUtf8(core::PerStepText(line->slope));
         }

@@ -12,9 +12,11 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTime>
 #include <QVBoxLayout>
 
 #include "core/ComparisonTable.h"
+#include "core/FigureWords.h"
 #include "core/CostTable.h"
 #include "core/LargestN.h"
 #include "core/MeasuredSteps.h"
@@ -70,7 +72,8 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
       tabs_(new QTabWidget),
       figures_(new FiguresTable(tr("Namerané hodnoty"))),
       chart_(new TimingChart),
-      chartFigures_(new FiguresTable(tr("Hodnoty grafu"))) {
+      chartFigures_(new FiguresTable(tr("Hodnoty grafu"))),
+      runFigures_(new FiguresTable(tr("Behy merania"))) {
     setWindowTitle(tr("Porovnanie metód"));
 
     progress_->setRange(0, kProgressSteps);
@@ -87,14 +90,16 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     verdict_->setTextFormat(Qt::PlainText);
     verdict_->setWordWrap(true);
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    ShowVerdict(
-        tr("Stlačte Merať: program bude striedavo merať obe verzie a krok bez výpočtu "
-           "asi 3 sekundy a potom povie, ktorá je rýchlejšia a o koľko. Kresliť graf "
-           "zmeria, ako rastie ich čas s n."));
+    const auto budget = std::chrono::duration<double>(settings_.verdict.budget).count();
+    ShowText(tr("Stlačte Merať: program bude v kolách striedavo merať obe verzie, krok bez "
+                "výpočtu a samotné výpočty asi %1 s a potom povie, ktorá verzia je rýchlejšia "
+                "a o koľko. Kresliť graf zmeria, ako rastie ich čas s n.")
+                 .arg(FromUtf8(core::SlovakNumber(budget, 0))));
 
     tabs_->addTab(figures_, tr("Porovnanie"));
     tabs_->addTab(chart_, tr("Graf"));
     tabs_->addTab(chartFigures_, tr("Hodnoty grafu"));
+    tabs_->addTab(runFigures_, tr("Behy"));
 
     auto* verdictRow = new QHBoxLayout;
     verdictRow->addWidget(LabelFor(tr("&n"), nBox_));
@@ -138,6 +143,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     connect(stopButton_, &QPushButton::clicked, this, &ComparisonWindow::Stop);
     connect(copyButton_, &QPushButton::clicked, this, &ComparisonWindow::CopyFigures);
     connect(saveButton_, &QPushButton::clicked, this, &ComparisonWindow::SaveChart);
+    connect(nBox_, &QSpinBox::valueChanged, this, &ComparisonWindow::ShowVerdict);
     connect(logarithmicN_, &QCheckBox::toggled, chart_, &TimingChart::SetLogarithmicN);
     connect(logarithmicTime_, &QCheckBox::toggled, chart_, &TimingChart::SetLogarithmicTime);
     UpdateControls();
@@ -150,10 +156,17 @@ void ComparisonWindow::Measure() {
     StartMeasuring([this, n, settings = settings_.verdict](std::stop_token stop,
                                                            const core::SamplingProgress& progress) {
         core::MeasuredSteps steps(core::kSteadyClock);
-        const core::ComparisonSummary summary = core::Summarize(core::SampleComparison(
-            steps, core::kSteadyClock, n, settings, std::move(stop), &disturbances_, progress));
+        const core::ComparisonSummary summary = core::Summarize(
+            core::SampleComparison({.steps = steps,
+                                    .clock = core::kSteadyClock,
+                                    .stop = std::move(stop),
+                                    .disturbances = &disturbances_,
+                                    .progress = progress},
+                                   n, settings),
+            settings);
         QMetaObject::invokeMethod(
             this, [this, summary] { ShowSummary(summary); }, Qt::QueuedConnection);
+        return !summary.Stopped();
     });
 }
 
@@ -169,13 +182,16 @@ void ComparisonWindow::DrawChart() {
     StartMeasuring([this, ns, settings = settings_.chartPerN](
                        std::stop_token stop, const core::SamplingProgress& progress) {
         core::MeasuredSteps steps(core::kSteadyClock);
-        core::MeasureCostAgainstN(
-            steps, core::kSteadyClock, ns, settings, std::move(stop), &disturbances_,
-            [this](const core::KindTimingPoint& point) {
-                QMetaObject::invokeMethod(
-                    this, [this, point] { AddChartPoint(point); }, Qt::QueuedConnection);
-            },
-            progress);
+        return core::MeasureCostAgainstN({.steps = steps,
+                                          .clock = core::kSteadyClock,
+                                          .stop = std::move(stop),
+                                          .disturbances = &disturbances_,
+                                          .progress = progress},
+                                         ns, settings, [this](const core::KindTimingPoint& point) {
+                                             QMetaObject::invokeMethod(
+                                                 this, [this, point] { AddChartPoint(point); },
+                                                 Qt::QueuedConnection);
+                                         });
     });
 }
 
@@ -185,6 +201,11 @@ void ComparisonWindow::CopyFigures() const {
     std::string text;
     if (summary_) {
         text += core::ComparisonTable(*summary_);
+        for (const std::string& sentence : core::RunsSentences(runs_, summary_->n)) {
+            text += sentence + '\n';
+        }
+        text += '\n';
+        text += core::TabSeparated(core::RunsCells(runs_));
     }
     if (!chartPoints_.empty()) {
         if (!text.empty()) text += '\n';
@@ -218,12 +239,12 @@ void ComparisonWindow::StartMeasuring(Job job) {
     thread_.Start([this, job = std::move(job)](std::stop_token stop) {
         core::ReadThisThreadsStack();
         try {
-            job(std::move(stop), [this](double share) {
+            const bool completed = job(std::move(stop), [this](double share) {
                 QMetaObject::invokeMethod(
                     this, [this, share] { ShowProgress(share); }, Qt::QueuedConnection);
             });
             QMetaObject::invokeMethod(
-                this, [this] { Finished(); }, Qt::QueuedConnection);
+                this, [this, completed] { Finished(completed); }, Qt::QueuedConnection);
         } catch (...) {
             QMetaObject::invokeMethod(
                 this, [this, failure = std::current_exception()] { ShowFailure(failure); },
@@ -240,8 +261,11 @@ void ComparisonWindow::ShowProgress(double share) {
 
 void ComparisonWindow::ShowSummary(const core::ComparisonSummary& summary) {
     summary_ = summary;
-    ShowVerdict(FromUtf8(core::VerdictText(summary)));
+    runs_.push_back(core::RecordOf(
+        summary, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString()));
+    ShowVerdict();
     figures_->Show(core::ComparisonCells(summary));
+    runFigures_->Show(core::RunsCells(runs_));
     tabs_->setCurrentWidget(figures_);
 }
 
@@ -251,9 +275,9 @@ void ComparisonWindow::AddChartPoint(const core::KindTimingPoint& point) {
     chartFigures_->Show(core::CostCells(chartPoints_));
 }
 
-void ComparisonWindow::Finished() {
+void ComparisonWindow::Finished(bool completed) {
     measuring_ = false;
-    progress_->setValue(kProgressSteps);
+    if (completed) progress_->setValue(kProgressSteps);
     UpdateControls();
     emit Measured();
 }
@@ -276,9 +300,25 @@ void ComparisonWindow::UpdateControls() {
     saveButton_->setEnabled(!measuring_ && !chartPoints_.empty());
 }
 
+void ComparisonWindow::ShowVerdict() {
+    if (!summary_) return;
+    std::string text;
+    if (nBox_->value() != summary_->n) {
+        text = "Tento verdikt platí pre n" + std::string(core::kNoBreak) + "=" + core::kNoBreak +
+               core::SlovakNumber(summary_->n, 0) + ", nie pre n" + core::kNoBreak + "=" +
+               core::kNoBreak + core::SlovakNumber(nBox_->value(), 0) +
+               " v poli; stlačte Merať.\n";
+    }
+    text += core::VerdictText(*summary_);
+    for (const std::string& sentence : core::RunsSentences(runs_, summary_->n)) {
+        text += '\n' + sentence;
+    }
+    ShowText(FromUtf8(text));
+}
+
 // The verdict is the window's description too, so that a screen reader reads it with the
 // window.
-void ComparisonWindow::ShowVerdict(const QString& verdict) {
-    verdict_->setText(verdict);
-    setAccessibleDescription(verdict);
+void ComparisonWindow::ShowText(const QString& text) {
+    verdict_->setText(text);
+    setAccessibleDescription(text);
 }

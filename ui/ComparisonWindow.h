@@ -10,6 +10,7 @@
 #include "core/ComparisonSummary.h"
 #include "core/CostAgainstN.h"
 #include "core/Disturbances.h"
+#include "core/RunHistory.h"
 #include "core/TimingPoint.h"
 #include "ui/MeasuringThread.h"
 
@@ -28,11 +29,13 @@ struct ComparisonSettings {
     core::SamplerSettings chartPerN = core::kCostSamplerSettings;
 };
 
-// Which method is faster, and how each method's cost grows with n. Merať takes many
-// interleaved samples of each method's step and of the step without the computation at one
-// n, and sums them up as a verdict in words and a table of figures; Kresliť graf measures the
-// three at about 20 n and draws them. Both measure on a thread of their own, one at a time.
-// The main window's runs meanwhile are marked in `disturbances`, which pauses the sampling.
+// Which method is faster, and how each method's cost grows with n. Merať takes rounds of
+// samples of each method's step, of the step without the computation and of the methods bare
+// at one n, and sums them up as a verdict in words and a table of figures; every run is kept
+// beside the others, and what the runs at one n say together is stated. Kresliť graf measures
+// the three whole steps at about 20 n and draws them. Both measure on a thread of their own,
+// one at a time. The main window's runs meanwhile are marked in `disturbances`, which pauses
+// the sampling.
 class ComparisonWindow final : public QWidget {
     Q_OBJECT
 
@@ -59,21 +62,27 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    using Job = std::function<void(std::stop_token, const core::SamplingProgress&)>;
+    // Whether it measured all it was asked to, rather than being stopped.
+    using Job = std::function<bool(std::stop_token, const core::SamplingProgress&)>;
     // Runs the job on the measuring thread; its progress, its end and its failure come back
     // here by queued calls.
     void StartMeasuring(Job job);
     void ShowProgress(double share);
     void ShowSummary(const core::ComparisonSummary& summary);
     void AddChartPoint(const core::KindTimingPoint& point);
-    void Finished();
+    // The progress bar stays where a stopped job left it.
+    void Finished(bool completed);
     void ShowFailure(std::exception_ptr failure);
-    void ShowVerdict(const QString& verdict);
+    // The last verdict with what the runs at its n say together, marked as out of date when
+    // the n box no longer shows its n.
+    void ShowVerdict();
+    void ShowText(const QString& text);
     void UpdateControls();
 
     core::Disturbances& disturbances_;
     const ComparisonSettings settings_;
     std::optional<core::ComparisonSummary> summary_;
+    std::vector<core::RunRecord> runs_;
     std::vector<core::KindTimingPoint> chartPoints_;
     bool measuring_ = false;
 
@@ -92,6 +101,7 @@ private:
     FiguresTable* figures_;
     TimingChart* chart_;
     FiguresTable* chartFigures_;
+    FiguresTable* runFigures_;
 
     // Last, so that it stops before the widgets its job reports to are gone.
     MeasuringThread thread_;

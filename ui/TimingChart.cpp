@@ -28,6 +28,8 @@ Qt::PenStyle LineStyle(core::StepKind kind) {
         case core::StepKind::Iterative:
             return Qt::DashLine;
         case core::StepKind::Empty:
+        case core::StepKind::BareRecursion:
+        case core::StepKind::BareLoop:
             break;
     }
     return Qt::DotLine;
@@ -43,6 +45,8 @@ void DrawMarker(QPainter& painter, core::StepKind kind, QPointF centre, double r
                 QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
             return;
         case core::StepKind::Empty:
+        case core::StepKind::BareRecursion:
+        case core::StepKind::BareLoop:
             break;
     }
     const double size = radius * 1.3;
@@ -213,8 +217,7 @@ std::optional<TimingChart::PointTip> TimingChart::TipAt(QPointF position) const 
     const double reach = layout.markerRadius + 3;
     std::optional<PointTip> nearest;
     double nearestDistance = reach;
-    for (int index = 0; index < core::kStepKinds; ++index) {
-        const auto kind = static_cast<core::StepKind>(index);
+    for (const core::StepKind kind : core::kWholeSteps) {
         for (const core::TimingPoint& point : Of(series_, kind)) {
             const QPointF centre = layout.Position(point);
             const double distance =
@@ -268,8 +271,7 @@ void TimingChart::paintEvent(QPaintEvent* /*event*/) {
     DrawAxes(painter, layout, ink);
     DrawLegend(painter, layout, palette(), ink);
     painter.setClipRect(layout.plot);
-    for (int index = 0; index < core::kStepKinds; ++index) {
-        const auto kind = static_cast<core::StepKind>(index);
+    for (const core::StepKind kind : core::kWholeSteps) {
         DrawSeries(painter, layout, kind, Of(series_, kind), SeriesColour(kind, palette()),
                    ink.thin);
     }

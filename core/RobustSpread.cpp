@@ -1,0 +1,19 @@
+#include "core/RobustSpread.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/Median.h"
+
+namespace core {
+
+double RobustSpread(std::span<const double> values) {
+    const double median = Median(values);
+    std::vector<double> deviations;
+    deviations.reserve(values.size());
+    for (const double value : values) deviations.push_back(std::fabs(value - median));
+    constexpr double kNormalScale = 1.4826;
+    return kNormalScale * MedianInPlace(deviations) / median;
+}
+
+}  // namespace core
