@@ -79,9 +79,9 @@ private:
         WaitWhileAMainWindowRunLasts();
         if (in_.stop.stop_requested()) return std::nullopt;
         const Disturbances* disturbances = in_.disturbances;
-        const std::uint64_t before = disturbances ? disturbances->Mark() : 0;
+        const std::uint64_t before = disturbances ? disturbances->RunCounter() : 0;
         const std::chrono::nanoseconds duration = in_.steps.Time(kind, result_.n, repetitions);
-        const std::uint64_t after = disturbances ? disturbances->Mark() : 0;
+        const std::uint64_t after = disturbances ? disturbances->RunCounter() : 0;
         return Timed{duration, Disturbances::Undisturbed(before, after)};
     }
 
@@ -89,11 +89,11 @@ private:
     // sampling waits, and the time waited counts toward no budget.
     void WaitWhileAMainWindowRunLasts() {
         const Disturbances* disturbances = in_.disturbances;
-        if (!disturbances || disturbances->Mark() % 2 == 0) {
+        if (!disturbances || disturbances->RunCounter() % 2 == 0) {
             return;
         }
         const std::chrono::nanoseconds waitStart = in_.clock.Now();
-        while (disturbances->Mark() % 2 == 1 && !in_.stop.stop_requested()) {
+        while (disturbances->RunCounter() % 2 == 1 && !in_.stop.stop_requested()) {
             std::this_thread::sleep_for(kRunPoll);
         }
         waited_ += in_.clock.Now() - waitStart;

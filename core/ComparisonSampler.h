@@ -61,9 +61,9 @@ using SamplingProgress = std::function<void(double share)>;
 struct Instruments {
     StepSource& steps;
     const Clock& clock;
-    std::stop_token stop;
+    std::stop_token stop = {};
     const Disturbances* disturbances = nullptr;
-    SamplingProgress progress;
+    SamplingProgress progress = {};
 };
 
 // Samples the settings' kinds of step at n in rounds. Each kind first gets its repetitions per

@@ -7,15 +7,15 @@ namespace core {
 
 // Tells a comparison measuring on its own thread when the main window ran a method meanwhile:
 // such a run shares the processor with the samples and would spoil both figures. The main
-// window marks each of its runs (they never overlap one another); the sampler reads the mark
-// before and after each sample and drops the sample if a run touched it.
+// window marks each of its runs (they never overlap one another); the sampler reads the
+// counter before and after each sample and drops the sample if a run touched it.
 class Disturbances {
 public:
-    void BeginRun() { mark_.fetch_add(1); }
-    void EndRun() { mark_.fetch_add(1); }
+    void BeginRun() { runCounter_.fetch_add(1); }
+    void EndRun() { runCounter_.fetch_add(1); }
 
-    // Odd while a run is in progress; it changes with every run begun or ended.
-    std::uint64_t Mark() const { return mark_.load(); }
+    // Counts runs begun and ended: odd while a run is in progress.
+    std::uint64_t RunCounter() const { return runCounter_.load(); }
 
     // Whether no run was in progress at `before` and none began until `after`.
     static bool Undisturbed(std::uint64_t before, std::uint64_t after) {
@@ -23,7 +23,7 @@ public:
     }
 
 private:
-    std::atomic<std::uint64_t> mark_{0};
+    std::atomic<std::uint64_t> runCounter_{0};
 };
 
 // Marks one run of the main window for as long as it lives.

@@ -12,7 +12,8 @@ double RobustSpread(std::span<const double> values) {
     std::vector<double> deviations;
     deviations.reserve(values.size());
     for (const double value : values) deviations.push_back(std::fabs(value - median));
-    constexpr double kNormalScale = 1.4826;
+    // 1 / the normal distribution's 0.75 quantile.
+    constexpr double kNormalScale = 1.482602218505602;
     return kNormalScale * MedianInPlace(deviations) / median;
 }
 

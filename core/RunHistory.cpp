@@ -140,7 +140,8 @@ TableCells RunsCells(std::span<const RunRecord> runs) {
                       confidence + " interval do (×)", "meranie"}};
     int place = 0;
     for (const RunRecord& run : runs) {
-        const Estimate ratio = run.Ratio();
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        const Estimate ratio = run.HasRatio() ? run.Ratio() : Estimate{none, {none, none}};
         cells.push_back({SlovakNumber(++place, 0), run.timeOfDay, SlovakNumber(run.n, 0),
                          SlovakNumber(run.rounds, 0), SlovakNumber(ratio.value, 3),
                          SlovakNumber(ratio.interval.low, 3), SlovakNumber(ratio.interval.high, 3),

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -19,9 +18,8 @@ using namespace std::chrono_literals;
 using core::StepKind;
 
 constexpr std::int32_t kN = 13;
-constexpr std::array<StepKind, 3> kKinds{StepKind::Recursive, StepKind::Iterative, StepKind::Empty};
 
-// Nanoseconds per repetition of each kind, as the three steps relate at a small n.
+// Nanoseconds per repetition of each kind, as they relate at a small n.
 double PerRepetition(StepKind kind) {
     switch (kind) {
         case StepKind::Recursive:
@@ -30,8 +28,12 @@ double PerRepetition(StepKind kind) {
             return 10.0;
         case StepKind::Empty:
             return 8.0;
+        case StepKind::BareRecursion:
+            return 12.0;
+        case StepKind::BareLoop:
+            break;
     }
-    return 0.0;
+    return 3.0;
 }
 
 // Each call lasts its kind's time plus as many nanoseconds as its index, so that every kept
@@ -41,101 +43,102 @@ std::chrono::nanoseconds Traceable(const FakeSteps::Call& call, int index) {
         static_cast<std::int64_t>(PerRepetition(call.kind) * call.repetitions) + index);
 }
 
-// Calibrated with a 1 ms minimum, the recursive step takes 65536 repetitions (1.3 ms; 32768
-// take 0.66 ms) and the other two reach the cap of 100000.
+// Steps whose every sample lasts alike: the ratio is known exactly from the first batches.
+std::chrono::nanoseconds Steady(const FakeSteps::Call& call, int) {
+    return std::chrono::nanoseconds(
+        static_cast<std::int64_t>(PerRepetition(call.kind) * call.repetitions));
+}
+
 core::SamplerSettings Quick() {
-    return {.budget = 100ms,
-            .minimumSamples = 5,
-            .minimumSampleDuration = 1ms,
-            .maximumRepetitions = 100'000,
+    return {.budget = 200ms,
+            .minimumRounds = 20,
+            .minimumTime = 0ms,
+            .sampleDuration = 1ms,
             .targetRelativeHalfWidth = 0.0,
             .seed = 1};
 }
 
 struct Fixture {
+    explicit Fixture(FakeSteps::Duration duration = Traceable) : steps(clock, std::move(duration)) {}
+
     ManualClock clock;
-    FakeSteps steps{clock, Traceable};
+    FakeSteps steps;
     core::Disturbances disturbances;
     std::stop_source stop;
     std::vector<double> progress;
     std::function<void()> betweenSamples;
 
     core::Sampling Sample(const core::SamplerSettings& settings) {
-        return core::SampleComparison(steps, clock, kN, settings, stop.get_token(), &disturbances,
-                                      [this](double share) {
-                                          progress.push_back(share);
-                                          if (betweenSamples) betweenSamples();
-                                      });
+        return core::SampleComparison({.steps = steps,
+                                       .clock = clock,
+                                       .stop = stop.get_token(),
+                                       .disturbances = &disturbances,
+                                       .progress =
+                                           [this](double share) {
+                                               progress.push_back(share);
+                                               if (betweenSamples) betweenSamples();
+                                           }},
+                                      kN, settings);
     }
 
-    // Indices of the calls whose samples were kept, by kind, from their values.
+    // Index of the call each kept sample came from, by kind and round.
+    int CallOf(const core::Sampling& sampling, StepKind kind, std::size_t round) const {
+        const core::KindSamples& samples = sampling.samples[kind];
+        return static_cast<int>(std::lround(
+            (samples.nanosecondsPerRepetition[round] - PerRepetition(kind)) * samples.repetitions));
+    }
+
     std::set<int> KeptCalls(const core::Sampling& sampling) const {
         std::set<int> kept;
-        for (const StepKind kind : kKinds) {
-            const core::KindSamples& samples = sampling.Of(kind);
-            for (const double value : samples.nanosecondsPerRepetition) {
-                kept.insert(static_cast<int>(
-                    std::lround((value - PerRepetition(kind)) * samples.repetitions)));
+        for (const StepKind kind : sampling.kinds) {
+            for (std::size_t round = 0; round < static_cast<std::size_t>(sampling.rounds);
+                 ++round) {
+                kept.insert(CallOf(sampling, kind, round));
             }
         }
         return kept;
     }
-
-    // The calls before the rounds: calibration, then one warm-up of each kind.
-    int CallsBeforeTheRounds() const {
-        const auto firstOfRounds =
-            std::find_if(steps.calls.begin(), steps.calls.end(), [&](const FakeSteps::Call& c) {
-                return c.kind == StepKind::Recursive && c.repetitions == 65'536;
-            });
-        // The recursive calibration ends at 65536 and its warm-up follows the other two
-        // calibrations; the rounds start three calls after that.
-        const auto warmUp =
-            std::find_if(firstOfRounds + 1, steps.calls.end(),
-                         [](const FakeSteps::Call& c) { return c.kind == StepKind::Recursive; });
-        return static_cast<int>(warmUp - steps.calls.begin()) + 3;
-    }
 };
 
-int TotalKept(const core::Sampling& sampling) {
-    int total = 0;
-    for (const StepKind kind : kKinds) {
-        total += static_cast<int>(sampling.Of(kind).nanosecondsPerRepetition.size());
-    }
-    return total;
-}
-
-TEST(ComparisonSampler, CalibratesThenWarmsUpThenSamplesInShuffledRoundsOfAllThreeKinds) {
+TEST(ComparisonSampler, TakesRoundsOfEveryKindInShuffledOrderAfterCalibrationAndWarmUp) {
     Fixture fixture;
     const core::Sampling sampling = fixture.Sample(Quick());
     const auto& calls = fixture.steps.calls;
-    const int roundsStart = fixture.CallsBeforeTheRounds();
-
-    EXPECT_EQ(sampling.Of(StepKind::Recursive).repetitions, 65'536);
-    EXPECT_EQ(sampling.Of(StepKind::Iterative).repetitions, 100'000);
-    EXPECT_EQ(sampling.Of(StepKind::Empty).repetitions, 100'000);
+    const auto kinds = static_cast<std::size_t>(core::kAllStepKinds.size());
+    ASSERT_GE(sampling.rounds, Quick().minimumRounds);
+    for (const StepKind kind : core::kAllStepKinds) {
+        EXPECT_EQ(sampling.samples[kind].nanosecondsPerRepetition.size(),
+                  static_cast<std::size_t>(sampling.rounds));
+    }
     for (const auto& call : calls) EXPECT_EQ(call.n, kN);
 
-    // The three calls before the rounds are one warm-up of each kind at its calibrated count.
-    for (int index = roundsStart - 3; index < roundsStart; ++index) {
-        const auto& call = calls[static_cast<std::size_t>(index)];
-        EXPECT_EQ(call.repetitions, sampling.Of(call.kind).repetitions);
-    }
-
-    ASSERT_EQ((calls.size() - static_cast<std::size_t>(roundsStart)) % 3, 0u);
+    // The rounds are the last calls: each a permutation of the kinds, not always the same one;
+    // before them, one warm-up of each kind at its calibrated count.
+    const std::size_t roundsStart = calls.size() - kinds * static_cast<std::size_t>(sampling.rounds);
     std::set<std::vector<StepKind>> orders;
-    for (auto round = calls.begin() + roundsStart; round != calls.end(); round += 3) {
-        std::vector<StepKind> order{round[0].kind, round[1].kind, round[2].kind};
-        EXPECT_TRUE(std::is_permutation(order.begin(), order.end(), kKinds.begin()));
+    for (std::size_t start = roundsStart; start < calls.size(); start += kinds) {
+        std::vector<StepKind> order;
+        for (std::size_t index = start; index < start + kinds; ++index) {
+            order.push_back(calls[index].kind);
+            EXPECT_EQ(calls[index].repetitions, sampling.samples[calls[index].kind].repetitions);
+        }
+        EXPECT_TRUE(std::is_permutation(order.begin(), order.end(), core::kAllStepKinds.begin()));
         orders.insert(order);
     }
     EXPECT_GT(orders.size(), 1u);
-
-    // Exactly the rounds' samples are kept: no calibration sample, no warm-up.
-    std::set<int> rounds;
-    for (int index = roundsStart; index < static_cast<int>(calls.size()); ++index) {
-        rounds.insert(index);
+    for (std::size_t index = roundsStart - kinds; index < roundsStart; ++index) {
+        EXPECT_EQ(calls[index].repetitions, sampling.samples[calls[index].kind].repetitions);
     }
-    EXPECT_EQ(fixture.KeptCalls(sampling), rounds);
+
+    // Round r of every kind holds the sample of that round, and nothing else is kept.
+    for (int round = 0; round < sampling.rounds; ++round) {
+        for (const StepKind kind : core::kAllStepKinds) {
+            const int call = fixture.CallOf(sampling, kind, static_cast<std::size_t>(round));
+            EXPECT_GE(call, static_cast<int>(roundsStart + kinds * static_cast<std::size_t>(round)));
+            EXPECT_LT(call,
+                      static_cast<int>(roundsStart + kinds * static_cast<std::size_t>(round + 1)));
+        }
+    }
 }
 
 TEST(ComparisonSampler, TheSameSeedGivesTheSameOrderAndAnotherSeedAnother) {
@@ -158,78 +161,73 @@ TEST(ComparisonSampler, TheSameSeedGivesTheSameOrderAndAnotherSeedAnother) {
 
 struct CalibrationCase {
     std::chrono::nanoseconds perRepetition;
-    std::chrono::nanoseconds minimumDuration;
-    int maximumRepetitions;
+    std::chrono::nanoseconds sampleDuration;
     int repetitions;
 };
 
 class Calibrations : public testing::TestWithParam<CalibrationCase> {};
 
-TEST_P(Calibrations, DoubleFromOneUntilASampleLastsTheMinimumOrTheCapIsReached) {
+// Every kind's samples last about the same time, whatever a repetition costs: doubled until a
+// quarter of the target, then scaled to it.
+TEST_P(Calibrations, ScaleEachKindsSamplesToTheSampleDuration) {
     const CalibrationCase& expected = GetParam();
     ManualClock clock;
     FakeSteps steps(clock, [&](const FakeSteps::Call& call, int) {
         return expected.perRepetition * call.repetitions;
     });
     core::SamplerSettings settings = Quick();
-    settings.minimumSampleDuration = expected.minimumDuration;
-    settings.maximumRepetitions = expected.maximumRepetitions;
-    settings.minimumSamples = 1;
+    settings.sampleDuration = expected.sampleDuration;
+    settings.minimumRounds = 1;
     settings.budget = 0s;
-    const core::Sampling sampling =
-        core::SampleComparison(steps, clock, kN, settings, {}, nullptr, nullptr);
-    for (const StepKind kind : kKinds) {
-        EXPECT_EQ(sampling.Of(kind).repetitions, expected.repetitions);
+    settings.kinds = core::kWholeSteps;
+    const core::Sampling sampling = core::SampleComparison({.steps = steps, .clock = clock}, kN, settings);
+    for (const StepKind kind : core::kWholeSteps) {
+        EXPECT_EQ(sampling.samples[kind].repetitions, expected.repetitions);
     }
-    // The recursive calibration comes first: 1, 2, 4, ... up to the count it settles on.
+    // The first calibration doubles from 1 up to where it scales.
     int repetitions = 1;
     for (const auto& call : steps.calls) {
-        if (call.repetitions == expected.repetitions) break;
-        EXPECT_EQ(call.repetitions, repetitions);
+        if (call.repetitions != repetitions) break;
         repetitions *= 2;
     }
+    EXPECT_GT(repetitions, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Calibrations,
     testing::Values(
-        // The recursive step at n = 20000: 256 repetitions last 12.8 ms, under twice 10 ms.
-        CalibrationCase{50us, 10ms, 100'000, 256},
-        // A step of a few nanoseconds would want a million; the cap holds it.
-        CalibrationCase{1ns, 10ms, 100'000, 100'000},
-        // One repetition already lasts long enough.
-        CalibrationCase{20ms, 10ms, 100'000, 1},
-        // The doubling stops where the minimum is first reached: 3, 6, then 12 ms.
-        CalibrationCase{3ms, 10ms, 100'000, 4}));
+        // The recursive step at n = 20000: 32 repetitions pass a quarter, 1.6 ms; scaled to 5.
+        CalibrationCase{50us, 5ms, 100},
+        // A bare loop at n = 1: five million repetitions, far above the buttons' 100000.
+        CalibrationCase{1ns, 5ms, 5'000'000},
+        // One repetition already lasts longer than the target: one it is.
+        CalibrationCase{20ms, 5ms, 1},
+        // 3 ms a repetition: 1 is past a quarter of 10 ms, and 10 / 3 rounds to 3.
+        CalibrationCase{3ms, 10ms, 3}));
 
-TEST(ComparisonSampler, TakesTheMinimumOfEachKindEvenWithNoBudget) {
+TEST(ComparisonSampler, TakesTheMinimumOfRoundsEvenWithNoBudget) {
     Fixture fixture;
     core::SamplerSettings settings = Quick();
     settings.budget = 0s;
-    settings.minimumSamples = 7;
+    settings.minimumRounds = 7;
     const core::Sampling sampling = fixture.Sample(settings);
     EXPECT_EQ(sampling.end, core::SamplingEnd::BudgetSpent);
-    for (const StepKind kind : kKinds) {
-        EXPECT_EQ(sampling.Of(kind).nanosecondsPerRepetition.size(), 7u);
-    }
+    EXPECT_EQ(sampling.rounds, 7);
 }
 
 TEST(ComparisonSampler, StopsAtTheEndOfTheRoundInWhichTheBudgetRunsOut) {
     Fixture fixture;
-    const auto start = fixture.clock.Now();
     const core::Sampling sampling = fixture.Sample(Quick());
     EXPECT_EQ(sampling.end, core::SamplingEnd::BudgetSpent);
-
     const auto& calls = fixture.steps.calls;
+    const std::size_t kinds = core::kAllStepKinds.size();
     std::chrono::nanoseconds lastRound{};
-    for (int index = static_cast<int>(calls.size()) - 3; index < static_cast<int>(calls.size());
-         ++index) {
-        lastRound += Traceable(calls[static_cast<std::size_t>(index)], index);
+    for (std::size_t index = calls.size() - kinds; index < calls.size(); ++index) {
+        lastRound += Traceable(calls[index], static_cast<int>(index));
     }
-    const auto spent = fixture.clock.Now() - start;
-    EXPECT_GE(spent, Quick().budget);
-    EXPECT_LT(spent - lastRound, Quick().budget);
-    EXPECT_GT(TotalKept(sampling), 3 * Quick().minimumSamples);
+    EXPECT_GE(sampling.elapsed, Quick().budget);
+    EXPECT_LT(sampling.elapsed - lastRound, Quick().budget);
+    EXPECT_GT(sampling.rounds, Quick().minimumRounds);
 
     ASSERT_FALSE(fixture.progress.empty());
     EXPECT_TRUE(std::is_sorted(fixture.progress.begin(), fixture.progress.end()));
@@ -237,21 +235,25 @@ TEST(ComparisonSampler, StopsAtTheEndOfTheRoundInWhichTheBudgetRunsOut) {
     EXPECT_EQ(fixture.progress.back(), 1.0);
 }
 
-TEST(ComparisonSampler, StopsEarlyOnceTheRatioIsKnownWellEnough) {
-    // Every sample of a kind the same: the ratio's interval has no width at the first look.
-    ManualClock clock;
-    FakeSteps steps(clock, [](const FakeSteps::Call& call, int) {
-        return std::chrono::nanoseconds(
-            static_cast<std::int64_t>(PerRepetition(call.kind) * call.repetitions));
-    });
-    core::SamplerSettings settings = Quick();
-    settings.targetRelativeHalfWidth = 0.01;
-    settings.budget = 1h;
-    const core::Sampling sampling =
-        core::SampleComparison(steps, clock, kN, settings, {}, nullptr, nullptr);
-    EXPECT_EQ(sampling.end, core::SamplingEnd::Settled);
-    EXPECT_EQ(sampling.Of(StepKind::Recursive).nanosecondsPerRepetition.size(),
-              static_cast<std::size_t>(settings.minimumSamples));
+TEST(ComparisonSampler, StopsEarlyOnceTheRatioIsKnownWellEnoughButNotBeforeTheMinimumTime) {
+    for (const auto minimumTime : {0ms, 300ms}) {
+        ManualClock clock;
+        FakeSteps steps(clock, Steady);
+        core::SamplerSettings settings = Quick();
+        settings.targetRelativeHalfWidth = 0.01;
+        settings.budget = 1h;
+        settings.minimumTime = minimumTime;
+        const core::Sampling sampling = core::SampleComparison({.steps = steps, .clock = clock}, kN, settings);
+        EXPECT_EQ(sampling.end, core::SamplingEnd::Settled);
+        EXPECT_GE(sampling.elapsed, minimumTime);
+        EXPECT_GE(sampling.rounds, settings.minimumRounds);
+        // Looked at only when the batches are of equal size, and at the first such look.
+        EXPECT_EQ(sampling.rounds % core::kBatches, 0);
+        const auto batchOfRounds =
+            static_cast<int>(core::kAllStepKinds.size()) * settings.sampleDuration * core::kBatches;
+        EXPECT_LT(sampling.elapsed, std::max<std::chrono::nanoseconds>(minimumTime, 250ms) +
+                                        batchOfRounds);
+    }
 }
 
 TEST(ComparisonSampler, DoesNotStopEarlyWhileTheRatioIsTooUncertain) {
@@ -264,13 +266,18 @@ TEST(ComparisonSampler, DoesNotStopEarlyWhileTheRatioIsTooUncertain) {
     });
     core::SamplerSettings settings = Quick();
     settings.targetRelativeHalfWidth = 0.01;
-    const core::Sampling sampling =
-        core::SampleComparison(steps, clock, kN, settings, {}, nullptr, nullptr);
+    const core::Sampling sampling = core::SampleComparison({.steps = steps, .clock = clock}, kN, settings);
     EXPECT_EQ(sampling.end, core::SamplingEnd::BudgetSpent);
 }
 
-TEST(ComparisonSampler, HonoursAStopRequestAtTheNextSampleAndKeepsWhatWasMeasured) {
-    for (const int stopAt : {2, 60, 75}) {
+TEST(ComparisonSampler, HonoursAStopAtTheNextSampleAndKeepsOnlyCompleteRounds) {
+    Fixture complete;
+    const core::Sampling whole = complete.Sample(Quick());
+    const int firstRoundCall =
+        static_cast<int>(complete.steps.calls.size()) -
+        static_cast<int>(core::kAllStepKinds.size()) * whole.rounds;
+    // Stops in calibration, in the third round's second sample, and just after a round ends.
+    for (const int stopAt : {2, firstRoundCall + 11, firstRoundCall + 15}) {
         Fixture fixture;
         fixture.steps.beforeEach = [&](int index) {
             if (index == stopAt) fixture.stop.request_stop();
@@ -278,8 +285,13 @@ TEST(ComparisonSampler, HonoursAStopRequestAtTheNextSampleAndKeepsWhatWasMeasure
         const core::Sampling sampling = fixture.Sample(Quick());
         EXPECT_EQ(sampling.end, core::SamplingEnd::Stopped) << stopAt;
         EXPECT_EQ(fixture.steps.calls.size(), static_cast<std::size_t>(stopAt) + 1) << stopAt;
-        const int roundsStart = std::min(fixture.CallsBeforeTheRounds(), stopAt + 1);
-        EXPECT_EQ(TotalKept(sampling), stopAt + 1 - roundsStart) << stopAt;
+        const int expectedRounds = std::max(0, (stopAt - firstRoundCall) / 5);
+        EXPECT_EQ(sampling.rounds, expectedRounds) << stopAt;
+        for (const StepKind kind : core::kAllStepKinds) {
+            EXPECT_EQ(sampling.samples[kind].nanosecondsPerRepetition.size(),
+                      static_cast<std::size_t>(expectedRounds))
+                << stopAt;
+        }
     }
 }
 
@@ -291,19 +303,18 @@ TEST(ComparisonSampler, TakesNoSampleWhenAskedToStopBeforeItBegins) {
     EXPECT_TRUE(fixture.steps.calls.empty());
 }
 
-TEST(ComparisonSampler, DropsTheSamplesAMainWindowRunOverlappedAndWaitsForItsEnd) {
-    Fixture fixture;
-    const core::Sampling undisturbed = fixture.Sample(Quick());
-    const int first = fixture.CallsBeforeTheRounds() + 4;
+TEST(ComparisonSampler, TakesASampleAMainWindowRunOverlappedAgainAfterTheRunsEnd) {
+    Fixture undisturbed;
+    const core::Sampling expected = undisturbed.Sample(Quick());
+    const int first = static_cast<int>(undisturbed.steps.calls.size()) - 5 * expected.rounds + 7;
 
     // A run that begins during one sample and ends on the main window's thread a little later;
-    // one that begins and ends within a single sample; one that falls between two samples
-    // (after call first + 8).
+    // one that begins and ends within a single sample; one that falls between two samples.
     Fixture disturbed;
     std::jthread mainWindow;
     std::vector<std::uint64_t> marksAtEachSample;
     disturbed.steps.beforeEach = [&](int index) {
-        marksAtEachSample.push_back(disturbed.disturbances.Mark());
+        marksAtEachSample.push_back(disturbed.disturbances.RunCounter());
         if (index == first || index == first + 5) disturbed.disturbances.BeginRun();
     };
     disturbed.steps.afterEach = [&](int index) {
@@ -322,48 +333,58 @@ TEST(ComparisonSampler, DropsTheSamplesAMainWindowRunOverlappedAndWaitsForItsEnd
     };
     const core::Sampling sampling = disturbed.Sample(Quick());
 
-    int dropped = 0;
-    for (const StepKind kind : kKinds) dropped += sampling.Of(kind).disturbed;
-    EXPECT_EQ(dropped, 2);
+    int retaken = 0;
+    for (const StepKind kind : core::kAllStepKinds) retaken += sampling.samples[kind].disturbed;
+    EXPECT_EQ(retaken, 2);
     const std::set<int> kept = disturbed.KeptCalls(sampling);
     for (const int index : {first, first + 5}) EXPECT_FALSE(kept.contains(index));
-    for (const int index : {first + 1, first + 2, first + 8, first + 9}) {
-        EXPECT_TRUE(kept.contains(index));
+    // Each disturbed sample was taken again at once, of the same kind and count.
+    for (const int index : {first, first + 5}) {
+        const auto& calls = disturbed.steps.calls;
+        EXPECT_EQ(calls[static_cast<std::size_t>(index) + 1].kind,
+                  calls[static_cast<std::size_t>(index)].kind);
+        EXPECT_TRUE(kept.contains(index + 1));
     }
     // No sample began while a run lasted: the one after the first run waited for its end.
-    for (const std::uint64_t mark : marksAtEachSample) EXPECT_EQ(mark % 2, 0U);
-    // The calibration did not change: the same schedule, and the dropped samples taken anew.
-    for (const StepKind kind : kKinds) {
-        EXPECT_EQ(sampling.Of(kind).repetitions, undisturbed.Of(kind).repetitions);
+    for (const std::uint64_t counter : marksAtEachSample) EXPECT_EQ(counter % 2, 0U);
+    for (const StepKind kind : core::kAllStepKinds) {
+        EXPECT_EQ(sampling.samples[kind].repetitions, expected.samples[kind].repetitions);
     }
 }
 
-TEST(ComparisonSampler, StopsWhileWaitingForAMainWindowRun) {
+TEST(ComparisonSampler, AStopAskedForWhileWaitingForAMainWindowRunTimesNoFurtherStep) {
     Fixture fixture;
-    fixture.disturbances.BeginRun();  // a run that outlasts the test
-    std::jthread user([&fixture] {
-        std::this_thread::sleep_for(50ms);
-        fixture.stop.request_stop();
-    });
+    constexpr int kRunBeganDuring = 40;
+    std::jthread user;
+    fixture.steps.beforeEach = [&](int index) {
+        if (index != kRunBeganDuring) return;
+        fixture.disturbances.BeginRun();  // a run that outlasts the test
+        user = std::jthread([&fixture] {
+            std::this_thread::sleep_for(20ms);
+            fixture.stop.request_stop();
+        });
+    };
     const core::Sampling sampling = fixture.Sample(Quick());
     EXPECT_EQ(sampling.end, core::SamplingEnd::Stopped);
+    EXPECT_EQ(fixture.steps.calls.size(), static_cast<std::size_t>(kRunBeganDuring) + 1);
 }
 
 TEST(ComparisonSampler, TimesADisturbedCalibrationSampleAgainAtTheSameCount) {
-    Fixture undisturbed;
+    Fixture undisturbed(Steady);
     const core::Sampling expected = undisturbed.Sample(Quick());
-    Fixture disturbed;
-    // The recursive calibration's 16th sample (32768 repetitions) overlaps a run.
+    Fixture disturbed(Steady);
+    constexpr int kDisturbedCall = 6;
     disturbed.steps.beforeEach = [&](int index) {
-        if (index == 15) disturbed.disturbances.BeginRun();
+        if (index == kDisturbedCall) disturbed.disturbances.BeginRun();
     };
     disturbed.steps.afterEach = [&](int index) {
-        if (index == 15) disturbed.disturbances.EndRun();
+        if (index == kDisturbedCall) disturbed.disturbances.EndRun();
     };
     const core::Sampling sampling = disturbed.Sample(Quick());
-    EXPECT_EQ(disturbed.steps.calls[15].repetitions, disturbed.steps.calls[16].repetitions);
-    for (const StepKind kind : kKinds) {
-        EXPECT_EQ(sampling.Of(kind).repetitions, expected.Of(kind).repetitions);
+    EXPECT_EQ(disturbed.steps.calls[kDisturbedCall].repetitions,
+              disturbed.steps.calls[kDisturbedCall + 1].repetitions);
+    for (const StepKind kind : core::kAllStepKinds) {
+        EXPECT_EQ(sampling.samples[kind].repetitions, expected.samples[kind].repetitions);
     }
 }
 

@@ -20,15 +20,19 @@ double PerRepetition(StepKind kind, std::int32_t n) {
         case StepKind::Iterative:
             return 8.0 + 1.0 * n;
         case StepKind::Empty:
-            return 8.0;
+        case StepKind::BareRecursion:
+        case StepKind::BareLoop:
+            break;
     }
-    return 0.0;
+    return 8.0;
 }
 
 constexpr core::SamplerSettings kQuick{.budget = 50ms,
-                                       .minimumSamples = 3,
-                                       .minimumSampleDuration = 1ms,
-                                       .targetRelativeHalfWidth = 0.0};
+                                       .minimumRounds = 3,
+                                       .minimumTime = 0ms,
+                                       .sampleDuration = 1ms,
+                                       .targetRelativeHalfWidth = 0.0,
+                                       .kinds = core::kWholeSteps};
 
 struct CostFixture {
     ManualClock clock;
@@ -40,17 +44,19 @@ struct CostFixture {
     std::vector<core::KindTimingPoint> points;
     std::vector<double> progress;
 
-    void Measure(const std::vector<std::int32_t>& ns) {
-        core::MeasureCostAgainstN(
-            steps, clock, ns, kQuick, stop.get_token(), nullptr,
-            [this](const core::KindTimingPoint& point) { points.push_back(point); },
-            [this](double share) { progress.push_back(share); });
+    bool Measure(const std::vector<std::int32_t>& ns) {
+        return core::MeasureCostAgainstN(
+            {.steps = steps,
+             .clock = clock,
+             .stop = stop.get_token(),
+             .progress = [this](double share) { progress.push_back(share); }},
+            ns, kQuick, [this](const core::KindTimingPoint& point) { points.push_back(point); });
     }
 };
 
-TEST(CostAgainstN, GivesEachKindsMedianAtEveryNInTurn) {
+TEST(CostAgainstN, GivesEachWholeStepsMedianAtEveryNInTurn) {
     CostFixture fixture;
-    fixture.Measure({1, 10, 100});
+    EXPECT_TRUE(fixture.Measure({1, 10, 100}));
     ASSERT_EQ(fixture.points.size(), 9U);
     for (std::size_t index = 0; index < fixture.points.size(); ++index) {
         const auto& [kind, point] = fixture.points[index];
@@ -71,7 +77,7 @@ TEST(CostAgainstN, KeepsThePointsSoFarWhenStopped) {
     fixture.steps.beforeEach = [&fixture](int) {
         if (fixture.points.size() == 6) fixture.stop.request_stop();
     };
-    fixture.Measure({1, 10, 100, 1000});
+    EXPECT_FALSE(fixture.Measure({1, 10, 100, 1000}));
     ASSERT_EQ(fixture.points.size(), 6U);
     EXPECT_EQ(fixture.points.back().point.n, 10);
 }

@@ -24,39 +24,39 @@ std::string Nb(std::string text) {
     return result;
 }
 
-core::KindSummary Kind(double median, double variation = 0.01, int outliers = 0) {
-    return {.samples = 30,
+core::KindSummary Kind(double nanoseconds, double spread = 0.01) {
+    return {.samples = 60,
             .disturbed = 0,
-            .outliers = outliers,
-            .median = median,
-            .medianInterval = {median * 0.99, median * 1.01},
-            .variation = variation};
+            .nanoseconds = {nanoseconds, {nanoseconds * 0.99, nanoseconds * 1.01}},
+            .spread = spread};
 }
 
-// The figures of n = 13 on a quiet machine: the loop twice as fast, both additions clear.
+// The figures of n = 13 on a quiet machine: the loop twice as fast, three times bare.
 core::ComparisonSummary Typical() {
     core::ComparisonSummary summary;
     summary.n = 13;
-    summary.kinds = {Kind(18.5), Kind(9.5), Kind(8.2)};
-    summary.ratio = {2.04, {1.98, 2.10}};
-    summary.test = {.u = 900.0, .z = 6.65, .p = 3e-11};
-    summary.recursiveAddition = {10.3, {9.8, 10.9}};
-    summary.iterativeAddition = {1.3, {1.1, 1.5}};
+    summary.rounds = 60;
+    summary.minimumRounds = 20;
+    summary.targetRelativeHalfWidth = 0.01;
+    summary.end = core::SamplingEnd::Settled;
+    summary.seconds = 1.5;
+    summary.kinds.values = {Kind(20.4), Kind(10.0), Kind(8.2), Kind(12.3), Kind(3.9)};
+    summary.logStepRatio = {.estimate = {std::log(2.04), {std::log(2.03), std::log(2.05)}},
+                            .standardError = 0.002,
+                            .batchSpread = 0.006,
+                            .degreesOfFreedom = 9};
+    summary.stepRatio = {2.04, {2.03, 2.05}};
+    summary.bareRatio = {3.15, {3.05, 3.25}};
     return summary;
 }
 
-core::KindSummary& Of(core::ComparisonSummary& summary, StepKind kind) {
-    return summary.kinds[static_cast<std::size_t>(kind)];
-}
-
 const std::string kFaster =
-    Nb("Nerekurzívna verzia je 2,04× rýchlejšia ako rekurzívna (95~% interval 1,98–2,10×; "
-       "30 + 30~meraní).");
-const std::string kAdditions =
-    Nb("Réžia kroku je 8,2~ns na opakovanie; rekurzívny výpočet k nej pridá 10,3~ns, nerekurzívny "
-       "1,3~ns.");
-const std::string kIndistinguishable =
-    Nb("Rozdiel medzi verziami sa nedá odlíšiť od šumu merania (30 + 30~meraní).");
+    Nb("Pri n~=~13 je nerekurzívna verzia 2,04× (95~% interval 2,03–2,05×) rýchlejšia ako "
+       "rekurzívna (60~kôl meraní).");
+const std::string kBare =
+    Nb("Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; cyklus je "
+       "3,15× (95~% interval 3,05–3,25×) rýchlejší. Réžia kroku, 8,2~ns na opakovanie, je v "
+       "oboch celých krokoch tá istá, preto je ich pomer bližšie k 1: 2,04×.");
 
 struct Case {
     const char* name;
@@ -77,126 +77,91 @@ TEST_P(Verdicts, SayWhatTheFiguresAllow) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Verdicts,
     testing::Values(
-        Case{"iterative faster", [](auto&) {}, {kFaster, kAdditions}},
+        Case{"iterative faster", [](auto&) {}, {kFaster, kBare}},
         Case{"recursive faster",
+             [](core::ComparisonSummary& s) { s.stepRatio = {0.5, {0.4, 0.63}}; },
+             {Nb("Pri n~=~13 je rekurzívna verzia 2,00× (95~% interval 1,59–2,50×) rýchlejšia "
+                 "ako nerekurzívna (60~kôl meraní)."),
+              Nb("Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; "
+                 "cyklus je 3,15× (95~% interval 3,05–3,25×) rýchlejší. Réžia kroku je 8,2~ns "
+                 "na opakovanie."),
+              Nb("Cieľ ±1,0~% sa nedosiahol: interval pomeru siaha ±23~% okolo neho; dlhšie "
+                 "alebo pokojnejšie meranie ho zúži.")}},
+        Case{"practically equal though above 1: decided on the unrounded ends",
+             [](core::ComparisonSummary& s) { s.stepRatio = {1.008, {1.002, 1.014}}; },
+             {Nb("Pri n~=~13 sú obe verzie prakticky rovnako rýchle: čas rekurzívnej delený "
+                 "časom nerekurzívnej je 1,008× (95~% interval 1,002–1,014×), celý v pásme "
+                 "0,98–1,02× (60~kôl meraní)."),
+              Nb("Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; "
+                 "cyklus je 3,15× (95~% interval 3,05–3,25×) rýchlejší. Réžia kroku, 8,2~ns na "
+                 "opakovanie, je v oboch celých krokoch tá istá, preto je ich pomer bližšie k 1: "
+                 "1,008×.")}},
+        Case{"indistinguishable, its interval's ends to three places where two show 1,00",
              [](core::ComparisonSummary& s) {
-                 s.ratio = {0.5, {0.4, 0.625}};
-                 Of(s, StepKind::Recursive).samples = 25;
-                 Of(s, StepKind::Iterative).samples = 31;
+                 s.stepRatio = {1.01, {0.996, 1.024}};
+                 s.bareRatio = {1.05, {0.97, 1.14}};
              },
-             {Nb("Rekurzívna verzia je 2,00× rýchlejšia ako nerekurzívna (95~% interval "
-                 "1,60–2,50×; 25 + 31~meraní)."),
-              kAdditions}},
-        Case{"counts in the order the methods are named",
+             {Nb("Pri n~=~13 sa rozdiel medzi verziami nedá odlíšiť od šumu merania: čas "
+                 "rekurzívnej delený časom nerekurzívnej je 1,010× (95~% interval 0,996–1,024×) "
+                 "(60~kôl meraní)."),
+              Nb("Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; ich "
+                 "rozdiel sa nedá odlíšiť od šumu (1,05× (95~% interval 0,97–1,14×)). Réžia "
+                 "kroku je 8,2~ns na opakovanie."),
+              Nb("Cieľ ±1,0~% sa nedosiahol: interval pomeru siaha ±1,4~% okolo neho; dlhšie "
+                 "alebo pokojnejšie meranie ho zúži.")}},
+        Case{"stopped with enough rounds: said first",
+             [](core::ComparisonSummary& s) { s.end = core::SamplingEnd::Stopped; },
+             {Nb("Meranie bolo zastavené po 1,5~s; údaje stoja len na tom, čo sa dovtedy "
+                 "zmeralo."),
+              kFaster, kBare}},
+        Case{"noisy samples and batches that disagree",
              [](core::ComparisonSummary& s) {
-                 Of(s, StepKind::Recursive).samples = 22;
-                 Of(s, StepKind::Iterative).samples = 1;
+                 s.kinds[StepKind::Empty].spread = 0.12;
+                 s.logStepRatio.batchSpread = 0.0534;
              },
-             {Nb("Nerekurzívna verzia je 2,04× rýchlejšia ako rekurzívna (95~% interval "
-                 "1,98–2,10×; 1 + 22~meraní)."),
-              kAdditions}},
-        Case{"test does not reject",
+             {kFaster, kBare,
+              Nb("Merania sú rozkolísané (rozptyl meraní až 12~%; pomer sa medzi dávkami kôl "
+                 "líšil o 5,5~%): počítač pravdepodobne robil aj inú prácu; zatvorte iné "
+                 "programy a merajte znova.")}},
+        Case{"quiet enough",
              [](core::ComparisonSummary& s) {
-                 s.ratio = {1.10, {1.05, 1.15}};
-                 s.test.p = 0.2;
+                 s.kinds[StepKind::Iterative].spread = 0.049;
+                 s.logStepRatio.batchSpread = 0.048;
              },
-             {kIndistinguishable, kAdditions}},
-        Case{"interval holds 1",
-             [](core::ComparisonSummary& s) {
-                 s.ratio = {1.03, {0.99, 1.08}};
-             },
-             {kIndistinguishable, kAdditions}},
-        Case{"interval shown from 1,00",
-             [](core::ComparisonSummary& s) {
-                 s.ratio = {1.03, {1.004, 1.06}};
-             },
-             {kIndistinguishable, kAdditions}},
-        Case{"no iterative samples",
-             [](core::ComparisonSummary& s) {
-                 Of(s, StepKind::Iterative).samples = 0;
-                 s.ratio = {std::nan(""), {std::nan(""), std::nan("")}};
-                 s.test.p = 1.0;
-             },
-             {Nb("Rozdiel medzi verziami sa nedá odlíšiť od šumu merania (30 + 0~meraní)."),
-              kAdditions}},
-        Case{"practically equal, though the test rejects",
-             [](core::ComparisonSummary& s) {
-                 s.ratio = {1.004, {0.99, 1.014}};
-             },
-             {Nb("Obe verzie sú prakticky rovnako rýchle (95~% interval 0,99–1,01×; 30 + "
-                 "30~meraní)."),
-              kAdditions}},
-        Case{"practically equal, recursive ahead",
-             [](core::ComparisonSummary& s) {
-                 s.ratio = {0.99, {0.985, 0.995}};
-             },
-             {Nb("Obe verzie sú prakticky rovnako rýchle (95~% interval 1,01–1,02×; 30 + "
-                 "30~meraní)."),
-              kAdditions}},
-        Case{"iterative addition hidden",
-             [](core::ComparisonSummary& s) {
-                 s.iterativeAddition = {0.1, {-0.2, 0.4}};
-             },
-             {kFaster, Nb("Réžia kroku je 8,2~ns na opakovanie; rekurzívny výpočet k nej pridá "
-                          "10,3~ns, nerekurzívny sa pri tomto n v nej stratí.")}},
-        Case{"recursive addition hidden",
-             [](core::ComparisonSummary& s) {
-                 s.recursiveAddition = {0.2, {0.04, 0.5}};
-             },
-             {kFaster, Nb("Réžia kroku je 8,2~ns na opakovanie; nerekurzívny výpočet k nej pridá "
-                          "1,3~ns, rekurzívny sa pri tomto n v nej stratí.")}},
-        Case{"both additions hidden",
-             [](core::ComparisonSummary& s) {
-                 s.recursiveAddition = {0.1, {-0.1, 0.3}};
-                 s.iterativeAddition = {-0.1, {-0.4, 0.2}};
-             },
-             {kFaster, Nb("Réžia kroku je 8,2~ns na opakovanie; pri tomto n sa v nej výpočet "
-                          "oboch verzií stratí.")}},
-        Case{"no empty-step samples",
-             [](core::ComparisonSummary& s) { Of(s, StepKind::Empty).samples = 0; },
-             {kFaster}},
-        Case{"noisy",
-             [](core::ComparisonSummary& s) { Of(s, StepKind::Empty).variation = 0.12; },
-             {kFaster, kAdditions,
-              Nb("Merania sú rozkolísané (variačný koeficient 12~%); zatvorte iné programy a "
-                 "merajte znova.")}},
-        Case{"slightly noisy",
-             [](core::ComparisonSummary& s) { Of(s, StepKind::Iterative).variation = 0.0534; },
-             {kFaster, kAdditions,
-              Nb("Merania sú rozkolísané (variačný koeficient 5,3~%); zatvorte iné programy a "
-                 "merajte znova.")}},
-        Case{"quiet enough, shown as 5,0 %",
-             [](core::ComparisonSummary& s) { Of(s, StepKind::Iterative).variation = 0.0504; },
-             {kFaster, kAdditions}},
-        Case{"many outliers",
-             [](core::ComparisonSummary& s) { Of(s, StepKind::Recursive).outliers = 5; },
-             {kFaster, kAdditions,
-              Nb("Merania sú rozkolísané (17~% odľahlých meraní); zatvorte iné programy a "
-                 "merajte znova.")}},
-        Case{"few outliers",
-             [](core::ComparisonSummary& s) { Of(s, StepKind::Empty).outliers = 3; },
-             {kFaster, kAdditions}},
-        Case{"noisy in both ways",
-             [](core::ComparisonSummary& s) {
-                 Of(s, StepKind::Recursive).variation = 0.2;
-                 Of(s, StepKind::Empty).outliers = 4;
-             },
-             {kFaster, kAdditions,
-              Nb("Merania sú rozkolísané (variačný koeficient 20~%, 13~% odľahlých meraní); "
-                 "zatvorte iné programy a merajte znova.")}},
+             {kFaster, kBare}},
         Case{"disturbed by main-window runs",
              [](core::ComparisonSummary& s) {
-                 Of(s, StepKind::Recursive).disturbed = 2;
-                 Of(s, StepKind::Empty).disturbed = 1;
+                 s.kinds[StepKind::Recursive].disturbed = 2;
+                 s.kinds[StepKind::BareLoop].disturbed = 1;
              },
-             {kFaster, kAdditions, "Merania prekryté behom v hlavnom okne sa vynechali: 3."}}));
+             {kFaster, kBare, "Merania prekryté behom v hlavnom okne sa zopakovali: 3."}},
+        Case{"a chart's whole steps: no bare sentence",
+             [](core::ComparisonSummary& s) {
+                 s.kinds[StepKind::BareRecursion].samples = 0;
+                 s.kinds[StepKind::BareLoop].samples = 0;
+             },
+             {kFaster}}));
+
+class TooFewRounds : public testing::TestWithParam<int> {};
+
+// No ratio, no time, no interval: only how far it got and what a verdict needs.
+TEST_P(TooFewRounds, GiveNoFigure) {
+    core::ComparisonSummary summary = Typical();
+    summary.rounds = GetParam();
+    summary.end = core::SamplingEnd::Stopped;
+    const char* rounds = GetParam() == 1 ? "1~kole" : (GetParam() == 0 ? "0~kolách" : "19~kolách");
+    EXPECT_EQ(core::VerdictSentences(summary),
+              std::vector<std::string>{Nb(std::string("Meranie pri n~=~13 bolo zastavené po ") +
+                                          rounds +
+                                          " (v každom jedno meranie každého druhu); verdikt "
+                                          "potrebuje aspoň 20~kôl, preto neuvádza pomer, čas ani "
+                                          "interval.")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TooFewRounds, testing::Values(0, 1, 19));
 
 TEST(VerdictText, IsTheSentencesALineEach) {
-    core::ComparisonSummary summary = Typical();
-    Of(summary, StepKind::Recursive).disturbed = 1;
-    EXPECT_EQ(
-        core::VerdictText(summary),
-        kFaster + "\n" + kAdditions + "\nMerania prekryté behom v hlavnom okne sa vynechali: 1.");
+    EXPECT_EQ(core::VerdictText(Typical()), kFaster + "\n" + kBare);
 }
 
 }  // namespace
