@@ -395,7 +395,8 @@ fi
 # Alt+M measures, and the verdict becomes the window's description.
 readonly comparison_title='Porovnanie metód'
 verdict_read() {
-    verdict=$(read_accessible filler "$comparison_title" description) && [[ $verdict == *"Réžia kroku je"* ]]
+    verdict=$(read_accessible filler "$comparison_title" description) &&
+        [[ $verdict == *"Samotný výpočet bez kroku"* ]]
 }
 type_into_input 13
 xdotool key alt+p
@@ -404,7 +405,8 @@ expect_on_screen "the comparison window" "$(find_window "$comparison_title")"
 wait_until "the comparison window to take the keyboard" window_focused "$comparison_title"
 xdotool key alt+m
 wait_until "the comparison's verdict" verdict_read
-[[ $verdict == *"Nerekurzívna verzia je"*"rýchlejšia ako rekurzívna"* || $verdict == *"nedá odlíšiť"* ||
+[[ $verdict == "Pri n"*"13 "* ]] || fail "the verdict does not name its n: $verdict"
+[[ $verdict == *"je nerekurzívna verzia"*"rýchlejšia ako rekurzívna"* || $verdict == *"nedá odlíšiť"* ||
     $verdict == *"prakticky rovnako"* ]] || fail "the verdict names no outcome: $verdict"
 echo "verdict at n = 13: $verdict"
 # A chart to 20: the slopes of both methods reach the chart's description.

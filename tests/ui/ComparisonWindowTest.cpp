@@ -22,13 +22,22 @@ namespace {
 using namespace std::chrono_literals;
 
 // Long enough for any test to stop it first.
-constexpr core::SamplerSettings kEndless{
-    .budget = 1h, .minimumSamples = 1'000'000, .minimumSampleDuration = 1ms};
+constexpr core::SamplerSettings kEndless{.budget = 1h,
+                                         .minimumRounds = 1'000'000,
+                                         .minimumTime = 0ms,
+                                         .sampleDuration = 1ms};
+// The verdict's minimum of rounds, and no more.
 constexpr core::SamplerSettings kShort{
-    .budget = 200ms, .minimumSamples = 5, .minimumSampleDuration = 1ms};
+    .budget = 0ms, .minimumTime = 0ms, .sampleDuration = 1ms, .targetRelativeHalfWidth = 0.0};
+constexpr core::SamplerSettings kShortChart{.budget = 0ms,
+                                            .minimumRounds = 3,
+                                            .minimumTime = 0ms,
+                                            .sampleDuration = 1ms,
+                                            .targetRelativeHalfWidth = 0.0,
+                                            .kinds = core::kWholeSteps};
 
 ComparisonSettings Endless() { return {.verdict = kEndless, .chartPerN = kEndless}; }
-ComparisonSettings Short() { return {.verdict = kShort, .chartPerN = kShort}; }
+ComparisonSettings Short() { return {.verdict = kShort, .chartPerN = kShortChart}; }
 
 QPushButton* ButtonOf(const QWidget& window, const char* text) {
     for (auto* button : window.findChildren<QPushButton*>()) {
@@ -111,14 +120,18 @@ TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
     MeasureAndWait(window);
 
     const auto* table = TableNamed(window, "Namerané hodnoty");
-    ASSERT_EQ(table->rowCount(), 3);
+    ASSERT_EQ(table->rowCount(), 5);
     EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("rekurzívna"));
     EXPECT_EQ(table->item(2, 0)->text(), QString::fromUtf8("prázdny krok"));
+    EXPECT_EQ(table->item(4, 0)->text(), QString::fromUtf8("samotný cyklus"));
     EXPECT_EQ(table->item(0, 1)->text(), "13");
+    EXPECT_EQ(table->item(0, 8)->text(), QString::fromUtf8("dokončené"));
 
     // The verdict a sighted user reads is what a screen reader gets with the window.
     const QString description = window.accessibleDescription();
-    EXPECT_TRUE(description.contains(QString::fromUtf8("Réžia kroku")))
+    EXPECT_TRUE(description.startsWith(QString::fromUtf8("Pri n\u00A0=\u00A013 ")))
+        << description.toStdString();
+    EXPECT_TRUE(description.contains(QString::fromUtf8("Samotný výpočet bez kroku")))
         << description.toStdString();
     bool shown = false;
     for (const auto* label : window.findChildren<QLabel*>()) {
@@ -131,8 +144,30 @@ TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
 
     ButtonOf(window, "Kopírovať")->click();
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(copied.startsWith(QString::fromUtf8("metóda\tn\t"))) << copied.toStdString();
+    EXPECT_TRUE(copied.startsWith(QString::fromUtf8("druh\tn\t"))) << copied.toStdString();
     EXPECT_TRUE(copied.contains(description)) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(QString::fromUtf8("beh\tčas\tn\t"))) << copied.toStdString();
+}
+
+TEST_F(Comparison, KeepsTheRunsSideBySideAndMarksAVerdictForAnotherN) {
+    ComparisonWindow window(nullptr, disturbances, 13, Short());
+    window.show();
+    MeasureAndWait(window);
+    MeasureAndWait(window);
+    const auto* runs = TableNamed(window, "Behy merania");
+    ASSERT_EQ(runs->rowCount(), 2);
+    EXPECT_EQ(runs->item(1, 0)->text(), "2");
+    EXPECT_EQ(runs->item(1, 2)->text(), "13");
+    EXPECT_TRUE(window.accessibleDescription().contains(
+        QString::fromUtf8("Spolu 2 behy pri n\u00A0=\u00A013:")))
+        << window.accessibleDescription().toStdString();
+
+    window.findChild<QSpinBox*>()->setValue(1000);
+    EXPECT_TRUE(window.accessibleDescription().startsWith(
+        QString::fromUtf8("Tento verdikt platí pre n\u00A0=\u00A013, nie pre n\u00A0=\u00A01\u00A0000")))
+        << window.accessibleDescription().toStdString();
+    window.findChild<QSpinBox*>()->setValue(13);
+    EXPECT_TRUE(window.accessibleDescription().startsWith(QString::fromUtf8("Pri n")));
 }
 
 TEST_F(Comparison, DrawsEachKindAtEveryNOfTheChartAndCopiesTheFigures) {
@@ -179,7 +214,15 @@ TEST_F(Comparison, StopsOnRequestAndKeepsWhatItMeasured) {
     ASSERT_TRUE(measured.wait(10'000));
     EXPECT_TRUE(ButtonOf(window, "Merať")->isEnabled());
     EXPECT_FALSE(ButtonOf(window, "Zastaviť")->isEnabled());
-    EXPECT_GT(TableNamed(window, "Namerané hodnoty")->item(0, 2)->text().toInt(), 0);
+    const auto* table = TableNamed(window, "Namerané hodnoty");
+    EXPECT_GT(table->item(0, 2)->text().toInt(), 0);
+    EXPECT_EQ(table->item(0, 8)->text(), QString::fromUtf8("zastavené"));
+    // Too few rounds for a verdict: no figure, and the bar stays where it stopped.
+    EXPECT_EQ(table->item(0, 3)->text(), QString::fromUtf8("\u2013"));
+    EXPECT_TRUE(window.accessibleDescription().contains(QString::fromUtf8("bolo zastavené po")))
+        << window.accessibleDescription().toStdString();
+    EXPECT_LT(window.findChild<QProgressBar*>()->value(),
+              window.findChild<QProgressBar*>()->maximum());
 }
 
 TEST_F(Comparison, StopsWhenClosedAndWhenDestroyedMidway) {
