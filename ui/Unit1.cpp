@@ -13,6 +13,10 @@ TForm1::TForm1(QWidget* parent, const core::Clock& clock) : TForm(parent), clock
     ReadFormResource(*this, QStringLiteral(":/TFORM1"));
 }
 
+// The comparison's measuring thread reads disturbances_ until it is joined: the window goes
+// here, while the members it uses still live, not later with the other children in ~QWidget.
+TForm1::~TForm1() { delete comparison_; }
+
 namespace {
 
 // The n a comparison starts with: the window's own where it is one a comparison takes.

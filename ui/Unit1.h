@@ -25,6 +25,7 @@ class TForm1 : public TForm {
 public:
     // The clock times the runs; tests give one they control.
     explicit TForm1(QWidget* parent = nullptr, const core::Clock& clock = core::kSteadyClock);
+    ~TForm1() override;
 
     TButton* Button1 = nullptr;
     TButton* Button2 = nullptr;
