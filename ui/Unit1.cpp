@@ -3,6 +3,7 @@
 #include "core/EConvertError.h"
 #include "core/ExactTimeText.h"
 #include "core/Factorial.h"
+#include "core/LargestN.h"
 #include "core/StrToInt.h"
 #include "core/TimedRun.h"
 #include "platform/FormReader.h"
@@ -30,9 +31,15 @@ std::int32_t FirstComparedN(std::string_view typed) {
     }
 }
 
+// Throws what a run at the typed n would refuse in its first repetition, so that a press which
+// runs nothing is refused before it is marked: a comparison measuring meanwhile would drop a
+// sample for it.
+void RefuseWhatARunWould(std::string_view typed) { core::WithinLargestN(StrToInt(typed)); }
+
 }  // namespace
 
 void TForm1::Button1Click() {
+    RefuseWhatARunWould(LabeledEdit1->Utf8Text());
     const core::DisturbingRun marked(disturbances_);
     const auto elapsed =
         TimedRun<RecursiveFactorial>(*LabeledEdit1, *LabeledEdit2, *LabeledEdit3, clock_);
@@ -40,6 +47,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
+    RefuseWhatARunWould(LabeledEdit1->Utf8Text());
     const core::DisturbingRun marked(disturbances_);
     const auto elapsed =
         TimedRun<IterativeFactorial>(*LabeledEdit1, *LabeledEdit2, *LabeledEdit4, clock_);

@@ -48,6 +48,10 @@ public slots:
     // The comparison, while it is open; none before the first Button3Click.
     ComparisonWindow* Comparison() const;
 
+public:
+    // Where each run is marked for a comparison measuring meanwhile.
+    const core::Disturbances& RunMarks() const { return disturbances_; }
+
 private:
     const core::Clock& clock_;
     // Each run is marked here, so that a comparison measuring meanwhile drops what it spoils.
