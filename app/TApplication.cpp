@@ -1,6 +1,7 @@
 #include "app/TApplication.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
 #include <utility>
 
 #include "app/ApplicationTitle.h"
@@ -12,6 +13,12 @@ TApplication::TApplication(int& argc, char** argv)
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     // Ties the windows to the installed desktop entry, for the icon and name a desktop shows.
     setDesktopFileName(QStringLiteral("faktorial"));
+    // Qt's own words, such as a text box's menu, in the program's language whatever the
+    // desktop's. Without Debian's translations they stay English.
+    if (qtTexts_.load(QStringLiteral("qtbase_sk"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(&qtTexts_);
+    }
 }
 
 std::string WithClosingFullStop(std::string message) {

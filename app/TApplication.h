@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 #include <exception>
 #include <string>
 
@@ -12,8 +13,9 @@
 // below it such as an apostrophe or a closing parenthesis, is left as it is.
 std::string WithClosingFullStop(std::string message);
 
-// The application object: the event loop, the program's title and icon, and the one place where
-// every exception that escapes the handling of an event is reported, in the error box.
+// The application object: the event loop, the program's title and icon, Qt's own texts in
+// Slovak, and the one place where every exception that escapes the handling of an event is
+// reported, in the error box.
 class TApplication final : public QApplication, public ExceptionHandler {
     Q_OBJECT
 
@@ -33,4 +35,5 @@ public:
 
 private:
     QString title_;
+    QTranslator qtTexts_;
 };

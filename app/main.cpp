@@ -2,14 +2,21 @@
 #include <exception>
 #include <memory>
 
+#include "app/CommandLine.h"
 #include "app/FreedMemory.h"
 #include "app/TApplication.h"
 #include "platform/ExceptionReport.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[]) {
+    if (const auto answered = AnswerHelpOrVersion(argc, argv)) {
+        return *answered;
+    }
     ReturnLargeBlocksWhenFreed();
     TApplication application(argc, argv);
+    if (const auto refused = RefuseLeftArguments(argc, argv)) {
+        return *refused;
+    }
     std::unique_ptr<TForm1> Form1;
     try {
         Form1 = std::make_unique<TForm1>();

@@ -19,12 +19,13 @@ constexpr std::size_t kReserve = 16 * 1024;
 
 ENTooLarge::ENTooLarge(std::int32_t n)
     : std::runtime_error("n = " + std::to_string(n) +
-                         " is too large: the largest n either method runs is " +
+                         " je príliš veľké: najväčšie n, ktoré obe metódy počítajú, je " +
                          std::to_string(kLargestN)) {}
 
 ENTooDeep::ENTooDeep(std::int32_t n, std::int32_t largestThatFits)
     : std::runtime_error("n = " + std::to_string(n) +
-                         " is too large for the stack: the largest n either method runs here is " +
+                         " je príliš veľké pre zásobník: najväčšie n, ktoré tu obe metódy "
+                         "počítajú, je " +
                          std::to_string(largestThatFits)),
       largestThatFits_(largestThatFits) {}
 

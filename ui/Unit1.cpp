@@ -3,6 +3,7 @@
 #include "core/EConvertError.h"
 #include "core/ExactTimeText.h"
 #include "core/Factorial.h"
+#include "core/LargestN.h"
 #include "core/StrToInt.h"
 #include "core/TimedRun.h"
 #include "platform/FormReader.h"
@@ -12,6 +13,10 @@
 TForm1::TForm1(QWidget* parent, const core::Clock& clock) : TForm(parent), clock_(clock) {
     ReadFormResource(*this, QStringLiteral(":/TFORM1"));
 }
+
+// The comparison's measuring thread reads disturbances_ until it is joined: the window goes
+// here, while the members it uses still live, not later with the other children in ~QWidget.
+TForm1::~TForm1() { delete comparison_; }
 
 namespace {
 
@@ -26,9 +31,15 @@ std::int32_t FirstComparedN(std::string_view typed) {
     }
 }
 
+// Throws what a run at the typed n would refuse in its first repetition, so that a press which
+// runs nothing is refused before it is marked: a comparison measuring meanwhile would drop a
+// sample for it.
+void RefuseWhatARunWould(std::string_view typed) { core::WithinLargestN(StrToInt(typed)); }
+
 }  // namespace
 
 void TForm1::Button1Click() {
+    RefuseWhatARunWould(LabeledEdit1->Utf8Text());
     const core::DisturbingRun marked(disturbances_);
     const auto elapsed =
         TimedRun<RecursiveFactorial>(*LabeledEdit1, *LabeledEdit2, *LabeledEdit3, clock_);
@@ -36,6 +47,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
+    RefuseWhatARunWould(LabeledEdit1->Utf8Text());
     const core::DisturbingRun marked(disturbances_);
     const auto elapsed =
         TimedRun<IterativeFactorial>(*LabeledEdit1, *LabeledEdit2, *LabeledEdit4, clock_);

@@ -25,6 +25,7 @@ class TForm1 : public TForm {
 public:
     // The clock times the runs; tests give one they control.
     explicit TForm1(QWidget* parent = nullptr, const core::Clock& clock = core::kSteadyClock);
+    ~TForm1() override;
 
     TButton* Button1 = nullptr;
     TButton* Button2 = nullptr;
@@ -46,6 +47,10 @@ public slots:
 
     // The comparison, while it is open; none before the first Button3Click.
     ComparisonWindow* Comparison() const;
+
+public:
+    // Where each run is marked for a comparison measuring meanwhile.
+    const core::Disturbances& RunMarks() const { return disturbances_; }
 
 private:
     const core::Clock& clock_;

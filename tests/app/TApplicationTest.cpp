@@ -3,7 +3,11 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStringList>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -25,6 +29,18 @@ TEST(TApplication, MainIconIsTheWindowIconAt32By32In16Colours) {
     EXPECT_LE(icon.colorCount(), 16);
     EXPECT_GT(icon.colorCount(), 0);
     EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
+}
+
+// Whatever the desktop's language, as the program's own texts are.
+TEST(TApplication, GivesQtsOwnTextsInSlovak) {
+    QLineEdit box;
+    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) texts << action->text().section(u'\t', 0, 0);
+    }
+    EXPECT_EQ(texts.join(u'|').toStdString(),
+              "&Späť|Zn&ovu|Vys&trihnúť|&Kopírovať|V&ložiť|Odstrániť|Vybrať všetko");
 }
 
 // An object whose handling of an event throws.

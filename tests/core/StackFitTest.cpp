@@ -39,7 +39,8 @@ TEST(StackFit, RefusesAnNTooDeepAndRunsTheLargestThatFits) {
         largest = error.LargestThatFits();
         EXPECT_EQ(std::string(error.what()),
                   "n = " + std::to_string(core::kLargestN) +
-                      " is too large for the stack: the largest n either method runs here is " +
+                      " je príliš veľké pre zásobník: najväčšie n, ktoré tu obe metódy "
+                      "počítajú, je " +
                       std::to_string(largest));
     }
     ASSERT_GT(largest, 1);

@@ -141,7 +141,8 @@ TEST_P(TimedRunAboveTheLargestN, IsRefusedByBothMethodsBeforeWritingAnything) {
             ADD_FAILURE() << "no exception for n = " << n;
         } catch (const core::ENTooLarge& error) {
             EXPECT_EQ(error.what(), "n = " + n +
-                                        " is too large: the largest n either method runs is " +
+                                        " je príliš veľké: najväčšie n, ktoré obe metódy "
+                                        "počítajú, je " +
                                         std::to_string(core::kLargestN));
         }
     }

@@ -26,6 +26,9 @@ for name in Section Priority Maintainer Description Homepage; do
 done
 # Computed from the program's libraries, so the Qt the program links must be there.
 [[ $(field Depends) == *libqt6widgets6* ]] || fail "Depends lacks Qt Widgets: $(field Depends)"
+# Qt's texts in Slovak, which no library pulls in.
+[[ $(field Depends) == *qt6-translations-l10n* ]] ||
+    fail "Depends lacks Qt's translations: $(field Depends)"
 
 if ! report=$(lintian --fail-on error,warning "$deb" 2>&1); then
     fail "lintian:"$'\n'"$report"

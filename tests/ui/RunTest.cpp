@@ -1,4 +1,6 @@
 #include <chrono>
+#include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "core/EConvertError.h"
@@ -111,6 +113,39 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Variant{"Recursive", "Button1", "LabeledEdit3", "LabeledEdit4"},
                     Variant{"Iterative", "Button2", "LabeledEdit4", "LabeledEdit3"}),
     [](const auto& test) { return test.param.name; });
+
+struct Press {
+    const char* button;
+    const char* typed;
+    bool runs;
+};
+
+void PrintTo(const Press& press, std::ostream* out) {
+    *out << press.button << " given " << (*press.typed != '\0' ? press.typed : "nothing");
+}
+
+class PressesMarked : public ShownMainWindow, public testing::WithParamInterface<Press> {};
+
+// A comparison measuring meanwhile drops the sample that a marked run overlaps, so a press
+// that runs nothing, refused in the error box, must leave the marks alone.
+TEST_P(PressesMarked, OnlyWhenTheyRunTheMethod) {
+    form.LabeledEdit1->UpdateUtf8Text(GetParam().typed);
+    const std::uint64_t before = form.RunMarks().Mark();
+
+    QTest::mouseClick(form.findChild<TButton*>(GetParam().button), Qt::LeftButton);
+
+    // A run is marked as it begins and as it ends.
+    EXPECT_EQ(form.RunMarks().Mark() - before, GetParam().runs ? 2u : 0u);
+    EXPECT_EQ(RecordingApplication::Instance().received.empty(), GetParam().runs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PressesMarked,
+                         testing::Values(Press{"Button1", "7", true}, Press{"Button2", "7", true},
+                                         Press{"Button1", "abc", false},
+                                         Press{"Button2", "abc", false},
+                                         Press{"Button1", "", false},
+                                         Press{"Button1", "20001", false},
+                                         Press{"Button2", "20001", false}));
 
 TEST_F(ShownMainWindow, BothVariantsReadTheInputAsTheUserTypedIt) {
     QTest::keyClicks(form.LabeledEdit1, "  $D");
