@@ -111,10 +111,9 @@ private:
             if (!timed->undisturbed) continue;
             if (timed->duration * kCalibrationFraction >= target ||
                 repetitions >= kMostRepetitions / 2) {
-                const double scaled = static_cast<double>(repetitions) *
-                                      static_cast<double>(target.count()) /
-                                      static_cast<double>(std::max<std::int64_t>(
-                                          timed->duration.count(), 1));
+                const double scaled =
+                    static_cast<double>(repetitions) * static_cast<double>(target.count()) /
+                    static_cast<double>(std::max<std::int64_t>(timed->duration.count(), 1));
                 return static_cast<int>(
                     std::clamp(std::round(scaled), 1.0, static_cast<double>(kMostRepetitions)));
             }

@@ -38,19 +38,18 @@ ComparisonSummary Summarize(const Sampling& sampling, const SamplerSettings& set
         kindSummary.samples = static_cast<int>(samples.nanosecondsPerRepetition.size());
         kindSummary.disturbed = samples.disturbed;
         kindSummary.nanoseconds =
-            enough ? Exponentiated(LogTimeByRounds(samples.nanosecondsPerRepetition))
-                   : kNoEstimate;
+            enough ? Exponentiated(LogTimeByRounds(samples.nanosecondsPerRepetition)) : kNoEstimate;
         kindSummary.spread = enough ? RobustSpread(samples.nanosecondsPerRepetition) : kNone;
     }
     summary.logStepRatio = BatchMedians({});
     summary.stepRatio = kNoEstimate;
     summary.bareRatio = kNoEstimate;
     if (enough) {
-        summary.logStepRatio = LogRatioByRounds(Of(sampling, StepKind::Recursive),
-                                                Of(sampling, StepKind::Iterative));
+        summary.logStepRatio =
+            LogRatioByRounds(Of(sampling, StepKind::Recursive), Of(sampling, StepKind::Iterative));
         summary.stepRatio = Exponentiated(summary.logStepRatio);
-        summary.bareRatio = Exponentiated(
-            LogRatioByRounds(Of(sampling, StepKind::BareRecursion), Of(sampling, StepKind::BareLoop)));
+        summary.bareRatio = Exponentiated(LogRatioByRounds(Of(sampling, StepKind::BareRecursion),
+                                                           Of(sampling, StepKind::BareLoop)));
     }
     return summary;
 }

@@ -25,10 +25,10 @@ struct KindSummary {
 struct ComparisonSummary {
     std::int32_t n = 0;
     int rounds = 0;
-    int minimumRounds = 0;  // below it, no figure is stated
+    int minimumRounds = 0;                 // below it, no figure is stated
     double targetRelativeHalfWidth = 0.0;  // what the sampler aimed at; 0 for none
     SamplingEnd end = SamplingEnd::Stopped;
-    double seconds = 0.0;   // spent sampling
+    double seconds = 0.0;        // spent sampling
     PerKind<KindSummary> kinds;  // a kind not sampled has no samples
     // Recursive step over iterative step, round by round, in logarithms; its exponentiated
     // form, and the same for the bare methods. NaN without enough rounds.

@@ -17,9 +17,7 @@ int RatioDecimals(const Interval& interval) {
 
 }  // namespace
 
-std::string ConfidenceText() {
-    return SlovakNumber(kConfidenceLevel * 100.0, 0) + kNoBreak + "%";
-}
+std::string ConfidenceText() { return SlovakNumber(kConfidenceLevel * 100.0, 0) + kNoBreak + "%"; }
 
 std::string TimesText(double ratio, const Interval& interval) {
     return SlovakNumber(ratio, RatioDecimals(interval)) + "\u00D7";

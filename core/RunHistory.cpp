@@ -52,8 +52,8 @@ std::optional<PooledRatio> PoolRuns(std::span<const RunRecord> runs, std::int32_
     std::vector<double> variances;
     for (const RunRecord* run : atN) {
         values.push_back(run->logRatio.estimate.value);
-        variances.push_back(std::max(run->logRatio.standardError * run->logRatio.standardError,
-                                     kSmallestVariance));
+        variances.push_back(
+            std::max(run->logRatio.standardError * run->logRatio.standardError, kSmallestVariance));
     }
     // Fixed-effect weights give Cochran's Q, from which the between-run variance is moment-
     // estimated; then every run is weighted by its own and that variance together.
@@ -93,8 +93,7 @@ std::optional<PooledRatio> PoolRuns(std::span<const RunRecord> runs, std::int32_
         .runs = count};
 }
 
-std::vector<std::pair<int, int>> DisagreeingRuns(std::span<const RunRecord> runs,
-                                                 std::int32_t n) {
+std::vector<std::pair<int, int>> DisagreeingRuns(std::span<const RunRecord> runs, std::int32_t n) {
     std::vector<std::pair<int, int>> pairs;
     for (std::size_t first = 0; first < runs.size(); ++first) {
         if (runs[first].n != n || !runs[first].HasRatio()) continue;
@@ -115,9 +114,8 @@ std::vector<std::string> RunsSentences(std::span<const RunRecord> runs, std::int
     if (!pooled) return {};
     std::vector<std::string> sentences{
         "Spolu " + SlovakNumber(pooled->runs, 0) + (pooled->runs <= 4 ? " behy" : " behov") +
-        " pri " + NText(n) +
-        ": čas rekurzívnej delený časom nerekurzívnej je " + RatioText(pooled->ratio) +
-        "; interval zahŕňa aj rozdiely medzi behmi."};
+        " pri " + NText(n) + ": čas rekurzívnej delený časom nerekurzívnej je " +
+        RatioText(pooled->ratio) + "; interval zahŕňa aj rozdiely medzi behmi."};
     const std::vector<std::pair<int, int>> disagreeing = DisagreeingRuns(runs, n);
     if (!disagreeing.empty()) {
         std::string pairs;

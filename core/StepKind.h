@@ -11,13 +11,11 @@ namespace core {
 // step's cost can be seen diluting their difference.
 enum class StepKind { Recursive, Iterative, Empty, BareRecursion, BareLoop };
 
-inline constexpr std::array kAllStepKinds{StepKind::Recursive, StepKind::Iterative,
-                                          StepKind::Empty, StepKind::BareRecursion,
-                                          StepKind::BareLoop};
+inline constexpr std::array kAllStepKinds{StepKind::Recursive, StepKind::Iterative, StepKind::Empty,
+                                          StepKind::BareRecursion, StepKind::BareLoop};
 
 // The whole steps, which a chart draws against n.
-inline constexpr std::array kWholeSteps{StepKind::Recursive, StepKind::Iterative,
-                                        StepKind::Empty};
+inline constexpr std::array kWholeSteps{StepKind::Recursive, StepKind::Iterative, StepKind::Empty};
 
 constexpr std::size_t IndexOf(StepKind kind) { return static_cast<std::size_t>(kind); }
 

@@ -23,7 +23,10 @@ Estimate Inverted(const Estimate& ratio) {
 }
 
 std::string RoundsOfSamples(const ComparisonSummary& summary) {
-    return "(" + RoundsText(summary.rounds) + " meraní)";
+    std::string text = "(";
+    text += RoundsText(summary.rounds);
+    text += " meraní)";
+    return text;
 }
 
 std::string TooFewSentence(const ComparisonSummary& summary) {
@@ -88,11 +91,10 @@ std::string BareSentence(const ComparisonSummary& summary) {
     }
     const double step = std::log(summary.stepRatio.value);
     const double alone = std::log(bare.value);
-    const std::string stepCost =
-        NanosecondsText(summary.kinds[StepKind::Empty].nanoseconds.value);
-    const bool diluted = (decision == Decision::IterativeFaster ||
-                          decision == Decision::RecursiveFaster) &&
-                         step * alone > 0.0 && std::fabs(step) < std::fabs(alone);
+    const std::string stepCost = NanosecondsText(summary.kinds[StepKind::Empty].nanoseconds.value);
+    const bool diluted =
+        (decision == Decision::IterativeFaster || decision == Decision::RecursiveFaster) &&
+        step * alone > 0.0 && std::fabs(step) < std::fabs(alone);
     if (diluted) {
         sentence += " Réžia kroku, " + stepCost +
                     " na opakovanie, je v oboch celých krokoch tá istá, preto je ich pomer "

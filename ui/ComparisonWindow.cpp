@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 
 #include "core/ComparisonTable.h"
-#include "core/FigureWords.h"
 #include "core/CostTable.h"
+#include "core/FigureWords.h"
 #include "core/LargestN.h"
 #include "core/MeasuredSteps.h"
 #include "core/NValuesToChart.h"
@@ -156,14 +156,14 @@ void ComparisonWindow::Measure() {
     StartMeasuring([this, n, settings = settings_.verdict](std::stop_token stop,
                                                            const core::SamplingProgress& progress) {
         core::MeasuredSteps steps(core::kSteadyClock);
-        const core::ComparisonSummary summary = core::Summarize(
-            core::SampleComparison({.steps = steps,
-                                    .clock = core::kSteadyClock,
-                                    .stop = std::move(stop),
-                                    .disturbances = &disturbances_,
-                                    .progress = progress},
-                                   n, settings),
-            settings);
+        const core::ComparisonSummary summary =
+            core::Summarize(core::SampleComparison({.steps = steps,
+                                                    .clock = core::kSteadyClock,
+                                                    .stop = std::move(stop),
+                                                    .disturbances = &disturbances_,
+                                                    .progress = progress},
+                                                   n, settings),
+                            settings);
         QMetaObject::invokeMethod(
             this, [this, summary] { ShowSummary(summary); }, Qt::QueuedConnection);
         return !summary.Stopped();
@@ -306,8 +306,7 @@ void ComparisonWindow::ShowVerdict() {
     if (nBox_->value() != summary_->n) {
         text = "Tento verdikt platí pre n" + std::string(core::kNoBreak) + "=" + core::kNoBreak +
                core::SlovakNumber(summary_->n, 0) + ", nie pre n" + core::kNoBreak + "=" +
-               core::kNoBreak + core::SlovakNumber(nBox_->value(), 0) +
-               " v poli; stlačte Merať.\n";
+               core::kNoBreak + core::SlovakNumber(nBox_->value(), 0) + " v poli; stlačte Merať.\n";
     }
     text += core::VerdictText(*summary_);
     for (const std::string& sentence : core::RunsSentences(runs_, summary_->n)) {

@@ -1,9 +1,8 @@
 // A chart's whole measurement, as the comparison window takes it with its default settings:
-// to 100, where a user should wait about 10 s at most, and to 1000.
+// to 100 and to 1000, each n at 0.4 s.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <stop_token>
 
 #include "core/CostAgainstN.h"
 #include "core/MeasuredSteps.h"
@@ -18,9 +17,9 @@ void ChartTo(benchmark::State& state) {
     int points = 0;
     for (auto _ : state) {
         core::MeasuredSteps steps(core::kSteadyClock);
-        core::MeasureCostAgainstN(
-            steps, core::kSteadyClock, ns, core::kCostSamplerSettings, std::stop_token(), nullptr,
-            [&points](const core::KindTimingPoint&) { ++points; }, nullptr);
+        core::MeasureCostAgainstN({.steps = steps, .clock = core::kSteadyClock}, ns,
+                                  core::kCostSamplerSettings,
+                                  [&points](const core::KindTimingPoint&) { ++points; });
     }
     state.counters["points"] = points;
 }

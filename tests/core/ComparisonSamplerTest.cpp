@@ -59,7 +59,8 @@ core::SamplerSettings Quick() {
 }
 
 struct Fixture {
-    explicit Fixture(FakeSteps::Duration duration = Traceable) : steps(clock, std::move(duration)) {}
+    explicit Fixture(FakeSteps::Duration duration = Traceable)
+        : steps(clock, std::move(duration)) {}
 
     ManualClock clock;
     FakeSteps steps;
@@ -114,7 +115,8 @@ TEST(ComparisonSampler, TakesRoundsOfEveryKindInShuffledOrderAfterCalibrationAnd
 
     // The rounds are the last calls: each a permutation of the kinds, not always the same one;
     // before them, one warm-up of each kind at its calibrated count.
-    const std::size_t roundsStart = calls.size() - kinds * static_cast<std::size_t>(sampling.rounds);
+    const std::size_t roundsStart =
+        calls.size() - kinds * static_cast<std::size_t>(sampling.rounds);
     std::set<std::vector<StepKind>> orders;
     for (std::size_t start = roundsStart; start < calls.size(); start += kinds) {
         std::vector<StepKind> order;
@@ -134,7 +136,8 @@ TEST(ComparisonSampler, TakesRoundsOfEveryKindInShuffledOrderAfterCalibrationAnd
     for (int round = 0; round < sampling.rounds; ++round) {
         for (const StepKind kind : core::kAllStepKinds) {
             const int call = fixture.CallOf(sampling, kind, static_cast<std::size_t>(round));
-            EXPECT_GE(call, static_cast<int>(roundsStart + kinds * static_cast<std::size_t>(round)));
+            EXPECT_GE(call,
+                      static_cast<int>(roundsStart + kinds * static_cast<std::size_t>(round)));
             EXPECT_LT(call,
                       static_cast<int>(roundsStart + kinds * static_cast<std::size_t>(round + 1)));
         }
@@ -180,7 +183,8 @@ TEST_P(Calibrations, ScaleEachKindsSamplesToTheSampleDuration) {
     settings.minimumRounds = 1;
     settings.budget = 0s;
     settings.kinds = core::kWholeSteps;
-    const core::Sampling sampling = core::SampleComparison({.steps = steps, .clock = clock}, kN, settings);
+    const core::Sampling sampling =
+        core::SampleComparison({.steps = steps, .clock = clock}, kN, settings);
     for (const StepKind kind : core::kWholeSteps) {
         EXPECT_EQ(sampling.samples[kind].repetitions, expected.repetitions);
     }
@@ -243,7 +247,8 @@ TEST(ComparisonSampler, StopsEarlyOnceTheRatioIsKnownWellEnoughButNotBeforeTheMi
         settings.targetRelativeHalfWidth = 0.01;
         settings.budget = 1h;
         settings.minimumTime = minimumTime;
-        const core::Sampling sampling = core::SampleComparison({.steps = steps, .clock = clock}, kN, settings);
+        const core::Sampling sampling =
+            core::SampleComparison({.steps = steps, .clock = clock}, kN, settings);
         EXPECT_EQ(sampling.end, core::SamplingEnd::Settled);
         EXPECT_GE(sampling.elapsed, minimumTime);
         EXPECT_GE(sampling.rounds, settings.minimumRounds);
@@ -251,8 +256,8 @@ TEST(ComparisonSampler, StopsEarlyOnceTheRatioIsKnownWellEnoughButNotBeforeTheMi
         EXPECT_EQ(sampling.rounds % core::kBatches, 0);
         const auto batchOfRounds =
             static_cast<int>(core::kAllStepKinds.size()) * settings.sampleDuration * core::kBatches;
-        EXPECT_LT(sampling.elapsed, std::max<std::chrono::nanoseconds>(minimumTime, 250ms) +
-                                        batchOfRounds);
+        EXPECT_LT(sampling.elapsed,
+                  std::max<std::chrono::nanoseconds>(minimumTime, 250ms) + batchOfRounds);
     }
 }
 
@@ -266,16 +271,16 @@ TEST(ComparisonSampler, DoesNotStopEarlyWhileTheRatioIsTooUncertain) {
     });
     core::SamplerSettings settings = Quick();
     settings.targetRelativeHalfWidth = 0.01;
-    const core::Sampling sampling = core::SampleComparison({.steps = steps, .clock = clock}, kN, settings);
+    const core::Sampling sampling =
+        core::SampleComparison({.steps = steps, .clock = clock}, kN, settings);
     EXPECT_EQ(sampling.end, core::SamplingEnd::BudgetSpent);
 }
 
 TEST(ComparisonSampler, HonoursAStopAtTheNextSampleAndKeepsOnlyCompleteRounds) {
     Fixture complete;
     const core::Sampling whole = complete.Sample(Quick());
-    const int firstRoundCall =
-        static_cast<int>(complete.steps.calls.size()) -
-        static_cast<int>(core::kAllStepKinds.size()) * whole.rounds;
+    const int firstRoundCall = static_cast<int>(complete.steps.calls.size()) -
+                               static_cast<int>(core::kAllStepKinds.size()) * whole.rounds;
     // Stops in calibration, in the third round's second sample, and just after a round ends.
     for (const int stopAt : {2, firstRoundCall + 11, firstRoundCall + 15}) {
         Fixture fixture;

@@ -18,9 +18,8 @@ core::ComparisonSummary AtThousand() {
     summary.minimumRounds = 20;
     summary.end = core::SamplingEnd::BudgetSpent;
     summary.kinds.values = {Kind(2468.25, 2460.0, 2475.5, 0.0123),
-                            Kind(1234.5, 1230.0, 1240.0, 0.0234),
-                            Kind(8.25, 8.2, 8.3, 0.0345), Kind(2400.0, 2390.0, 2410.0, 0.01),
-                            Kind(1200.0, 1195.0, 1205.0, 0.01)};
+                            Kind(1234.5, 1230.0, 1240.0, 0.0234), Kind(8.25, 8.2, 8.3, 0.0345),
+                            Kind(2400.0, 2390.0, 2410.0, 0.01), Kind(1200.0, 1195.0, 1205.0, 0.01)};
     summary.stepRatio = {2468.25 / 1234.5, {1.98, 2.02}};
     summary.bareRatio = {2.0, {1.99, 2.01}};
     return summary;

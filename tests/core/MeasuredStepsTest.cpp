@@ -20,8 +20,7 @@ TEST(KnownFactorial, IsTheComputedFactorialForEveryNARunTakes) {
 }
 
 TEST(MeasuredSteps, TimesEachKindOverTheGivenRepetitionsWithTheGivenClock) {
-    FakeClock clock(
-        {1s, 1s + 7ms, 2s, 2s + 3ms, 3s, 3s + 1ms, 4s, 4s + 5ms, 5s, 5s + 2ms});
+    FakeClock clock({1s, 1s + 7ms, 2s, 2s + 3ms, 3s, 3s + 1ms, 4s, 4s + 5ms, 5s, 5s + 2ms});
     core::MeasuredSteps steps(clock);
     EXPECT_EQ(steps.Time(core::StepKind::Recursive, 13, 50), 7ms);
     EXPECT_EQ(steps.Time(core::StepKind::Iterative, 13, 50), 3ms);

@@ -52,7 +52,7 @@ TEST_P(Pooling, AgreesWithStatsmodels) {
         runs.push_back(RunAt(13, expected.ratios[run], expected.standardErrors[run]));
     }
     runs.push_back(RunAt(1000, 2.4, 0.01));  // another n: left out
-    runs.push_back(WithoutRatio(13));      // no ratio: left out
+    runs.push_back(WithoutRatio(13));        // no ratio: left out
     const auto pooled = core::PoolRuns(runs, 13);
     ASSERT_TRUE(pooled);
     EXPECT_EQ(pooled->runs, static_cast<int>(expected.ratios.size()));
@@ -128,14 +128,12 @@ TEST(RunsSentences, PoolTheRunsAtTheNAndSayPlainlyWhereTheyDisagree) {
 
 TEST(RunsCells, ListEveryRunWithItsRatioAndWhetherItWasStopped) {
     const std::vector<core::RunRecord> runs{RunAt(13, 1.9, 0.0), WithoutRatio(20000)};
-    EXPECT_EQ(core::RunsCells(runs),
-              (core::TableCells{{"beh", "čas", "n", "kolá", "pomer (×)",
-                                 "95\u00A0% interval od (×)", "95\u00A0% interval do (×)",
-                                 "meranie"},
-                                {"1", "10:00:00", "13", "60", "1,900", "1,900", "1,900",
-                                 "dokončené"},
-                                {"2", "10:00:00", "20\u00A0000", "60", "–", "–", "–",
-                                 "zastavené"}}));
+    EXPECT_EQ(
+        core::RunsCells(runs),
+        (core::TableCells{{"beh", "čas", "n", "kolá", "pomer (×)", "95\u00A0% interval od (×)",
+                           "95\u00A0% interval do (×)", "meranie"},
+                          {"1", "10:00:00", "13", "60", "1,900", "1,900", "1,900", "dokončené"},
+                          {"2", "10:00:00", "20\u00A0000", "60", "–", "–", "–", "zastavené"}}));
 }
 
 }  // namespace

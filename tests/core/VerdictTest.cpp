@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Case{"iterative faster", [](auto&) {}, {kFaster, kBare}},
         Case{"recursive faster",
-             [](core::ComparisonSummary& s) { s.stepRatio = {0.5, {0.4, 0.63}}; },
+             [](core::ComparisonSummary& s) {
+                 s.stepRatio = {0.5, {0.4, 0.63}};
+             },
              {Nb("Pri n~=~13 je rekurzívna verzia 2,00× (95~% interval 1,59–2,50×) rýchlejšia "
                  "ako nerekurzívna (60~kôl meraní)."),
               Nb("Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; "
@@ -88,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
               Nb("Cieľ ±1,0~% sa nedosiahol: interval pomeru siaha ±23~% okolo neho; dlhšie "
                  "alebo pokojnejšie meranie ho zúži.")}},
         Case{"practically equal though above 1: decided on the unrounded ends",
-             [](core::ComparisonSummary& s) { s.stepRatio = {1.008, {1.002, 1.014}}; },
+             [](core::ComparisonSummary& s) {
+                 s.stepRatio = {1.008, {1.002, 1.014}};
+             },
              {Nb("Pri n~=~13 sú obe verzie prakticky rovnako rýchle: čas rekurzívnej delený "
                  "časom nerekurzívnej je 1,008× (95~% interval 1,002–1,014×), celý v pásme "
                  "0,98–1,02× (60~kôl meraní)."),
@@ -150,12 +154,12 @@ TEST_P(TooFewRounds, GiveNoFigure) {
     summary.rounds = GetParam();
     summary.end = core::SamplingEnd::Stopped;
     const char* rounds = GetParam() == 1 ? "1~kole" : (GetParam() == 0 ? "0~kolách" : "19~kolách");
-    EXPECT_EQ(core::VerdictSentences(summary),
-              std::vector<std::string>{Nb(std::string("Meranie pri n~=~13 bolo zastavené po ") +
-                                          rounds +
-                                          " (v každom jedno meranie každého druhu); verdikt "
-                                          "potrebuje aspoň 20~kôl, preto neuvádza pomer, čas ani "
-                                          "interval.")});
+    EXPECT_EQ(
+        core::VerdictSentences(summary),
+        std::vector<std::string>{Nb(std::string("Meranie pri n~=~13 bolo zastavené po ") + rounds +
+                                    " (v každom jedno meranie každého druhu); verdikt "
+                                    "potrebuje aspoň 20~kôl, preto neuvádza pomer, čas ani "
+                                    "interval.")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TooFewRounds, testing::Values(0, 1, 19));

@@ -22,10 +22,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // Long enough for any test to stop it first.
-constexpr core::SamplerSettings kEndless{.budget = 1h,
-                                         .minimumRounds = 1'000'000,
-                                         .minimumTime = 0ms,
-                                         .sampleDuration = 1ms};
+constexpr core::SamplerSettings kEndless{
+    .budget = 1h, .minimumRounds = 1'000'000, .minimumTime = 0ms, .sampleDuration = 1ms};
 // The verdict's minimum of rounds, and no more.
 constexpr core::SamplerSettings kShort{
     .budget = 0ms, .minimumTime = 0ms, .sampleDuration = 1ms, .targetRelativeHalfWidth = 0.0};
@@ -163,8 +161,8 @@ TEST_F(Comparison, KeepsTheRunsSideBySideAndMarksAVerdictForAnotherN) {
         << window.accessibleDescription().toStdString();
 
     window.findChild<QSpinBox*>()->setValue(1000);
-    EXPECT_TRUE(window.accessibleDescription().startsWith(
-        QString::fromUtf8("Tento verdikt platí pre n\u00A0=\u00A013, nie pre n\u00A0=\u00A01\u00A0000")))
+    EXPECT_TRUE(window.accessibleDescription().startsWith(QString::fromUtf8(
+        "Tento verdikt platí pre n\u00A0=\u00A013, nie pre n\u00A0=\u00A01\u00A0000")))
         << window.accessibleDescription().toStdString();
     window.findChild<QSpinBox*>()->setValue(13);
     EXPECT_TRUE(window.accessibleDescription().startsWith(QString::fromUtf8("Pri n")));
