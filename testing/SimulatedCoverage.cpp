@@ -1,0 +1,67 @@
+#include "testing/SimulatedCoverage.h"
+
+#include <stop_token>
+#include <vector>
+
+#include "core/ComparisonSampler.h"
+#include "core/ComparisonSummary.h"
+#include "core/Decision.h"
+#include "core/Median.h"
+
+namespace {
+
+using core::StepKind;
+
+// Per repetition, about as the program's steps at a small n relate: the iterative step 10 ns,
+// the empty step a little less, the bare loop a fraction of the bare recursion.
+core::PerKind<double> TrueNanoseconds(double stepRatio) {
+    core::PerKind<double> truth;
+    truth[StepKind::Iterative] = 10.0;
+    truth[StepKind::Recursive] = 10.0 * stepRatio;
+    truth[StepKind::Empty] = 8.0;
+    truth[StepKind::BareLoop] = 3.0;
+    truth[StepKind::BareRecursion] = 3.0 * kTrueBareRatio;
+    return truth;
+}
+
+bool Holds(const core::Interval& interval, double value) {
+    return interval.low <= value && value <= interval.high;
+}
+
+}  // namespace
+
+CoverageTally SimulateComparisons(const MachineEffects& effects, double trueStepRatio, int runs,
+                                  std::uint64_t seed) {
+    const core::PerKind<double> truth = TrueNanoseconds(trueStepRatio);
+    core::SplitMix64 seeds(seed);
+    CoverageTally tally;
+    std::vector<double> halfWidths;
+    double seconds = 0.0;
+    for (int run = 0; run < runs; ++run) {
+        core::SamplerSettings settings;
+        settings.seed = seeds();
+        ManualClock clock;
+        SimulatedMachine machine(clock, effects, truth, seeds());
+        const core::Instruments instruments{.steps = machine,
+                                            .clock = clock,
+                                            .stop = std::stop_token(),
+                                            .disturbances = nullptr,
+                                            .progress = {}};
+        const core::Sampling sampling = core::SampleComparison(instruments, 13, settings);
+        const core::ComparisonSummary summary = core::Summarize(sampling, settings);
+
+        const core::Estimate& ratio = summary.stepRatio;
+        ++tally.runs;
+        tally.stepRatioCovered += Holds(ratio.interval, trueStepRatio) ? 1 : 0;
+        tally.bareRatioCovered += Holds(summary.bareRatio.interval, kTrueBareRatio) ? 1 : 0;
+        const core::Decision decision = core::Decide(ratio);
+        tally.iterativeFaster += decision == core::Decision::IterativeFaster ? 1 : 0;
+        tally.recursiveFaster += decision == core::Decision::RecursiveFaster ? 1 : 0;
+        tally.settledEarly += summary.end == core::SamplingEnd::Settled ? 1 : 0;
+        halfWidths.push_back((ratio.interval.high - ratio.interval.low) / 2.0 / ratio.value);
+        seconds += summary.seconds;
+    }
+    tally.medianRelativeHalfWidth = core::Median(halfWidths);
+    tally.meanSeconds = seconds / runs;
+    return tally;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+#include "core/SplitMix64.h"
+#include "core/StepKind.h"
+#include "core/StepSource.h"
+#include "testing/FakeSteps.h"
+
+// What a simulated machine does to the samples it times, besides their true cost. Each effect
+// is off at its default. The kinds' own noise multiplies a sample; the machine's speed, its
+// states and its interruptions act in the machine's time, so that they fall on whichever kind
+// is running then, as they do on a real machine.
+struct MachineEffects {
+    std::string_view name;
+    // Standard deviation of a sample's log time, each kind on its own.
+    double noise = 0.0;
+    // Each kind's log noise follows its own AR(1) series with this coefficient, one step a
+    // sample of that kind; 0 is independent noise.
+    double autocorrelation = 0.0;
+    // This share of samples is slowed by a factor drawn uniformly from the range.
+    double outlierShare = 0.0;
+    double outlierLeast = 1.5;
+    double outlierMost = 3.0;
+    // Interruptions by other work, arriving at this rate in the machine's time (Poisson), each
+    // lasting a uniform time in the range; they lengthen the sample running when they fall.
+    double interruptionsPerSecond = 0.0;
+    std::chrono::nanoseconds interruptionShortest = std::chrono::milliseconds(1);
+    std::chrono::nanoseconds interruptionLongest = std::chrono::milliseconds(5);
+    // A slowness shared by every kind, 1 + driftAmplitude * sin(2 pi t / driftPeriod + phase),
+    // the phase drawn per machine.
+    double driftAmplitude = 0.0;
+    std::chrono::nanoseconds driftPeriod = std::chrono::seconds(2);
+    // A slow state, this many times slower, taking turns with the normal one; each state lasts
+    // a uniform time in the range. 1 is no slow state.
+    double slowState = 1.0;
+    std::chrono::nanoseconds stateShortest = std::chrono::milliseconds(500);
+    std::chrono::nanoseconds stateLongest = std::chrono::seconds(2);
+};
+
+// Machines as busy as a comparison may meet: each effect alone on a little noise of its own
+// (with none at all a ratio would never vary), and all of them at once.
+inline constexpr std::array kMachineCases{
+    MachineEffects{.name = "quiet", .noise = 0.01},
+    MachineEffects{.name = "noisy", .noise = 0.05, .outlierShare = 0.02},
+    MachineEffects{.name = "autocorrelated", .noise = 0.03, .autocorrelation = 0.4},
+    MachineEffects{.name = "interrupted", .noise = 0.01, .interruptionsPerSecond = 3.0},
+    MachineEffects{.name = "drifting", .noise = 0.01, .driftAmplitude = 0.1},
+    MachineEffects{.name = "two_speeds", .noise = 0.01, .slowState = 1.5},
+    MachineEffects{.name = "everything",
+                   .noise = 0.03,
+                   .autocorrelation = 0.4,
+                   .outlierShare = 0.02,
+                   .interruptionsPerSecond = 3.0,
+                   .driftAmplitude = 0.1,
+                   .slowState = 1.5},
+};
+
+// The case of that name from kMachineCases; throws for an unknown name.
+const MachineEffects& MachineCase(std::string_view name);
+
+// Steps whose samples cost their kind's true time per repetition, disturbed by the machine's
+// effects, and take no real time: each moves the clock on by what it lasted. The same seed
+// gives the same samples on every platform: its draws are SplitMix64's, its normal ones its own
+// Box-Muller.
+class SimulatedMachine final : public core::StepSource {
+public:
+    SimulatedMachine(ManualClock& clock, const MachineEffects& effects,
+                     const core::PerKind<double>& nanosecondsPerRepetition, std::uint64_t seed);
+
+    std::chrono::nanoseconds Time(core::StepKind kind, std::int32_t n, int repetitions) override;
+
+private:
+    double Uniform();
+    double Uniform(double least, double most);
+    double Normal();
+    double WaitForNext(double perSecond);
+    // How many times slower than the truth the machine runs at time t (nanoseconds).
+    double Slowness(double t) const;
+    // Brings the speed states up to time t.
+    void SwitchStatesUntil(double t);
+
+    ManualClock& clock_;
+    MachineEffects effects_;
+    core::PerKind<double> nanosecondsPerRepetition_;
+    core::SplitMix64 engine_;
+    core::PerKind<double> logNoise_;
+    double driftPhase_;
+    bool slow_;
+    double nextSwitch_;
+    double nextInterruption_;
+};

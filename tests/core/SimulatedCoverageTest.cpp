@@ -1,0 +1,55 @@
+// The comparison's sampler, summary and decision together, on simulated machines that know the
+// true ratio: the busiest machines, loose bounds. The full table, against the goals, is
+// core_bench's SimulatedCoverage.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "testing/SimulatedCoverage.h"
+
+namespace {
+
+// Enough runs that the bounds below part a sound method from one whose intervals are too
+// narrow (intervals that take neighbouring, correlated rounds as independent held the truth
+// in 82 % of runs on the autocorrelated machine, the sound ones in about 92 %); a fraction of
+// a second in the debug build.
+constexpr int kRuns = 200;
+constexpr std::uint64_t kSeed = 0xc0de'5eed'0000'0001;
+
+constexpr double kLeastCoverage = 0.85;
+constexpr double kMostFalseDifferences = 0.15;
+constexpr double kLeastFoundDifferences = 0.6;
+
+std::string MachineName(const testing::TestParamInfo<std::string_view>& info) {
+    return std::string(info.param);
+}
+
+class EqualMethods : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(EqualMethods, IntervalsHoldTheTruthAndRarelyCallThemDifferent) {
+    const CoverageTally tally = SimulateComparisons(MachineCase(GetParam()), 1.0, kRuns, kSeed);
+    EXPECT_GE(tally.Share(tally.stepRatioCovered), kLeastCoverage);
+    EXPECT_GE(tally.Share(tally.bareRatioCovered), kLeastCoverage);
+    EXPECT_LE(tally.Share(tally.iterativeFaster + tally.recursiveFaster), kMostFalseDifferences);
+}
+
+class ThreePercentSlowerRecursion : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(ThreePercentSlowerRecursion, IsMostlyFoundAndNeverReversed) {
+    const CoverageTally tally = SimulateComparisons(MachineCase(GetParam()), 1.03, kRuns, kSeed);
+    EXPECT_GE(tally.Share(tally.stepRatioCovered), kLeastCoverage);
+    EXPECT_GE(tally.Share(tally.iterativeFaster), kLeastFoundDifferences);
+    EXPECT_EQ(tally.recursiveFaster, 0);
+}
+
+// Those on which a comparison seldom settles early, and the one whose speed jumps.
+constexpr std::string_view kBusyMachines[] = {"noisy", "autocorrelated", "two_speeds",
+                                              "everything"};
+
+INSTANTIATE_TEST_SUITE_P(Busy, EqualMethods, testing::ValuesIn(kBusyMachines), MachineName);
+INSTANTIATE_TEST_SUITE_P(Busy, ThreePercentSlowerRecursion, testing::ValuesIn(kBusyMachines),
+                         MachineName);
+
+}  // namespace
