@@ -24,8 +24,8 @@ struct SamplerSettings {
     // Every kind's samples are calibrated to last about this long, so that an interruption by
     // other work is as likely to hit one kind as another, and a stop is honoured soon.
     std::chrono::nanoseconds sampleDuration = std::chrono::milliseconds(5);
-    // Stop early once the 95 % interval of the whole steps' ratio is within +-this share of
-    // it; 0 never stops early.
+    // Stop early when, at the first whole batches after minimumTime, the 95 % interval of
+    // the whole steps' ratio is within +-this share of it; 0 never stops early.
     double targetRelativeHalfWidth = 0.01;
     std::span<const StepKind> kinds = kAllStepKinds;
     std::uint64_t seed = 0x5a3d'1e5e'ed00'0016;
