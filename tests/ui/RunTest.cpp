@@ -130,12 +130,12 @@ class PressesMarked : public ShownMainWindow, public testing::WithParamInterface
 // that runs nothing, refused in the error box, must leave the marks alone.
 TEST_P(PressesMarked, OnlyWhenTheyRunTheMethod) {
     form.LabeledEdit1->UpdateUtf8Text(GetParam().typed);
-    const std::uint64_t before = form.RunMarks().Mark();
+    const std::uint64_t before = form.RunMarks().RunCounter();
 
     QTest::mouseClick(form.findChild<TButton*>(GetParam().button), Qt::LeftButton);
 
     // A run is marked as it begins and as it ends.
-    EXPECT_EQ(form.RunMarks().Mark() - before, GetParam().runs ? 2u : 0u);
+    EXPECT_EQ(form.RunMarks().RunCounter() - before, GetParam().runs ? 2u : 0u);
     EXPECT_EQ(RecordingApplication::Instance().received.empty(), GetParam().runs);
 }
 
