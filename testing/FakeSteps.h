@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "comparison/StepSource.h"
 #include "core/Clock.h"
-#include "core/StepSource.h"
 
 // A clock that stands still until told to move on.
 class ManualClock final : public core::Clock {

@@ -3,10 +3,10 @@
 #include <stop_token>
 #include <vector>
 
-#include "core/ComparisonSampler.h"
-#include "core/ComparisonSummary.h"
-#include "core/Decision.h"
-#include "core/Median.h"
+#include "comparison/ComparisonSampler.h"
+#include "comparison/ComparisonSummary.h"
+#include "comparison/Decision.h"
+#include "stats/Median.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/SplitMix64.h"
-#include "core/StepKind.h"
-#include "core/StepSource.h"
+#include "comparison/StepKind.h"
+#include "comparison/StepSource.h"
+#include "stats/SplitMix64.h"
 #include "testing/FakeSteps.h"
 
 // What a simulated machine does to the samples it times, besides their true cost. Each effect

@@ -15,20 +15,20 @@
 #include <QTime>
 #include <QVBoxLayout>
 
-#include "core/ComparisonTable.h"
-#include "core/CostTable.h"
-#include "core/FigureWords.h"
+#include "chart/NValuesToChart.h"
+#include "comparison/ComparisonTable.h"
+#include "comparison/CostTable.h"
+#include "comparison/FigureWords.h"
+#include "comparison/MeasuredSteps.h"
+#include "comparison/Verdict.h"
 #include "core/LargestN.h"
-#include "core/MeasuredSteps.h"
-#include "core/NValuesToChart.h"
 #include "core/SlovakNumber.h"
 #include "core/SteadyClock.h"
 #include "core/ThreadStack.h"
-#include "core/Verdict.h"
 #include "platform/ExceptionReport.h"
 #include "ui/FiguresTable.h"
-#include "ui/SaveAsPng.h"
-#include "ui/TimingChart.h"
+#include "ui/chart/SaveAsPng.h"
+#include "ui/chart/TimingChart.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <optional>
 #include <vector>
 
-#include "core/ComparisonSampler.h"
-#include "core/ComparisonSummary.h"
-#include "core/CostAgainstN.h"
-#include "core/Disturbances.h"
-#include "core/RunHistory.h"
-#include "core/TimingPoint.h"
+#include "comparison/ComparisonSampler.h"
+#include "comparison/ComparisonSummary.h"
+#include "comparison/CostAgainstN.h"
+#include "comparison/Disturbances.h"
+#include "comparison/KindTimingPoint.h"
+#include "comparison/RunHistory.h"
 #include "ui/MeasuringThread.h"
 
 class FiguresTable;

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "core/Disturbances.h"
+#include "comparison/Disturbances.h"
 #include "core/SteadyClock.h"
 #include "platform/TButton.h"
 #include "platform/TForm.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "core/NValuesToChart.h"
+#include "chart/NValuesToChart.h"
 #include "tests/ui/ShownMainWindow.h"
 #include "ui/ComparisonWindow.h"
-#include "ui/TimingChart.h"
+#include "ui/chart/TimingChart.h"
 
 namespace {
 

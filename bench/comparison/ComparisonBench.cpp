@@ -1,0 +1,175 @@
+// The comparison measured for real through the buttons' own timed run: its figures beside the
+// bare methods as Google Benchmark times them, and its ratio beside the one the main window's
+// exact times give when the two buttons are pressed in turn; whether its intervals hold from
+// run to run. Also counts heap allocations inside the samples, which must be none.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "bench/support/BareMethod.h"
+#include "bench/support/CountingClock.h"
+#include "comparison/ComparisonSampler.h"
+#include "comparison/ComparisonSummary.h"
+#include "comparison/MeasuredSteps.h"
+#include "comparison/RunHistory.h"
+#include "core/Factorial.h"
+#include "core/SteadyClock.h"
+#include "core/TimedRun.h"
+#include "stats/Median.h"
+
+namespace {
+
+using core::StepKind;
+
+// The program's steps, noting the heap allocations made between each sample's two clock
+// readings (inside its timed loop), and the longest span from the start of one sample to the
+// start of the next: the sampler looks at a stop request just before each sample, so a stop
+// waits at most that long.
+class NotingSteps final : public core::StepSource {
+public:
+    std::chrono::nanoseconds Time(StepKind kind, std::int32_t n, int repetitions) override {
+        const auto start = std::chrono::steady_clock::now();
+        if (samples > 0) longestBetweenStarts = std::max(longestBetweenStarts, start - lastStart_);
+        lastStart_ = start;
+        ++samples;
+        const std::chrono::nanoseconds duration = steps_.Time(kind, n, repetitions);
+        allocations += clock_.AllocationsInLastSpan();
+        return duration;
+    }
+
+    std::uint64_t allocations = 0;
+    int samples = 0;
+    std::chrono::steady_clock::duration longestBetweenStarts{};
+
+private:
+    std::chrono::steady_clock::time_point lastStart_;
+    CountingClock clock_;
+    core::MeasuredSteps steps_{clock_};
+};
+
+// The recursive run's exact time over the iterative one's, each a button's 100000 repetitions,
+// pressed in turn as a user would; the median of each, so that one disturbed run does not count.
+double RatioOfRunsInTurn(std::int32_t n, int pairs) {
+    core::MeasuredSteps steps(core::kSteadyClock);
+    std::vector<double> recursive;
+    std::vector<double> iterative;
+    for (int pair = 0; pair < pairs; ++pair) {
+        recursive.push_back(static_cast<double>(
+            steps.Time(StepKind::Recursive, n, core::kTimedRunRepetitions).count()));
+        iterative.push_back(static_cast<double>(
+            steps.Time(StepKind::Iterative, n, core::kTimedRunRepetitions).count()));
+    }
+    return core::Median(recursive) / core::Median(iterative);
+}
+
+double HalfWidthPercent(const core::Estimate& ratio) {
+    return (ratio.interval.high - ratio.interval.low) / (2.0 * ratio.value) * 100.0;
+}
+
+const char* EndName(core::SamplingEnd end) {
+    switch (end) {
+        case core::SamplingEnd::BudgetSpent:
+            return "budget spent";
+        case core::SamplingEnd::Settled:
+            return "settled early";
+        case core::SamplingEnd::Stopped:
+            return "stopped";
+    }
+    return "";
+}
+
+// One whole comparison with the window's settings (3 s, early stop at +-1 %).
+void Comparison(benchmark::State& state) {
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    const core::SamplerSettings settings;
+    NotingSteps steps;
+    core::Sampling sampling;
+    for (auto _ : state) {
+        sampling =
+            core::SampleComparison({.steps = steps, .clock = core::kSteadyClock}, n, settings);
+    }
+    const auto summarizing = std::chrono::steady_clock::now();
+    const core::ComparisonSummary summary = core::Summarize(sampling, settings);
+    const std::chrono::duration<double, std::milli> summarized =
+        std::chrono::steady_clock::now() - summarizing;
+
+    const double inTurn = RatioOfRunsInTurn(n, 11);
+    double spread = 0.0;
+    for (const core::KindSummary& kind : summary.kinds.values) {
+        spread = std::max(spread, kind.spread);
+    }
+    state.counters["recursive_step_ns"] = summary.kinds[StepKind::Recursive].nanoseconds.value;
+    state.counters["iterative_step_ns"] = summary.kinds[StepKind::Iterative].nanoseconds.value;
+    state.counters["empty_step_ns"] = summary.kinds[StepKind::Empty].nanoseconds.value;
+    state.counters["bare_recursion_ns"] = summary.kinds[StepKind::BareRecursion].nanoseconds.value;
+    state.counters["bare_loop_ns"] = summary.kinds[StepKind::BareLoop].nanoseconds.value;
+    state.counters["gbench_recursion_ns"] =
+        BareNanosecondsPerCall<RecursiveFactorial>(n, core::kTimedRunRepetitions);
+    state.counters["gbench_loop_ns"] =
+        BareNanosecondsPerCall<IterativeFactorial>(n, core::kTimedRunRepetitions);
+    state.counters["ratio"] = summary.stepRatio.value;
+    state.counters["ratio_half_width_pct"] = HalfWidthPercent(summary.stepRatio);
+    state.counters["bare_ratio"] = summary.bareRatio.value;
+    state.counters["ratio_in_turn"] = inTurn;
+    state.counters["ratio_gap_pct"] = (summary.stepRatio.value / inTurn - 1.0) * 100.0;
+    state.counters["rounds"] = summary.rounds;
+    state.counters["seconds"] = summary.seconds;
+    state.counters["max_spread_pct"] = spread * 100.0;
+    state.counters["summary_ms"] = summarized.count();
+    state.counters["stop_wait_max_ms"] =
+        std::chrono::duration<double, std::milli>(steps.longestBetweenStarts).count();
+    state.counters["allocs_in_samples"] = static_cast<double>(steps.allocations);
+    state.SetLabel(EndName(sampling.end));
+    if (steps.allocations != 0) state.SkipWithError("a sample allocated on the heap");
+}
+
+BENCHMARK(Comparison)->Arg(13)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Whether the intervals hold from run to run: the window's comparison at n = 13 again and
+// again, as a user presses Merať, and how its ratios spread between the runs against the
+// half-widths the runs state; and how many pairs of runs have intervals that do not overlap
+// (for honest 95 % intervals of one truth, a few per cent of pairs at most).
+void RunsInARow(benchmark::State& state) {
+    const auto runs = static_cast<int>(state.range(0));
+    const core::SamplerSettings settings;
+    std::vector<core::RunRecord> records;
+    for (auto _ : state) {
+        for (int run = 0; run < runs; ++run) {
+            core::MeasuredSteps steps(core::kSteadyClock);
+            const core::Sampling sampling =
+                core::SampleComparison({.steps = steps, .clock = core::kSteadyClock}, 13, settings);
+            records.push_back(core::RecordOf(core::Summarize(sampling, settings), ""));
+        }
+    }
+    std::vector<double> logRatios;
+    std::vector<double> halfWidths;
+    for (const core::RunRecord& record : records) {
+        logRatios.push_back(record.logRatio.estimate.value);
+        halfWidths.push_back(HalfWidthPercent(record.Ratio()));
+    }
+    const double mean =
+        std::accumulate(logRatios.begin(), logRatios.end(), 0.0) / static_cast<double>(runs);
+    double squares = 0.0;
+    for (const double value : logRatios) squares += (value - mean) * (value - mean);
+    const auto pairs = static_cast<double>(runs * (runs - 1) / 2);
+    const auto apart = static_cast<double>(core::DisagreeingRuns(records, 13).size());
+    state.counters["runs"] = runs;
+    state.counters["ratio_sd_between_runs_pct"] = std::sqrt(squares / (runs - 1)) * 100.0;
+    state.counters["median_half_width_pct"] = core::Median(halfWidths);
+    state.counters["pairs_apart"] = apart;
+    state.counters["pairs_apart_pct"] = apart / pairs * 100.0;
+    if (const auto pooled = core::PoolRuns(records, 13)) {
+        state.counters["pooled_ratio"] = pooled->ratio.value;
+        state.counters["pooled_half_width_pct"] = HalfWidthPercent(pooled->ratio);
+    }
+}
+
+BENCHMARK(RunsInARow)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

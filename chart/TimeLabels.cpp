@@ -1,0 +1,70 @@
+#include "chart/TimeLabels.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/SlovakNumber.h"
+
+namespace core {
+namespace {
+
+constexpr std::array<TimeUnit, 3> kUnits = {TimeUnit{"ns", 1}, TimeUnit{"\u00B5s", 1e3},
+                                            TimeUnit{"ms", 1e6}};
+
+// SlovakNumber's most places.
+constexpr int kMostDecimals = 9;
+
+// Rounding slack for the logarithm of a value exact in decimal, such as log10(0.001).
+constexpr double kSlack = 1e-9;
+
+}  // namespace
+
+TimeUnit TimeUnitFor(double nanoseconds) {
+    TimeUnit chosen = kUnits.front();
+    for (const TimeUnit& unit : kUnits) {
+        if (std::fabs(nanoseconds) >= unit.nanoseconds) chosen = unit;
+    }
+    return chosen;
+}
+
+std::string TimeText(double nanoseconds, TimeUnit unit, int decimals) {
+    std::string text = SlovakNumber(nanoseconds / unit.nanoseconds, decimals);
+    text += ' ';
+    text += unit.symbol;
+    return text;
+}
+
+int DecimalsFor(double value, int significant) {
+    if (value == 0 || !std::isfinite(value)) return 0;
+    const int leading = static_cast<int>(std::floor(std::log10(std::fabs(value)) + kSlack));
+    return std::clamp(significant - 1 - leading, 0, kMostDecimals);
+}
+
+std::vector<std::string> TimeTickLabels(std::span<const double> ticks, bool logarithmic) {
+    std::vector<std::string> labels;
+    if (ticks.empty()) return labels;
+    if (logarithmic) {
+        for (const double tick : ticks) {
+            const TimeUnit unit = TimeUnitFor(tick);
+            labels.push_back(TimeText(tick, unit, DecimalsFor(tick / unit.nanoseconds, 1)));
+        }
+        return labels;
+    }
+    const double largest = std::max(std::fabs(ticks.front()), std::fabs(ticks.back()));
+    const TimeUnit unit = TimeUnitFor(largest);
+    const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : largest;
+    const int decimals = DecimalsFor(step / unit.nanoseconds, 1);
+    for (const double tick : ticks) {
+        labels.push_back(TimeText(tick, unit, decimals));
+    }
+    return labels;
+}
+
+std::string PerStepText(double nanosecondsPerStep) {
+    // Past three places a slope is noise around nothing, and reads as 0,000.
+    return SlovakNumber(nanosecondsPerStep, std::clamp(DecimalsFor(nanosecondsPerStep, 1), 1, 3)) +
+           " ns na krok";
+}
+
+}  // namespace core

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "comparison/ComparisonSampler.h"
+#include "comparison/StepKind.h"
+#include "stats/BatchMeans.h"
+#include "stats/Interval.h"
+
+namespace core {
+
+// One kind of step's samples summed up, in nanoseconds per repetition.
+struct KindSummary {
+    int samples = 0;
+    int disturbed = 0;
+    // The mean of the batches' medians (in logarithms), with its interval; NaN without
+    // enough samples.
+    Estimate nanoseconds;
+    double spread = 0.0;  // core::RobustSpread, a share (0.05 is 5 %)
+
+    // What a button's run of core::kTimedRunRepetitions would show, at the estimate.
+    double MillisecondsPerRun() const;
+};
+
+struct ComparisonSummary {
+    std::int32_t n = 0;
+    int rounds = 0;
+    int minimumRounds = 0;                 // below it, no figure is stated
+    double targetRelativeHalfWidth = 0.0;  // what the sampler aimed at; 0 for none
+    SamplingEnd end = SamplingEnd::Stopped;
+    double seconds = 0.0;        // spent sampling
+    PerKind<KindSummary> kinds;  // a kind not sampled has no samples
+    // Recursive step over iterative step, round by round, in logarithms; its exponentiated
+    // form, and the same for the bare methods. NaN without enough rounds.
+    BatchEstimate logStepRatio;
+    Estimate stepRatio;
+    Estimate bareRatio;
+
+    bool Enough() const { return rounds >= minimumRounds && rounds > 0; }
+    bool Stopped() const { return end == SamplingEnd::Stopped; }
+    bool Sampled(StepKind kind) const { return kinds[kind].samples > 0; }
+};
+
+// Every figure of the comparison, from its samples: without the settings' minimum of rounds,
+// none but the counts.
+ComparisonSummary Summarize(const Sampling& sampling, const SamplerSettings& settings);
+
+}  // namespace core

@@ -1,0 +1,41 @@
+#include "comparison/ComparisonTable.h"
+
+#include "comparison/FigureWords.h"
+#include "comparison/StepKindName.h"
+#include "comparison/Verdict.h"
+#include "core/SlovakNumber.h"
+#include "core/TabSeparated.h"
+#include "core/TimedRun.h"
+
+namespace core {
+
+TableCells ComparisonCells(const ComparisonSummary& summary) {
+    const std::string perRun = "ms na " + SlovakNumber(kTimedRunRepetitions, 0) + " opakovaní";
+    const std::string confidence = ConfidenceText();
+    TableCells cells{{"druh", "n", "meraní", "čas opakovania (ns)",
+                      confidence + " interval od (ns)", confidence + " interval do (ns)", perRun,
+                      "rozptyl (%)", "meranie"}};
+    const std::string n = SlovakNumber(summary.n, 0);
+    const std::string end = summary.Stopped() ? "zastavené" : "dokončené";
+    for (const StepKind kindOfStep : kAllStepKinds) {
+        if (!summary.Sampled(kindOfStep)) continue;
+        const KindSummary& kind = summary.kinds[kindOfStep];
+        cells.push_back({std::string(StepKindName(kindOfStep)), n, SlovakNumber(kind.samples, 0),
+                         SlovakNumber(kind.nanoseconds.value, 2),
+                         SlovakNumber(kind.nanoseconds.interval.low, 2),
+                         SlovakNumber(kind.nanoseconds.interval.high, 2),
+                         SlovakNumber(kind.MillisecondsPerRun(), 3),
+                         SlovakNumber(kind.spread * 100.0, 1), end});
+    }
+    return cells;
+}
+
+std::string ComparisonTable(const ComparisonSummary& summary) {
+    std::string table = TabSeparated(ComparisonCells(summary));
+    table += '\n';
+    table += VerdictText(summary);
+    table += '\n';
+    return table;
+}
+
+}  // namespace core

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "stats/Interval.h"
+
+namespace core {
+
+// A ratio whose whole interval lies within this band is too small a difference to matter.
+inline constexpr Interval kPracticallyEqualBand{0.98, 1.02};
+
+// What a ratio of the recursion's time over the loop's lets one say.
+enum class Decision {
+    NoData,             // no interval: too few samples
+    PracticallyEqual,   // the whole interval within kPracticallyEqualBand
+    IterativeFaster,    // the interval above 1, not within the band
+    RecursiveFaster,    // the interval below 1, not within the band
+    Indistinguishable,  // the interval holds 1 and leaves the band
+};
+
+// Decided on the interval's own ends, not on their rounded figures.
+Decision Decide(const Estimate& ratio);
+
+}  // namespace core

@@ -1,0 +1,47 @@
+#include "comparison/FigureWords.h"
+
+#include <cmath>
+
+#include "core/SlovakNumber.h"
+#include "stats/Confidence.h"
+
+namespace core {
+namespace {
+
+int RatioDecimals(const Interval& interval) {
+    const auto showsAsOne = [](double value) {
+        return value != 1.0 && std::round(value * 100.0) == 100.0;
+    };
+    return showsAsOne(interval.low) || showsAsOne(interval.high) ? 3 : 2;
+}
+
+}  // namespace
+
+std::string ConfidenceText() { return SlovakNumber(kConfidenceLevel * 100.0, 0) + kNoBreak + "%"; }
+
+std::string TimesText(double ratio, const Interval& interval) {
+    return SlovakNumber(ratio, RatioDecimals(interval)) + "\u00D7";
+}
+
+std::string RatioText(const Estimate& ratio) {
+    const int decimals = RatioDecimals(ratio.interval);
+    return SlovakNumber(ratio.value, decimals) + "\u00D7 (" + ConfidenceText() + " interval " +
+           SlovakNumber(ratio.interval.low, decimals) + "\u2013" +
+           SlovakNumber(ratio.interval.high, decimals) + "\u00D7)";
+}
+
+std::string NanosecondsText(double nanoseconds) {
+    return SlovakNumber(nanoseconds, 1) + kNoBreak + "ns";
+}
+
+std::string PercentText(double share) {
+    const int decimals = share >= 0.1 ? 0 : 1;
+    return SlovakNumber(share * 100.0, decimals) + kNoBreak + "%";
+}
+
+std::string RoundsText(int rounds) {
+    const char* noun = rounds == 1 ? "kolo" : (rounds >= 2 && rounds <= 4 ? "kolá" : "kôl");
+    return SlovakNumber(rounds, 0) + kNoBreak + noun;
+}
+
+}  // namespace core

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "stats/Interval.h"
+
+namespace core {
+
+// The pieces of text every sentence about figures is made of, so that a figure reads the same
+// in the verdict, in the runs' comparison and in the tables. UTF-8, numbers by
+// core::SlovakNumber, a no-break space between a number and its unit.
+
+inline constexpr const char* kNoBreak = "\u00A0";
+
+// "95 %", from core::kConfidenceLevel.
+std::string ConfidenceText();
+
+// A ratio: "2,04×". Two decimals, three where two would show an end of its interval as 1,00
+// and so hide on which side of 1 it lies.
+std::string TimesText(double ratio, const Interval& interval);
+
+// "2,04× (95 % interval 1,98–2,10×)".
+std::string RatioText(const Estimate& ratio);
+
+// "20,7 ns".
+std::string NanosecondsText(double nanoseconds);
+
+// "12 %", "5,3 %": two significant digits of a share.
+std::string PercentText(double share);
+
+// "1 kolo", "3 kolá", "20 kôl".
+std::string RoundsText(int rounds);
+
+}  // namespace core

@@ -1,0 +1,33 @@
+#include "stats/RoundRatio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace core {
+
+BatchEstimate LogRatioByRounds(std::span<const double> numerator,
+                               std::span<const double> denominator) {
+    const std::size_t rounds = std::min(numerator.size(), denominator.size());
+    std::vector<double> logRatios;
+    logRatios.reserve(rounds);
+    for (std::size_t round = 0; round < rounds; ++round) {
+        logRatios.push_back(std::log(numerator[round] / denominator[round]));
+    }
+    return BatchMedians(logRatios);
+}
+
+BatchEstimate LogTimeByRounds(std::span<const double> samples) {
+    std::vector<double> logarithms;
+    logarithms.reserve(samples.size());
+    for (const double sample : samples) logarithms.push_back(std::log(sample));
+    return BatchMedians(logarithms);
+}
+
+Estimate Exponentiated(const BatchEstimate& logarithmic) {
+    const Estimate& estimate = logarithmic.estimate;
+    return {std::exp(estimate.value),
+            {std::exp(estimate.interval.low), std::exp(estimate.interval.high)}};
+}
+
+}  // namespace core

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "chart/AxisScale.h"
+
+namespace {
+
+struct Case {
+    core::AxisScale scale;
+    double value;
+    double pixel;
+};
+
+void PrintTo(const Case& tested, std::ostream* out) {
+    *out << (tested.scale.logarithmic ? "log " : "linear ") << tested.scale.lowValue << ".."
+         << tested.scale.highValue << " onto " << tested.scale.lowPixel << ".."
+         << tested.scale.highPixel << ": " << tested.value;
+}
+
+class Scales : public testing::TestWithParam<Case> {};
+
+TEST_P(Scales, PlaceAValueAndFindItAgainAtItsPixel) {
+    EXPECT_NEAR(GetParam().scale.ToPixel(GetParam().value), GetParam().pixel, 1e-9);
+    EXPECT_NEAR(GetParam().scale.ToValue(GetParam().pixel), GetParam().value,
+                1e-12 * (1 + GetParam().value));
+}
+
+constexpr core::AxisScale kAcross{0, 100, 50, 450, false};
+// Up the screen: larger values have smaller pixel rows.
+constexpr core::AxisScale kUp{0, 2000, 300, 20, false};
+constexpr core::AxisScale kDecades{1, 1000, 50, 350, true};
+constexpr core::AxisScale kDecadesUp{0.1, 1e7, 400, 0, true};
+
+INSTANTIATE_TEST_SUITE_P(Table, Scales,
+                         testing::Values(Case{kAcross, 0, 50}, Case{kAcross, 100, 450},
+                                         Case{kAcross, 25, 150}, Case{kUp, 0, 300},
+                                         Case{kUp, 2000, 20}, Case{kUp, 500, 230},
+                                         Case{kDecades, 1, 50}, Case{kDecades, 10, 150},
+                                         Case{kDecades, 1000, 350}, Case{kDecadesUp, 1, 350},
+                                         Case{kDecadesUp, 1e5, 100}, Case{kDecadesUp, 1e7, 0}));
+
+TEST(LogarithmicScale, PutsAValueWithoutALogarithmOutsideThePlotAtAFinitePixel) {
+    EXPECT_EQ(kDecades.ToPixel(0), 50 - 300);
+    EXPECT_EQ(kDecadesUp.ToPixel(-3), 400 + 400);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "chart/CostLine.h"
+
+namespace {
+
+TEST(CostLine, IsTheLeastSquaresLineOverNFromTwo) {
+    // By hand over (2, 5), (4, 9), (6, 11): mean n 4, mean time 25/3; the sum of squares about
+    // the mean n is 4 + 0 + 4 = 8 and of products (-2)(5 - 25/3) + 0 + 2(11 - 25/3) = 12, so the
+    // slope is 12 / 8 = 1.5 and the intercept 25/3 - 1.5 * 4 = 7/3. The point at n = 1 would
+    // pull the line far off if it counted.
+    const std::vector<core::TimingPoint> points = {
+        {1, 1000, {990, 1010}}, {2, 5, {4, 6}}, {4, 9, {8, 10}}, {6, 11, {10, 12}}};
+    const auto line = core::FitCostLine(points);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_DOUBLE_EQ(line->slope, 1.5);
+    EXPECT_DOUBLE_EQ(line->intercept, 7.0 / 3);
+}
+
+TEST(CostLine, KeepsItsFiguresAtTheLargestN) {
+    // Exactly 3 + 2n: n squared near 4e8 must not drown the slope.
+    std::vector<core::TimingPoint> points;
+    for (const int n : {19'000, 19'500, 20'000}) {
+        points.push_back({n, 3 + 2.0 * n, {0, 0}});
+    }
+    const auto line = core::FitCostLine(points);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_NEAR(line->slope, 2, 1e-12);
+    EXPECT_NEAR(line->intercept, 3, 1e-7);
+}
+
+TEST(CostLine, NeedsTwoDistinctNFromTwo) {
+    EXPECT_FALSE(core::FitCostLine({}).has_value());
+    const std::vector<core::TimingPoint> oneN = {
+        {1, 8, {7, 9}}, {5, 20, {19, 21}}, {5, 22, {21, 23}}};
+    EXPECT_FALSE(core::FitCostLine(oneN).has_value());
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "chart/TimeLabels.h"
+
+namespace {
+
+struct LabelCase {
+    bool logarithmic;
+    std::vector<double> ticks;
+    std::vector<std::string> labels;
+};
+
+void PrintTo(const LabelCase& tested, std::ostream* out) {
+    *out << (tested.logarithmic ? "log" : "linear") << " ticks from " << tested.ticks.front()
+         << " ns to " << tested.ticks.back() << " ns";
+}
+
+class TimeTickLabels : public testing::TestWithParam<LabelCase> {};
+
+TEST_P(TimeTickLabels, NameTheUnitInSlovakNumberFormat) {
+    EXPECT_EQ(core::TimeTickLabels(GetParam().ticks, GetParam().logarithmic), GetParam().labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TimeTickLabels,
+    testing::Values(
+        LabelCase{false, {0, 20, 40}, {"0 ns", "20 ns", "40 ns"}},
+        LabelCase{false, {0, 0.5, 1}, {"0,0 ns", "0,5 ns", "1,0 ns"}},
+        // A whole axis in the unit of its largest tick, with the places its step needs.
+        LabelCase{false,
+                  {0, 500, 1000, 1500},
+                  {"0,0 \u00B5s", "0,5 \u00B5s", "1,0 \u00B5s", "1,5 \u00B5s"}},
+        LabelCase{
+            false, {0, 0.2, 0.4, 0.6000000000000001}, {"0,0 ns", "0,2 ns", "0,4 ns", "0,6 ns"}},
+        LabelCase{false, {0, 5000, 10000}, {"0 \u00B5s", "5 \u00B5s", "10 \u00B5s"}},
+        LabelCase{false, {0, 2e6, 4e6}, {"0 ms", "2 ms", "4 ms"}},
+        LabelCase{false, {1e9, 2e9}, {"1\u00A0000 ms", "2\u00A0000 ms"}},
+        // Each tick of a logarithmic axis in its own unit.
+        LabelCase{true, {200, 500, 1000, 2000}, {"200 ns", "500 ns", "1 \u00B5s", "2 \u00B5s"}},
+        LabelCase{true,
+                  {0.1, 10, 1000, 1e5, 1e7},
+                  {"0,1 ns", "10 ns", "1 \u00B5s", "100 \u00B5s", "10 ms"}},
+        LabelCase{true, {0.02, 0.05}, {"0,02 ns", "0,05 ns"}}));
+
+TEST(TimeUnitFor, TakesTheLargestUnitOfWhichTheValueMakesOne) {
+    EXPECT_EQ(core::TimeUnitFor(0).symbol, "ns");
+    EXPECT_EQ(core::TimeUnitFor(999.9).symbol, "ns");
+    EXPECT_EQ(core::TimeUnitFor(1000).symbol, "\u00B5s");
+    EXPECT_EQ(core::TimeUnitFor(-2500).symbol, "\u00B5s");
+    EXPECT_EQ(core::TimeUnitFor(999'999).symbol, "\u00B5s");
+    EXPECT_EQ(core::TimeUnitFor(1e6).symbol, "ms");
+    EXPECT_EQ(core::TimeUnitFor(5e9).symbol, "ms");
+}
+
+TEST(PerStepText, ShowsAFigureEvenForASlopeBelowATenth) {
+    const std::vector<std::pair<double, std::string>> table = {{2.0, "2,0 ns na krok"},
+                                                               {0.94, "0,9 ns na krok"},
+                                                               {12.345, "12,3 ns na krok"},
+                                                               {0.04, "0,04 ns na krok"},
+                                                               {-0.031, "-0,03 ns na krok"},
+                                                               {0.0004, "0,000 ns na krok"},
+                                                               {1234.5, "1\u00A0234,5 ns na krok"}};
+    for (const auto& [slope, text] : table) {
+        EXPECT_EQ(core::PerStepText(slope), text) << slope;
+    }
+}
+
+}  // namespace

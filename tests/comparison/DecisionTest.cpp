@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "comparison/Decision.h"
+
+namespace {
+
+using core::Decision;
+
+struct Case {
+    double low;
+    double high;
+    Decision decision;
+};
+
+class Decisions : public testing::TestWithParam<Case> {};
+
+// Decided on the interval's own ends: 0,975 would show as 0,98 and must still leave the band.
+TEST_P(Decisions, FollowTheIntervalAlone) {
+    const Case& tested = GetParam();
+    const double middle = std::sqrt(tested.low * tested.high);
+    EXPECT_EQ(core::Decide({middle, {tested.low, tested.high}}), tested.decision)
+        << tested.low << "–" << tested.high;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Decisions,
+    testing::Values(
+        Case{1.98, 2.10, Decision::IterativeFaster}, Case{0.40, 0.62, Decision::RecursiveFaster},
+        Case{1.001, 1.06, Decision::IterativeFaster}, Case{0.99, 1.08, Decision::Indistinguishable},
+        Case{0.5, 2.0, Decision::Indistinguishable}, Case{0.99, 1.01, Decision::PracticallyEqual},
+        Case{1.005, 1.015, Decision::PracticallyEqual},  // above 1, yet too little
+        Case{0.98, 1.02, Decision::PracticallyEqual},
+        Case{0.975, 1.01, Decision::Indistinguishable},
+        Case{1.01, 1.0201, Decision::IterativeFaster}, Case{0.97, 0.995, Decision::RecursiveFaster},
+        Case{1.0, 1.0, Decision::PracticallyEqual},
+        Case{std::nan(""), std::nan(""), Decision::NoData}));
+
+}  // namespace

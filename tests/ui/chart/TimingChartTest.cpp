@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QtTest/QTest>
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+#include "ui/chart/ChartColours.h"
+#include "ui/chart/TimingChart.h"
+
+namespace {
+
+using core::StepKind;
+
+// Exactly on the lines 30 + 2n, 10 + 0.9n and 8, but for n = 1, which the line leaves out.
+void AddFigures(TimingChart& chart) {
+    chart.SetLargestN(100);
+    for (const int n : {1, 2, 25, 50, 75, 100}) {
+        const double off = n == 1 ? 50 : 0;
+        const double recursive = 30 + 2.0 * n + off;
+        const double iterative = 10 + 0.9 * n + off;
+        chart.AddPoint(StepKind::Recursive, {n, recursive, {recursive - 3, recursive + 4}});
+        chart.AddPoint(StepKind::Iterative, {n, iterative, {iterative - 1, iterative + 1}});
+        chart.AddPoint(StepKind::Empty, {n, 8 + off, {7.5 + off, 8.5 + off}});
+    }
+}
+
+std::vector<core::TimingPoint> AllPoints(const TimingChart& chart) {
+    std::vector<core::TimingPoint> all;
+    for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative, StepKind::Empty}) {
+        all.insert(all.end(), chart.Points(kind).begin(), chart.Points(kind).end());
+    }
+    return all;
+}
+
+struct Axes {
+    bool logarithmicN;
+    bool logarithmicTime;
+    QSize size;
+};
+
+void PrintTo(const Axes& axes, std::ostream* out) {
+    *out << (axes.logarithmicN ? "log" : "linear") << " n, "
+         << (axes.logarithmicTime ? "log" : "linear") << " time, " << axes.size.width() << "x"
+         << axes.size.height();
+}
+
+class ChartGeometry : public testing::TestWithParam<Axes> {
+protected:
+    void SetUp() override {
+        AddFigures(chart_);
+        chart_.SetLogarithmicN(GetParam().logarithmicN);
+        chart_.SetLogarithmicTime(GetParam().logarithmicTime);
+        // An empty size stands for the smallest the chart asks for.
+        chart_.resize(GetParam().size.isEmpty() ? chart_.minimumSizeHint() : GetParam().size);
+    }
+
+    TimingChart chart_;
+};
+
+TEST_P(ChartGeometry, PutsEveryPointAndItsIntervalInsideThePlot) {
+    const ChartLayout layout = chart_.Layout();
+    EXPECT_TRUE(QRectF(chart_.rect()).contains(layout.plot));
+    for (const core::TimingPoint& point : AllPoints(chart_)) {
+        const QPointF centre = layout.Position(point);
+        EXPECT_TRUE(layout.plot.contains(centre)) << point.n << " " << point.medianNs;
+        for (const double value : {point.intervalNs.low, point.intervalNs.high}) {
+            const double y = layout.time.scale.ToPixel(value);
+            EXPECT_GT(y, layout.plot.top()) << value;
+            EXPECT_LT(y, layout.plot.bottom()) << value;
+        }
+    }
+}
+
+// Equal differences of n, or equal ratios on a logarithmic axis, lie equally far apart; so do
+// the times; and a longer time lies higher up.
+TEST_P(ChartGeometry, SpacesThePointsAsTheirFiguresAreSpaced) {
+    const ChartLayout layout = chart_.Layout();
+    const auto at = [&](int n, double medianNs) { return layout.Position({n, medianNs, {0, 0}}); };
+    const auto [n1, n2, n3] =
+        GetParam().logarithmicN ? std::tuple{2, 20, 200} : std::tuple{25, 50, 75};
+    EXPECT_NEAR(at(n2, 1).x() - at(n1, 1).x(), at(n3, 1).x() - at(n2, 1).x(), 1e-6);
+    EXPECT_GT(at(n2, 1).x(), at(n1, 1).x());
+    const auto [t1, t2, t3] = GetParam().logarithmicTime ? std::tuple{10.0, 100.0, 1000.0}
+                                                         : std::tuple{50.0, 100.0, 150.0};
+    EXPECT_NEAR(at(1, t2).y() - at(1, t1).y(), at(1, t3).y() - at(1, t2).y(), 1e-6);
+    EXPECT_LT(at(1, t2).y(), at(1, t1).y());
+}
+
+TEST_P(ChartGeometry, KeepsTheLegendAboveThePlotAndInView) {
+    const ChartLayout layout = chart_.Layout();
+    ASSERT_EQ(layout.legend.size(), 3u);
+    for (const LegendEntry& entry : layout.legend) {
+        const QRectF whole = entry.sample.united(entry.label);
+        EXPECT_TRUE(QRectF(chart_.rect()).contains(whole)) << entry.text.toStdString();
+        EXPECT_LT(whole.bottom(), layout.timeTitle.top()) << entry.text.toStdString();
+    }
+    EXPECT_LT(layout.timeTitle.bottom(), layout.plot.top());
+}
+
+// Every label whole within the widget and clear of its neighbours and of the plot.
+TEST_P(ChartGeometry, KeepsTickLabelsApartAndInView) {
+    const ChartLayout layout = chart_.Layout();
+    for (const ChartAxis* axis : {&layout.n, &layout.time}) {
+        ASSERT_GE(axis->ticks.size(), 2u);
+        ASSERT_EQ(axis->labelAreas.size(), axis->ticks.size());
+        for (std::size_t index = 0; index < axis->labelAreas.size(); ++index) {
+            const QRectF& area = axis->labelAreas[index];
+            EXPECT_TRUE(QRectF(chart_.rect()).contains(area)) << axis->labels[index].toStdString();
+            EXPECT_FALSE(area.intersects(layout.plot)) << axis->labels[index].toStdString();
+            if (index > 0) {
+                EXPECT_FALSE(area.intersects(axis->labelAreas[index - 1]))
+                    << axis->labels[index].toStdString();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChartGeometry,
+    testing::Values(Axes{false, false, {640, 420}}, Axes{true, false, {640, 420}},
+                    Axes{false, true, {640, 420}}, Axes{true, true, {640, 420}},
+                    Axes{false, false, {1600, 1000}}, Axes{true, true, {1600, 1000}},
+                    Axes{false, false, {}}, Axes{true, true, {}}));
+
+// Figures whose round ends are the same at whatever count of ticks the font leaves room for.
+TEST(TimingChart, LabelsItsAxesWithRoundTicksInTheirUnits) {
+    TimingChart chart;
+    chart.resize(640, 420);
+    chart.SetLargestN(100);
+    chart.AddPoint(StepKind::Iterative, {50, 140, {120, 160}});
+    chart.AddPoint(StepKind::Iterative, {80, 180, {170, 200}});
+    const ChartLayout linear = chart.Layout();
+    EXPECT_EQ(linear.n.labels.front(), "0");
+    EXPECT_EQ(linear.n.labels.back(), "100");
+    EXPECT_EQ(linear.time.labels.front(), "0 ns");
+    EXPECT_EQ(linear.time.labels.back(), "200 ns");
+
+    chart.SetLogarithmicN(true);
+    chart.SetLogarithmicTime(true);
+    chart.AddPoint(StepKind::Iterative, {100, 700, {650, 800}});
+    const ChartLayout logarithmic = chart.Layout();
+    EXPECT_EQ(logarithmic.n.labels.front(), "1");
+    EXPECT_EQ(logarithmic.n.labels.back(), "100");
+    EXPECT_EQ(logarithmic.time.labels,
+              (std::vector<QString>{"100 ns", "200 ns", "500 ns", "1 \u00B5s"}));
+}
+
+TEST(TimingChart, KeepsFiniteAxesForAPointWithoutFigures) {
+    TimingChart chart;
+    chart.resize(640, 420);
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    chart.AddPoint(StepKind::Recursive, {5, kInfinity, {std::nan(""), kInfinity}});
+    chart.AddPoint(StepKind::Recursive, {10, 40, {39, 41}});
+    for (const bool logarithmic : {false, true}) {
+        chart.SetLogarithmicTime(logarithmic);
+        const ChartLayout layout = chart.Layout();
+        EXPECT_GE(layout.time.ticks.back(), 41) << logarithmic;
+        EXPECT_LE(layout.time.ticks.back(), 100) << logarithmic;
+    }
+}
+
+TEST(TimingChart, NamesEachSlopeInTheLegendOnceThereIsALine) {
+    TimingChart chart;
+    chart.AddPoint(StepKind::Recursive, {2, 34, {33, 35}});
+    ASSERT_EQ(chart.Layout().legend.size(), 1u);
+    EXPECT_EQ(chart.Layout().legend[0].text, "rekurzívna");
+
+    AddFigures(chart);
+    const ChartLayout layout = chart.Layout();
+    ASSERT_EQ(layout.legend.size(), 3u);
+    EXPECT_EQ(layout.legend[0].text, "rekurzívna: 2,0 ns na krok");
+    EXPECT_EQ(layout.legend[1].text, "nerekurzívna: 0,9 ns na krok");
+    EXPECT_EQ(layout.legend[2].text, "prázdny krok: 0,0 ns na krok");
+}
+
+TEST(TimingChart, DescribesTheRangeAndTheSlopesAsPointsArrive) {
+    TimingChart chart;
+    EXPECT_EQ(chart.accessibleName(), "Graf času podľa n");
+    EXPECT_EQ(chart.accessibleDescription(),
+              "Graf času jedného opakovania podľa n. Zatiaľ nie je nič zmerané.");
+
+    chart.AddPoint(StepKind::Empty, {1, 8.25, {8, 8.5}});
+    EXPECT_EQ(chart.accessibleDescription(),
+              "Graf času jedného opakovania podľa n pri n = 1; medián 8,25 ns.");
+
+    AddFigures(chart);
+    EXPECT_EQ(chart.accessibleDescription(),
+              "Graf času jedného opakovania podľa n od 1 do 100; mediány od 8,00 ns do 230 ns. "
+              "Sklon priamky od n = 2: rekurzívna 2,0 ns na krok, nerekurzívna 0,9 ns na krok, "
+              "prázdny krok 0,0 ns na krok.");
+
+    chart.Clear();
+    EXPECT_EQ(chart.accessibleDescription(),
+              "Graf času jedného opakovania podľa n. Zatiaľ nie je nič zmerané.");
+}
+
+TEST(TimingChart, TakesAPointAtAnNItHasInItsPlaceAndKeepsNInOrder) {
+    TimingChart chart;
+    chart.AddPoint(StepKind::Iterative, {50, 60, {59, 61}});
+    chart.AddPoint(StepKind::Iterative, {10, 20, {19, 21}});
+    chart.AddPoint(StepKind::Iterative, {50, 55, {54, 56}});
+    const auto& points = chart.Points(StepKind::Iterative);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].n, 10);
+    EXPECT_EQ(points[1].n, 50);
+    EXPECT_EQ(points[1].medianNs, 55);
+}
+
+TEST(TimingChart, TellsAPointsFiguresAtItsPlaceOnly) {
+    TimingChart chart;
+    AddFigures(chart);
+    chart.AddPoint(StepKind::Recursive, {60, 1512.3, {1498.04, 1530}});
+    chart.resize(640, 420);
+    const ChartLayout layout = chart.Layout();
+    const QPointF place = layout.Position(chart.Points(StepKind::Recursive)[4]);
+    ASSERT_EQ(chart.Points(StepKind::Recursive)[4].n, 60);
+    const QString expected =
+        "rekurzívna, n = 60\nmedián 1,51 \u00B5s\n95\u00A0% interval 1,50 \u2013 1,53 \u00B5s";
+    EXPECT_EQ(chart.ToolTipAt(place + QPointF(1, -1)), expected);
+    EXPECT_EQ(chart.ToolTipAt(place + QPointF(0, 3 * layout.markerRadius + 6)), "");
+
+    // And as the tooltip event shows it.
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    QHelpEvent help(QEvent::ToolTip, place.toPoint(), chart.mapToGlobal(place.toPoint()));
+    QCoreApplication::sendEvent(&chart, &help);
+    EXPECT_EQ(QToolTip::text(), expected);
+    QToolTip::hideText();
+}
+
+TEST(ChartColours, StandOutFromALightAndADarkBackgroundAndFromEachOther) {
+    for (const QColor& base :
+         {QColor(Qt::white), QColor(0x1e, 0x1e, 0x1e), QColor(0x35, 0x35, 0x35)}) {
+        QPalette palette;
+        palette.setColor(QPalette::Base, base);
+        std::vector<QColor> colours;
+        for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative, StepKind::Empty}) {
+            colours.push_back(SeriesColour(kind, palette));
+            EXPECT_GE(ContrastRatio(colours.back(), base), 3) << base.name().toStdString();
+        }
+        EXPECT_NE(colours[0], colours[1]);
+        EXPECT_NE(colours[1], colours[2]);
+        EXPECT_NE(colours[0], colours[2]);
+    }
+}
+
+}  // namespace

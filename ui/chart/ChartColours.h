@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+#include "comparison/StepSource.h"
+
+// The colour of a kind's points, bars and line: from the Okabe–Ito set, which stays distinct
+// for the common kinds of colour blindness, in its darker shades on a light background and its
+// lighter ones on a dark background, so that each stands out from the chart's background
+// (QPalette::Base) by at least 3 : 1.
+QColor SeriesColour(core::StepKind kind, const QPalette& palette);
+
+// WCAG's contrast ratio of two colours, from 1 to 21.
+double ContrastRatio(const QColor& first, const QColor& second);

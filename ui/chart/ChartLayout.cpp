@@ -1,0 +1,150 @@
+#include "ui/chart/ChartLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "chart/ChartTicks.h"
+#include "chart/TimeLabels.h"
+#include "core/SlovakNumber.h"
+#include "ui/chart/ChartTexts.h"
+
+namespace {
+
+struct Range {
+    double low;
+    double high;
+};
+
+Range NRange(const ChartContent& content) {
+    std::int32_t largest = std::max(content.largestN, 1);
+    for (const auto& points : content.series) {
+        for (const core::TimingPoint& point : points) {
+            largest = std::max(largest, point.n);
+        }
+    }
+    // n starts at 1; a linear axis from 0 has rounder ticks.
+    return {content.logarithmicN ? 1.0 : 0.0, static_cast<double>(largest)};
+}
+
+Range TimeRange(const ChartContent& content) {
+    // A linear axis from 0, so that heights compare as times do.
+    Range range{content.logarithmicTime ? std::numeric_limits<double>::infinity() : 0.0, 0.0};
+    for (const auto& points : content.series) {
+        for (const core::TimingPoint& point : points) {
+            for (const double value :
+                 {point.intervalNs.low, point.medianNs, point.intervalNs.high}) {
+                // No figure, rather than an axis without end.
+                if (!std::isfinite(value)) continue;
+                range.high = std::max(range.high, value);
+                // A logarithmic axis has no place for 0 or less.
+                if (value > 0) range.low = std::min(range.low, value);
+            }
+        }
+    }
+    if (range.low > range.high) return {1, 10};  // nothing above 0 yet
+    return range;
+}
+
+double WidestOf(const std::vector<QString>& labels, const QFontMetricsF& metrics) {
+    double widest = 0;
+    for (const QString& label : labels) {
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    }
+    return widest;
+}
+
+// About one interval for every `spacing` pixels of `length`, from 1 to 10.
+int IntervalsFor(double length, double spacing) {
+    return std::clamp(static_cast<int>(length / spacing), 1, 10);
+}
+
+}  // namespace
+
+QString TimeAxisTitle() { return QStringLiteral("čas jedného opakovania"); }
+QString NAxisTitle() { return QStringLiteral("n"); }
+
+ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMetricsF& metrics) {
+    ChartLayout layout;
+    const double em = metrics.height();
+    const double pad = em / 2;
+    const double gap = em / 4;
+    layout.markerRadius = em / 4;
+    layout.tickLength = em / 3;
+
+    // The legend flows in rows across the top.
+    const double sampleWidth = em * 2.5;
+    QPointF place(pad, pad);
+    for (const core::StepKind kind : core::kWholeSteps) {
+        const auto& points = content.series[core::IndexOf(kind)];
+        if (points.empty()) continue;
+        const QString text = LegendLabel(kind, points);
+        const double width = sampleWidth + gap + metrics.horizontalAdvance(text);
+        if (place.x() > pad && place.x() + width > size.width() - pad) {
+            place = QPointF(pad, place.y() + em * 1.25);
+        }
+        layout.legend.push_back(
+            {kind, QRectF(place, QSizeF(sampleWidth, em)),
+             QRectF(place.x() + sampleWidth + gap, place.y(), metrics.horizontalAdvance(text), em),
+             text});
+        place.rx() += width + em;
+    }
+    const double legendBottom = layout.legend.empty() ? pad : place.y() + em * 1.5;
+    layout.timeTitle = QRectF(pad, legendBottom, metrics.horizontalAdvance(TimeAxisTitle()), em);
+
+    // Room above the plot for the top tick label's upper half, below it for the tick labels
+    // of n and the title of n.
+    const double top = layout.timeTitle.bottom() + em * 0.75;
+    const double bottom = size.height() - pad - em - gap - em - layout.tickLength;
+
+    const Range times = TimeRange(content);
+    const int timeIntervals = IntervalsFor(bottom - top, em * 2.5);
+    layout.time.ticks = content.logarithmicTime
+                            ? core::LogarithmicTicks(times.low, times.high, timeIntervals)
+                            : core::LinearTicks(times.low, times.high, timeIntervals);
+    for (const std::string& label :
+         core::TimeTickLabels(layout.time.ticks, content.logarithmicTime)) {
+        layout.time.labels.push_back(QString::fromStdString(label));
+    }
+    const double left = pad + WidestOf(layout.time.labels, metrics) + gap + layout.tickLength;
+
+    const Range ns = NRange(content);
+    const double widestN =
+        metrics.horizontalAdvance(QString::fromStdString(core::SlovakNumber(ns.high, 0)));
+    const int nIntervals = IntervalsFor(size.width() - left - pad, widestN + em * 2);
+    layout.n.ticks = content.logarithmicN ? core::LogarithmicTicks(ns.low, ns.high, nIntervals)
+                                          : core::LinearTicks(ns.low, ns.high, nIntervals, 1);
+    for (const double tick : layout.n.ticks) {
+        layout.n.labels.push_back(QString::fromStdString(core::SlovakNumber(tick, 0)));
+    }
+    const double right = size.width() - pad - metrics.horizontalAdvance(layout.n.labels.back()) / 2;
+
+    // However small the widget, a plot of at least a pixel, so that the scales stay finite.
+    layout.plot =
+        QRectF(QPointF(left, top), QPointF(std::max(right, left + 1), std::max(bottom, top + 1)));
+    const double inset =
+        std::min({layout.markerRadius + 1, layout.plot.width() / 4, layout.plot.height() / 4});
+    const QRectF inner = layout.plot.adjusted(inset, inset, -inset, -inset);
+    layout.n.scale = {layout.n.ticks.front(), layout.n.ticks.back(), inner.left(), inner.right(),
+                      content.logarithmicN};
+    layout.time.scale = {layout.time.ticks.front(), layout.time.ticks.back(), inner.bottom(),
+                         inner.top(), content.logarithmicTime};
+
+    for (std::size_t index = 0; index < layout.time.ticks.size(); ++index) {
+        const double width = metrics.horizontalAdvance(layout.time.labels[index]);
+        const double y = layout.time.scale.ToPixel(layout.time.ticks[index]);
+        layout.time.labelAreas.emplace_back(left - layout.tickLength - gap - width, y - em / 2,
+                                            width, em);
+    }
+    for (std::size_t index = 0; index < layout.n.ticks.size(); ++index) {
+        const double width = metrics.horizontalAdvance(layout.n.labels[index]);
+        const double x = layout.n.scale.ToPixel(layout.n.ticks[index]);
+        layout.n.labelAreas.emplace_back(x - width / 2, layout.plot.bottom() + layout.tickLength,
+                                         width, em);
+    }
+
+    const double nTitleWidth = metrics.horizontalAdvance(NAxisTitle());
+    layout.nTitle = QRectF(layout.plot.center().x() - nTitleWidth / 2, size.height() - pad - em,
+                           nTitleWidth, em);
+    return layout;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "chart/TimingPoint.h"
+#include "comparison/StepKind.h"
+
+// The points of the timing chart, per whole step in StepKind's order, each by ascending n.
+using ChartSeries = std::array<std::vector<core::TimingPoint>, core::kWholeSteps.size()>;

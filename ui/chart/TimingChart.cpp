@@ -1,0 +1,283 @@
+#include "ui/chart/TimingChart.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextOption>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+#include "chart/CostLine.h"
+#include "ui/chart/ChartColours.h"
+#include "ui/chart/ChartTexts.h"
+
+namespace {
+
+const std::vector<core::TimingPoint>& Of(const ChartSeries& series, core::StepKind kind) {
+    return series[static_cast<std::size_t>(kind)];
+}
+
+// Each kind also has its own marker and line, so that it is told apart without colour.
+Qt::PenStyle LineStyle(core::StepKind kind) {
+    switch (kind) {
+        case core::StepKind::Recursive:
+            return Qt::SolidLine;
+        case core::StepKind::Iterative:
+            return Qt::DashLine;
+        case core::StepKind::Empty:
+        case core::StepKind::BareRecursion:
+        case core::StepKind::BareLoop:
+            break;
+    }
+    return Qt::DotLine;
+}
+
+void DrawMarker(QPainter& painter, core::StepKind kind, QPointF centre, double radius) {
+    switch (kind) {
+        case core::StepKind::Recursive:
+            painter.drawEllipse(centre, radius, radius);
+            return;
+        case core::StepKind::Iterative:
+            painter.drawRect(
+                QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
+            return;
+        case core::StepKind::Empty:
+        case core::StepKind::BareRecursion:
+        case core::StepKind::BareLoop:
+            break;
+    }
+    const double size = radius * 1.3;
+    painter.drawPolygon(QPolygonF({centre + QPointF(0, -size), centre + QPointF(size, size * 0.8),
+                                   centre + QPointF(-size, size * 0.8)}));
+}
+
+// The fitted line between the kind's first n from 2 and its last. Drawn through a point every
+// few pixels, so that on a logarithmic axis it bends as a straight line there does.
+QPolygonF FittedLine(const ChartLayout& layout, const std::vector<core::TimingPoint>& points) {
+    const auto line = core::FitCostLine(points);
+    if (!line) return {};
+    const auto firstFitted =
+        std::ranges::find_if(points, [](const core::TimingPoint& point) { return point.n >= 2; });
+    const double from = layout.n.scale.ToPixel(firstFitted->n);
+    const double to = layout.n.scale.ToPixel(points.back().n);
+    QPolygonF polyline;
+    constexpr double kPixelsPerStep = 3;
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / kPixelsPerStep)));
+    for (int step = 0; step <= steps; ++step) {
+        const double x = from + (to - from) * step / steps;
+        const double n = layout.n.scale.ToValue(x);
+        polyline << QPointF(x, layout.time.scale.ToPixel(line->intercept + line->slope * n));
+    }
+    return polyline;
+}
+
+// The pens of the axes, scaled with the font.
+struct Ink {
+    Ink(const QPalette& palette, const QFont& font)
+        : text(palette.color(QPalette::Text)),
+          grid(text),
+          thin(std::max(1.0, QFontMetricsF(font).height() / 16)) {
+        grid.setAlphaF(0.15f);
+    }
+
+    QColor text;
+    QColor grid;
+    double thin;
+};
+
+// Per tick: its grid line across the plot, its mark outside it and its label.
+void DrawTicks(QPainter& painter, const ChartAxis& axis, const Ink& ink, Qt::Alignment alignment,
+               const std::function<std::pair<QLineF, QLineF>(double pixel)>& lines) {
+    for (std::size_t index = 0; index < axis.ticks.size(); ++index) {
+        const auto [grid, mark] = lines(axis.scale.ToPixel(axis.ticks[index]));
+        painter.setPen(QPen(ink.grid, ink.thin));
+        painter.drawLine(grid);
+        painter.setPen(QPen(ink.text, ink.thin));
+        painter.drawLine(mark);
+        painter.drawText(axis.labelAreas[index], axis.labels[index], QTextOption(alignment));
+    }
+}
+
+void DrawAxes(QPainter& painter, const ChartLayout& layout, const Ink& ink) {
+    const QRectF& plot = layout.plot;
+    DrawTicks(painter, layout.time, ink, Qt::AlignRight | Qt::AlignVCenter, [&](double y) {
+        return std::pair{QLineF(plot.left(), y, plot.right(), y),
+                         QLineF(plot.left() - layout.tickLength, y, plot.left(), y)};
+    });
+    DrawTicks(painter, layout.n, ink, Qt::AlignHCenter | Qt::AlignTop, [&](double x) {
+        return std::pair{QLineF(x, plot.top(), x, plot.bottom()),
+                         QLineF(x, plot.bottom(), x, plot.bottom() + layout.tickLength)};
+    });
+    // The frame over the grid.
+    painter.setPen(QPen(ink.text, ink.thin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(plot);
+    painter.drawText(layout.timeTitle, Qt::AlignLeft | Qt::AlignVCenter, TimeAxisTitle());
+    painter.drawText(layout.nTitle, Qt::AlignCenter, NAxisTitle());
+}
+
+void DrawLegend(QPainter& painter, const ChartLayout& layout, const QPalette& palette,
+                const Ink& ink) {
+    for (const LegendEntry& entry : layout.legend) {
+        const QColor colour = SeriesColour(entry.kind, palette);
+        const double middle = entry.sample.center().y();
+        painter.setPen(QPen(colour, 2 * ink.thin, LineStyle(entry.kind)));
+        painter.drawLine(QLineF(entry.sample.left(), middle, entry.sample.right(), middle));
+        painter.setPen(QPen(colour, ink.thin));
+        painter.setBrush(colour);
+        DrawMarker(painter, entry.kind, entry.sample.center(), layout.markerRadius);
+        painter.setPen(ink.text);
+        painter.drawText(entry.label, Qt::AlignLeft | Qt::AlignVCenter, entry.text);
+    }
+}
+
+// A kind's fitted line, each point's interval as an error bar with caps, and its marker.
+void DrawSeries(QPainter& painter, const ChartLayout& layout, core::StepKind kind,
+                const std::vector<core::TimingPoint>& points, const QColor& colour, double thin) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colour, 2 * thin, LineStyle(kind)));
+    painter.drawPolyline(FittedLine(layout, points));
+    painter.setPen(QPen(colour, thin));
+    const double cap = layout.markerRadius;
+    for (const core::TimingPoint& point : points) {
+        const double x = layout.Position(point).x();
+        const double low = layout.time.scale.ToPixel(point.intervalNs.low);
+        const double high = layout.time.scale.ToPixel(point.intervalNs.high);
+        painter.drawLine(QLineF(x, low, x, high));
+        painter.drawLine(QLineF(x - cap, low, x + cap, low));
+        painter.drawLine(QLineF(x - cap, high, x + cap, high));
+    }
+    painter.setBrush(colour);
+    for (const core::TimingPoint& point : points) {
+        DrawMarker(painter, kind, layout.Position(point), layout.markerRadius);
+    }
+}
+
+}  // namespace
+
+TimingChart::TimingChart(QWidget* parent) : QWidget(parent) {
+    setAccessibleName(QStringLiteral("Graf času podľa n"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Changed();
+}
+
+void TimingChart::AddPoint(core::StepKind kind, const core::TimingPoint& point) {
+    auto& points = series_[static_cast<std::size_t>(kind)];
+    const auto place = std::ranges::lower_bound(points, point.n, {}, &core::TimingPoint::n);
+    if (place != points.end() && place->n == point.n) {
+        *place = point;
+    } else {
+        points.insert(place, point);
+    }
+    Changed();
+}
+
+void TimingChart::Clear() {
+    for (auto& points : series_) {
+        points.clear();
+    }
+    Changed();
+}
+
+void TimingChart::SetLargestN(std::int32_t largestN) {
+    largestN_ = largestN;
+    update();
+}
+
+void TimingChart::SetLogarithmicN(bool logarithmic) {
+    logarithmicN_ = logarithmic;
+    update();
+}
+
+void TimingChart::SetLogarithmicTime(bool logarithmic) {
+    logarithmicTime_ = logarithmic;
+    update();
+}
+
+const std::vector<core::TimingPoint>& TimingChart::Points(core::StepKind kind) const {
+    return Of(series_, kind);
+}
+
+ChartLayout TimingChart::Layout() const {
+    return LayOutChart({series_, largestN_, logarithmicN_, logarithmicTime_}, QSizeF(size()),
+                       QFontMetricsF(font()));
+}
+
+QString TimingChart::ToolTipAt(QPointF position) const {
+    const auto tip = TipAt(position);
+    return tip ? tip->text : QString();
+}
+
+std::optional<TimingChart::PointTip> TimingChart::TipAt(QPointF position) const {
+    const ChartLayout layout = Layout();
+    const double reach = layout.markerRadius + 3;
+    std::optional<PointTip> nearest;
+    double nearestDistance = reach;
+    for (const core::StepKind kind : core::kWholeSteps) {
+        for (const core::TimingPoint& point : Of(series_, kind)) {
+            const QPointF centre = layout.Position(point);
+            const double distance =
+                std::hypot(centre.x() - position.x(), centre.y() - position.y());
+            if (distance <= nearestDistance) {
+                nearestDistance = distance;
+                nearest = PointTip{PointText(kind, point), QRectF(centre - QPointF(reach, reach),
+                                                                  QSizeF(2 * reach, 2 * reach))};
+            }
+        }
+    }
+    return nearest;
+}
+
+QSize TimingChart::sizeHint() const {
+    const double em = QFontMetricsF(font()).height();
+    return QSize(static_cast<int>(em * 36), static_cast<int>(em * 22));
+}
+
+QSize TimingChart::minimumSizeHint() const {
+    const double em = QFontMetricsF(font()).height();
+    return QSize(static_cast<int>(em * 16), static_cast<int>(em * 12));
+}
+
+bool TimingChart::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (const auto tip = TipAt(help->pos())) {
+            QToolTip::showText(help->globalPos(), tip->text, this, tip->area.toAlignedRect());
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TimingChart::paintEvent(QPaintEvent* /*event*/) {
+    const ChartLayout layout = Layout();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    const Ink ink(palette(), font());
+    painter.setPen(QPen(ink.text, ink.thin));
+    if (std::ranges::all_of(series_, [](const auto& points) { return points.empty(); })) {
+        painter.drawRect(layout.plot);
+        painter.drawText(layout.plot, Qt::AlignCenter | Qt::TextWordWrap, EmptyChartText());
+        return;
+    }
+    DrawAxes(painter, layout, ink);
+    DrawLegend(painter, layout, palette(), ink);
+    painter.setClipRect(layout.plot);
+    for (const core::StepKind kind : core::kWholeSteps) {
+        DrawSeries(painter, layout, kind, Of(series_, kind), SeriesColour(kind, palette()),
+                   ink.thin);
+    }
+}
+
+void TimingChart::Changed() {
+    setAccessibleDescription(ChartDescription(series_));
+    update();
+}
