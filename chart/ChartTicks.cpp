@@ -5,25 +5,19 @@
 #include <cmath>
 #include <iterator>
 
+#include "chart/DecimalSlack.h"
+#include "core/PowerOfTen.h"
+
 namespace core {
 namespace {
 
-// Rounding slack for logarithms and quotients of values that are exact in decimal, such as
-// log10(1000) or 0.3 / 0.1, whose doubles land a hair off the whole number.
-constexpr double kSlack = 1e-9;
-
-double PowerOfTen(int exponent) {
-    double power = 1;
-    for (int step = 0; step < std::abs(exponent); ++step) {
-        power *= 10;
-    }
-    return exponent < 0 ? 1 / power : power;
-}
+constexpr double kSlack = kDecimalSlack;
 
 // mantissa * 10^exponent, correctly rounded for the small whole mantissas used here: a
 // division by an exact power of ten, so that 3 * 0.1 comes out as the double nearest 0.3.
 double Scaled(double mantissa, int exponent) {
-    return exponent < 0 ? mantissa / PowerOfTen(-exponent) : mantissa * PowerOfTen(exponent);
+    const auto power = static_cast<double>(PowerOfTen(std::abs(exponent)));
+    return exponent < 0 ? mantissa / power : mantissa * power;
 }
 
 int DecadeBelow(double value) { return static_cast<int>(std::floor(std::log10(value) + kSlack)); }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "chart/DecimalSlack.h"
 #include "core/SlovakNumber.h"
 
 namespace core {
@@ -14,9 +15,6 @@ constexpr std::array<TimeUnit, 3> kUnits = {TimeUnit{"ns", 1}, TimeUnit{"\u00B5s
 
 // SlovakNumber's most places.
 constexpr int kMostDecimals = 9;
-
-// Rounding slack for the logarithm of a value exact in decimal, such as log10(0.001).
-constexpr double kSlack = 1e-9;
 
 }  // namespace
 
@@ -37,7 +35,7 @@ std::string TimeText(double nanoseconds, TimeUnit unit, int decimals) {
 
 int DecimalsFor(double value, int significant) {
     if (value == 0 || !std::isfinite(value)) return 0;
-    const int leading = static_cast<int>(std::floor(std::log10(std::fabs(value)) + kSlack));
+    const int leading = static_cast<int>(std::floor(std::log10(std::fabs(value)) + kDecimalSlack));
     return std::clamp(significant - 1 - leading, 0, kMostDecimals);
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "comparison/Disturbances.h"
-#include "comparison/StepSource.h"
+#include "comparison/StepTimer.h"
 #include "core/Clock.h"
 #include "stats/BatchMeans.h"
 
@@ -59,7 +59,7 @@ using SamplingProgress = std::function<void(double share)>;
 // What a measurement runs on: the steps it times, its clock, the user's stop, the main
 // window's runs (may be null) and where its progress goes (may be empty).
 struct Instruments {
-    StepSource& steps;
+    StepTimer& steps;
     const Clock& clock;
     std::stop_token stop = {};
     const Disturbances* disturbances = nullptr;

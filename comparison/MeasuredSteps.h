@@ -1,6 +1,6 @@
 #pragma once
 
-#include "comparison/StepSource.h"
+#include "comparison/StepTimer.h"
 #include "core/Clock.h"
 #include "core/InMemoryTextBox.h"
 
@@ -8,7 +8,7 @@ namespace core {
 
 // The buttons' own timed run, through boxes held in memory: what a comparison measures is the
 // very step the main window times, by the same code.
-class MeasuredSteps final : public StepSource {
+class MeasuredSteps final : public StepTimer {
 public:
     explicit MeasuredSteps(const Clock& clock);
 

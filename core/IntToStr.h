@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/PowerOfTen.h"
+
 namespace core {
 
 // Plain decimal text of a 32-bit integer, "-" first when negative, held in place: a timed
@@ -66,12 +68,6 @@ private:
 
     static constexpr std::size_t kCapacity = 11;  // a sign and ten digits
 
-    static constexpr std::uint64_t PowerOfTen(std::size_t exponent) noexcept {
-        std::uint64_t power = 1;
-        for (std::size_t i = 0; i < exponent; ++i) power *= 10;
-        return power;
-    }
-
 #ifdef __SIZEOF_INT128__
     __extension__ using Word = unsigned __int128;
     using Fraction = std::uint64_t;
@@ -96,9 +92,10 @@ private:
     // fraction's width up for which every magnitude of the length is exact.
     template <std::size_t Pairs>
     struct FixedPoint {
-        static constexpr Word kLargest =
-            PowerOfTen(2 * Pairs) - 1 < UINT32_MAX ? PowerOfTen(2 * Pairs) - 1 : UINT32_MAX;
-        static constexpr Word kDivisor = PowerOfTen(2 * Pairs - 2);
+        static constexpr Word kLargest = PowerOfTen(2 * static_cast<int>(Pairs)) - 1 < UINT32_MAX
+                                             ? PowerOfTen(2 * static_cast<int>(Pairs)) - 1
+                                             : UINT32_MAX;
+        static constexpr Word kDivisor = PowerOfTen(2 * static_cast<int>(Pairs) - 2);
 
         static constexpr Word Scale(unsigned bits) noexcept {
             return ((Word{1} << bits) - 1) / kDivisor + 1;
@@ -147,7 +144,7 @@ private:
                 WritePair(kAt + 2 * pair, fixed >> kFractionBits);
             }
         }
-        first_ = kAt + (magnitude < PowerOfTen(2 * Pairs - 1) ? 1 : 0);
+        first_ = kAt + (magnitude < PowerOfTen(2 * static_cast<int>(Pairs) - 1) ? 1 : 0);
     }
 
     // The text runs from first_ to the end; what stands before it (a leading zero, or

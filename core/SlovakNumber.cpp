@@ -5,16 +5,10 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/PowerOfTen.h"
+
 namespace core {
 namespace {
-
-std::uint64_t PowerOfTen(int exponent) {
-    std::uint64_t power = 1;
-    for (int step = 0; step < exponent; ++step) {
-        power *= 10;
-    }
-    return power;
-}
 
 // The decimal digits of value, grouped by three with no-break spaces.
 void AppendGrouped(std::string& text, std::uint64_t value) {

@@ -28,8 +28,9 @@ inline constexpr int kTimedRunRepetitions = 100'000;
 // direct: an inline method runs in place, and a box costs no virtual call.
 //
 // A text that is not a number, or an n above core::kLargestN, throws in the first repetition,
-// before any box is written. The input cannot change while the run holds the program's only
-// thread, so the bound is checked in that repetition alone and the methods stay bare.
+// before any box is written. Nothing else writes the input box while a run lasts (the main
+// window's run holds its thread; a comparison's boxes are its own), so the bound is checked in
+// that repetition alone and the methods stay bare.
 template <std::int32_t (*Method)(std::int32_t), core::TextBox InputBox, core::TextBox ResultBox,
           core::TextBox TimeBox>
 std::chrono::nanoseconds TimedRun(const InputBox& input, ResultBox& result, TimeBox& timeBox,

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "stats/Confidence.h"
+
 namespace core {
 namespace {
 
@@ -52,7 +54,8 @@ Interval MedianInterval(std::span<const double> values) {
     }
     std::vector<double> sorted(values.begin(), values.end());
     std::sort(sorted.begin(), sorted.end());
-    const std::size_t k = std::max<std::size_t>(LowerOrderStatistic(sorted.size(), 0.025), 1);
+    const std::size_t k = std::max<std::size_t>(
+        LowerOrderStatistic(sorted.size(), (1.0 - kConfidenceLevel) / 2.0), 1);
     return {sorted[k - 1], sorted[sorted.size() - k]};
 }
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "comparison/StepSource.h"
+#include "comparison/StepTimer.h"
 #include "core/Clock.h"
 
 // A clock that stands still until told to move on.
@@ -21,7 +21,7 @@ private:
 // Steps that take no real time: each sample lasts what `duration` says and moves the clock on
 // by as much; every call is noted, and `beforeEach` runs before a sample is timed (to stop or
 // disturb the sampling at a chosen call).
-class FakeSteps final : public core::StepSource {
+class FakeSteps final : public core::StepTimer {
 public:
     struct Call {
         core::StepKind kind;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "comparison/StepKind.h"
-#include "comparison/StepSource.h"
+#include "comparison/StepTimer.h"
 #include "stats/SplitMix64.h"
 #include "testing/FakeSteps.h"
 
@@ -66,7 +66,7 @@ const MachineEffects& MachineCase(std::string_view name);
 // effects, and take no real time: each moves the clock on by what it lasted. The same seed
 // gives the same samples on every platform: its draws are SplitMix64's, its normal ones its own
 // Box-Muller.
-class SimulatedMachine final : public core::StepSource {
+class SimulatedMachine final : public core::StepTimer {
 public:
     SimulatedMachine(ManualClock& clock, const MachineEffects& effects,
                      const core::PerKind<double>& nanosecondsPerRepetition, std::uint64_t seed);

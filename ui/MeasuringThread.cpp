@@ -15,8 +15,6 @@ void MeasuringThread::Start(std::function<void(std::stop_token)> job) {
 
 void MeasuringThread::RequestStop() { stop_.request_stop(); }
 
-bool MeasuringThread::Running() const { return thread_ && thread_->isRunning(); }
-
 void MeasuringThread::StopAndWait() {
     if (thread_) {
         stop_.request_stop();

@@ -26,7 +26,6 @@ public:
     // Starts the job; one that still runs is first stopped and waited for.
     void Start(std::function<void(std::stop_token)> job);
     void RequestStop();
-    bool Running() const;
 
 private:
     void StopAndWait();

@@ -31,7 +31,7 @@ using core::StepKind;
 // readings (inside its timed loop), and the longest span from the start of one sample to the
 // start of the next: the sampler looks at a stop request just before each sample, so a stop
 // waits at most that long.
-class NotingSteps final : public core::StepSource {
+class NotingSteps final : public core::StepTimer {
 public:
     std::chrono::nanoseconds Time(StepKind kind, std::int32_t n, int repetitions) override {
         const auto start = std::chrono::steady_clock::now();

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "comparison/StepSource.h"
+#include "comparison/StepKind.h"
 
 // The colour of a kind's points, bars and line: from the Okabe–Ito set, which stays distinct
 // for the common kinds of colour blindness, in its darker shades on a light background and its

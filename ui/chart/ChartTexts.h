@@ -4,7 +4,7 @@
 #include <span>
 
 #include "chart/TimingPoint.h"
-#include "comparison/StepSource.h"
+#include "comparison/StepKind.h"
 #include "ui/chart/ChartSeries.h"
 
 // The words of the timing chart, in Slovak number format.

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "chart/TimingPoint.h"
-#include "comparison/StepSource.h"
+#include "comparison/StepKind.h"
 #include "ui/chart/ChartLayout.h"
 
 // The chart of the comparison: the median time of one repetition against n for each kind of

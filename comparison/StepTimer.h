@@ -8,15 +8,15 @@
 namespace core {
 
 // Times one sample: `repetitions` repetitions of a kind's step at n.
-class StepSource {
+class StepTimer {
 public:
-    virtual ~StepSource() = default;
+    virtual ~StepTimer() = default;
     virtual std::chrono::nanoseconds Time(StepKind kind, std::int32_t n, int repetitions) = 0;
 
 protected:
-    StepSource() = default;
-    StepSource(const StepSource&) = default;
-    StepSource& operator=(const StepSource&) = default;
+    StepTimer() = default;
+    StepTimer(const StepTimer&) = default;
+    StepTimer& operator=(const StepTimer&) = default;
 };
 
 }  // namespace core
