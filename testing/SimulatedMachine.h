@@ -50,6 +50,13 @@ inline constexpr std::array kMachineCases{
     MachineEffects{.name = "interrupted", .noise = 0.01, .interruptionsPerSecond = 3.0},
     MachineEffects{.name = "drifting", .noise = 0.01, .driftAmplitude = 0.1},
     MachineEffects{.name = "two_speeds", .noise = 0.01, .slowState = 1.5},
+    // Another program busy on the same core: the scheduler takes it away for a time slice
+    // again and again, nearly half of the time.
+    MachineEffects{.name = "contended",
+                   .noise = 0.01,
+                   .interruptionsPerSecond = 60.0,
+                   .interruptionShortest = std::chrono::milliseconds(3),
+                   .interruptionLongest = std::chrono::milliseconds(12)},
     MachineEffects{.name = "everything",
                    .noise = 0.03,
                    .autocorrelation = 0.4,

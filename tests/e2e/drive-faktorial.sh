@@ -406,7 +406,8 @@ wait_until "the comparison window to take the keyboard" window_focused "$compari
 xdotool key alt+m
 wait_until "the comparison's verdict" verdict_read
 [[ $verdict == "Pri n"*"13 "* ]] || fail "the verdict does not name its n: $verdict"
-[[ $verdict == *"je nerekurzívna verzia"*"rýchlejšia ako rekurzívna"* || $verdict == *"nedá odlíšiť"* ||
+# Any of the outcomes: which one depends on the build and on what else the machine is doing.
+[[ $verdict == *"verzia"*"rýchlejšia ako"* || $verdict == *"nedá odlíšiť"* ||
     $verdict == *"prakticky rovnako"* ]] || fail "the verdict names no outcome: $verdict"
 echo "verdict at n = 13: $verdict"
 # A chart to 20: the slopes of both methods reach the chart's description.
