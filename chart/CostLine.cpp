@@ -1,11 +1,6 @@
 #include "chart/CostLine.h"
 
 namespace core {
-namespace {
-
-constexpr std::int32_t kFirstFittedN = 2;
-
-}  // namespace
 
 std::optional<StraightLine> FitCostLine(std::span<const TimingPoint> points) {
     double count = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -13,9 +14,13 @@ struct StraightLine {
     double intercept = 0;
 };
 
-// The least-squares line through the medians of the points with n >= 2, or nothing where they
-// have fewer than two distinct n. n = 1 is left out: there neither method enters its loop or its
-// recursion, a path of its own, and the line is to tell what one more step of either costs.
+// The smallest n the line is fitted from. n = 1 is left out: there neither method enters its
+// loop or its recursion, a path of its own, and the line is to tell what one more step of
+// either costs.
+inline constexpr std::int32_t kFirstFittedN = 2;
+
+// The least-squares line through the medians of the points with n >= kFirstFittedN, or nothing
+// where they have fewer than two distinct n.
 std::optional<StraightLine> FitCostLine(std::span<const TimingPoint> points);
 
 }  // namespace core
