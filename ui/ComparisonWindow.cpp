@@ -215,13 +215,16 @@ void ComparisonWindow::CopyFigures() const {
 }
 
 void ComparisonWindow::SaveChart() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Uložiť graf"), tr("graf.png"),
-                                                      tr("Obrázky PNG (*.png)"));
-    if (path.isEmpty()) {
+    QFileDialog dialog(this, tr("Uložiť graf"), tr("graf.png"), tr("Obrázky PNG (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets one, before the dialog asks whether to replace
+    // a file of that name.
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     try {
-        SaveAsPng(*chart_, path);
+        SaveAsPng(*chart_, dialog.selectedFiles().constFirst());
     } catch (...) {
         PassToApplication(std::current_exception());
     }

@@ -1,5 +1,9 @@
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -7,9 +11,13 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <chrono>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/NValuesToChart.h"
@@ -222,6 +230,68 @@ TEST_F(Comparison, StopsOnRequestAndKeepsWhatItMeasured) {
     EXPECT_LT(window.findChild<QProgressBar*>()->value(),
               window.findChild<QProgressBar*>()->maximum());
 }
+
+// Stands in for the user at the next file dialog: once it is active, opens the folder and types
+// the name with Enter. A dialog that does not come within the patience fails the test and is
+// closed, so that the test ends.
+class FileDialogUser {
+public:
+    FileDialogUser(QString folder, QString typed)
+        : folder_(std::move(folder)), typed_(std::move(typed)) {
+        waited_.start();
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] { AnswerDialogIfShown(); });
+        poll_.start();
+    }
+
+private:
+    void AnswerDialogIfShown() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (waited_.elapsed() > 10'000) {
+            poll_.stop();
+            ADD_FAILURE() << "no file dialog became active";
+            if (dialog != nullptr) dialog->reject();
+            return;
+        }
+        if (dialog == nullptr || !dialog->isActiveWindow()) return;
+        poll_.stop();
+        dialog->setDirectory(folder_);
+        QWidget* name = QApplication::focusWidget();
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, typed_);
+        QTest::keyClick(name, Qt::Key_Return);
+    }
+
+    QString folder_;
+    QString typed_;
+    QElapsedTimer waited_;
+    QTimer poll_;
+};
+
+struct SavedAs {
+    const char* typed;
+    const char* written;
+};
+
+void PrintTo(const SavedAs& saved, std::ostream* out) { *out << saved.typed; }
+
+class SavingTheChart : public Comparison, public testing::WithParamInterface<SavedAs> {};
+
+TEST_P(SavingTheChart, GivesANameWithoutAnExtensionPng) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ComparisonWindow window(nullptr, disturbances, 13, Short());
+    window.show();
+    const FileDialogUser user(folder.path(), QString::fromUtf8(GetParam().typed));
+    window.SaveChart();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).join(u'/').toStdString(),
+              GetParam().written);
+    EXPECT_TRUE(RecordingApplication::Instance().received.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SavingTheChart,
+                         testing::Values(SavedAs{"noext", "noext.png"},
+                                         SavedAs{"graf.png", "graf.png"}));
 
 TEST_F(Comparison, StopsWhenClosedAndWhenDestroyedMidway) {
     {
