@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/ComparisonTable.h"
 #include "core/CostTable.h"
@@ -130,6 +131,8 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     scrolled->setWidget(content);
     scrolled->setWidgetResizable(true);
     scrolled->setFrameShape(QFrame::NoFrame);
+    // It shows no focus of its own: the Tab key goes from control to control.
+    scrolled->setFocusPolicy(Qt::NoFocus);
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
     window->addWidget(scrolled);
@@ -152,6 +155,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
 ComparisonWindow::~ComparisonWindow() = default;
 
 void ComparisonWindow::Measure() {
+    focusAfterMeasuring_ = measureButton_;
     const std::int32_t n = nBox_->value();
     StartMeasuring([this, n, settings = settings_.verdict](std::stop_token stop,
                                                            const core::SamplingProgress& progress) {
@@ -171,6 +175,7 @@ void ComparisonWindow::Measure() {
 }
 
 void ComparisonWindow::DrawChart() {
+    focusAfterMeasuring_ = chartButton_;
     const std::int32_t largestN = chartNBox_->value();
     const std::vector<std::int32_t> ns = core::NValuesToChart(
         largestN, logarithmicN_->isChecked() ? core::NSpacing::Geometric : core::NSpacing::Even);
@@ -293,14 +298,33 @@ void ComparisonWindow::ShowFailure(std::exception_ptr failure) {
 }
 
 void ComparisonWindow::UpdateControls() {
-    for (QWidget* control :
-         {static_cast<QWidget*>(measureButton_), static_cast<QWidget*>(nBox_),
-          static_cast<QWidget*>(chartButton_), static_cast<QWidget*>(chartNBox_)}) {
+    const auto starting = StartingControls();
+    QWidget* const focused = focusWidget();
+    // Where the focus is on a control about to be disabled, it moves first, between the control
+    // that started and Zastaviť: Qt would pass it on to the next one in the Tab order, from
+    // Merať past Zastaviť to the axis's box, which a second Space then ticked.
+    if (measuring_) {
+        stopButton_->setEnabled(true);
+        if (std::ranges::find(starting, focused) != starting.end()) {
+            focusAfterMeasuring_ = focused;
+            stopButton_->setFocus(Qt::OtherFocusReason);
+        }
+    } else {
+        for (QWidget* control : starting) {
+            control->setEnabled(true);
+        }
+        if (focused == stopButton_) focusAfterMeasuring_->setFocus(Qt::OtherFocusReason);
+    }
+    for (QWidget* control : starting) {
         control->setEnabled(!measuring_);
     }
     stopButton_->setEnabled(measuring_);
     copyButton_->setEnabled(!measuring_ && (summary_ || !chartPoints_.empty()));
     saveButton_->setEnabled(!measuring_ && !chartPoints_.empty());
+}
+
+std::array<QWidget*, 4> ComparisonWindow::StartingControls() const {
+    return {measureButton_, nBox_, chartButton_, chartNBox_};
 }
 
 void ComparisonWindow::ShowVerdict() {

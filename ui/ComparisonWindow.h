@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -78,6 +79,8 @@ private:
     void ShowVerdict();
     void ShowText(const QString& text);
     void UpdateControls();
+    // What starts a measurement or sets what it measures: off while one runs.
+    std::array<QWidget*, 4> StartingControls() const;
 
     core::Disturbances& disturbances_;
     const ComparisonSettings settings_;
@@ -85,6 +88,8 @@ private:
     std::vector<core::RunRecord> runs_;
     std::vector<core::KindTimingPoint> chartPoints_;
     bool measuring_ = false;
+    // Where the focus goes back from Zastaviť as a measurement ends: what started it.
+    QWidget* focusAfterMeasuring_ = nullptr;
 
     QSpinBox* nBox_;
     QSpinBox* chartNBox_;

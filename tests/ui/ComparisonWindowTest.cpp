@@ -1,5 +1,7 @@
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -76,6 +79,114 @@ protected:
 
     core::Disturbances disturbances;
 };
+
+// The text a control shows, or its name for a screen reader.
+std::string NameOf(const QWidget* widget) {
+    if (widget == nullptr) return "(none)";
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return button->text().remove(u'&').toStdString();
+    }
+    if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+        return tabs->tabText(tabs->currentIndex()).toStdString();
+    }
+    return widget->accessibleName().toStdString();
+}
+
+QWidget* ControlNamed(const QWidget& window, const char* name) {
+    for (auto* control : window.findChildren<QWidget*>()) {
+        if (NameOf(control) == name) return control;
+    }
+    return nullptr;
+}
+
+// Where the focus goes with each press of Tab.
+std::vector<std::string> NamesVisitedByTab(int presses, Qt::KeyboardModifiers modifiers) {
+    std::vector<std::string> visited;
+    for (int press = 0; press < presses; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        visited.push_back(NameOf(QApplication::focusWidget()));
+    }
+    return visited;
+}
+
+TEST_F(Comparison, TabWalksEveryControlInTheOrderTheyAreSeenAndNothingElse) {
+    ComparisonWindow window(nullptr, disturbances, 13, Short());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(NameOf(QApplication::focusWidget()), "n");
+    EXPECT_EQ(NamesVisitedByTab(7, Qt::NoModifier),
+              (std::vector<std::string>{"Merať", "graf do n", "Kresliť graf", "logaritmická os n",
+                                        "logaritmická os času", "Porovnanie", "n"}));
+
+    // With figures to copy and a table of them.
+    MeasureAndWait(window);
+    const std::vector<std::string> round = {
+        "Merať",        "Kopírovať",         "graf do n",
+        "Kresliť graf", "logaritmická os n", "logaritmická os času",
+        "Porovnanie",   "Namerané hodnoty",  "n"};
+    EXPECT_EQ(NamesVisitedByTab(9, Qt::NoModifier), round);
+    std::vector<std::string> back(round.rbegin() + 1, round.rend());
+    back.push_back("n");
+    EXPECT_EQ(NamesVisitedByTab(9, Qt::ShiftModifier), back);
+}
+
+// A press that starts a measurement, and where the focus is meanwhile and after it.
+struct FocusAround {
+    std::string name;
+    const char* focused;
+    QKeySequence keys;
+    const char* whileMeasuring;
+    const char* after;
+};
+
+void PrintTo(const FocusAround& around, std::ostream* out) { *out << around.name; }
+
+class FocusWhileMeasuring : public Comparison, public testing::WithParamInterface<FocusAround> {};
+
+TEST_P(FocusWhileMeasuring, GoesToZastavitFromTheControlThatGotDisabledAndBack) {
+    ComparisonWindow window(nullptr, disturbances, 13, Endless());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* focused = ControlNamed(window, GetParam().focused);
+    focused->setFocus();
+    QTest::keySequence(focused, GetParam().keys);
+    // A mnemonic clicks once the button has shown itself down.
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return window.Measuring(); }, 5'000));
+    EXPECT_EQ(NameOf(QApplication::focusWidget()), GetParam().whileMeasuring);
+
+    QSignalSpy measured(&window, &ComparisonWindow::Measured);
+    ButtonOf(window, "Zastaviť")->click();
+    ASSERT_TRUE(measured.wait(10'000));
+    EXPECT_EQ(NameOf(QApplication::focusWidget()), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FocusWhileMeasuring,
+    testing::Values(FocusAround{"SpaceOnMerat", "Merať", QKeySequence(Qt::Key_Space), "Zastaviť",
+                                "Merať"},
+                    FocusAround{"SpaceOnKreslitGraf", "Kresliť graf", QKeySequence(Qt::Key_Space),
+                                "Zastaviť", "Kresliť graf"},
+                    FocusAround{"AltMInTheNBox", "n", QKeySequence(Qt::AltModifier | Qt::Key_M),
+                                "Zastaviť", "n"},
+                    FocusAround{"AltMOnTheAxisBox", "logaritmická os n",
+                                QKeySequence(Qt::AltModifier | Qt::Key_M), "logaritmická os n",
+                                "logaritmická os n"}),
+    [](const auto& test) { return test.param.name; });
+
+TEST_F(Comparison, StopsOnASecondSpaceRatherThanTickingTheAxisBox) {
+    ComparisonWindow window(nullptr, disturbances, 13, Endless());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ButtonOf(window, "Merať")->setFocus();
+    QSignalSpy measured(&window, &ComparisonWindow::Measured);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(window.Measuring());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(measured.wait(10'000));
+    EXPECT_TRUE(window.accessibleDescription().contains(QString::fromUtf8("bolo zastavené")))
+        << window.accessibleDescription().toStdString();
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(ControlNamed(window, "logaritmická os n"))->isChecked());
+}
 
 struct OpenedWith {
     const char* typed;
