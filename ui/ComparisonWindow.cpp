@@ -91,11 +91,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     verdict_->setTextFormat(Qt::PlainText);
     verdict_->setWordWrap(true);
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    const auto budget = std::chrono::duration<double>(settings_.verdict.budget).count();
-    ShowText(tr("Stlačte Merať: program bude v kolách striedavo merať obe verzie, krok bez "
-                "výpočtu a samotné výpočty asi %1 s a potom povie, ktorá verzia je rýchlejšia "
-                "a o koľko. Kresliť graf zmeria, ako rastie ich čas s n.")
-                 .arg(FromUtf8(core::SlovakNumber(budget, 0))));
+    ShowVerdict();
 
     tabs_->addTab(figures_, tr("Porovnanie"));
     tabs_->addTab(chart_, tr("Graf"));
@@ -202,6 +198,17 @@ void ComparisonWindow::DrawChart() {
 
 void ComparisonWindow::Stop() { thread_.RequestStop(); }
 
+void ComparisonWindow::TakeN(std::int32_t n, const QString& reason) {
+    if (measuring_) return;
+    nBox_->setValue(n);
+    QString notice;
+    if (!reason.isEmpty()) {
+        notice = tr("Porovnanie začína pri n\u00A0=\u00A0%1: %2.")
+                     .arg(FromUtf8(core::SlovakNumber(n, 0)), reason);
+    }
+    ShowNotice(notice);
+}
+
 void ComparisonWindow::CopyFigures() const {
     std::string text;
     if (summary_) {
@@ -243,6 +250,7 @@ void ComparisonWindow::closeEvent(QCloseEvent* event) {
 void ComparisonWindow::StartMeasuring(Job job) {
     measuring_ = true;
     progress_->setValue(0);
+    ShowNotice({});
     UpdateControls();
     thread_.Start([this, job = std::move(job)](std::stop_token stop) {
         core::ReadThisThreadsStack();
@@ -328,7 +336,16 @@ std::array<QWidget*, 4> ComparisonWindow::StartingControls() const {
 }
 
 void ComparisonWindow::ShowVerdict() {
-    if (!summary_) return;
+    const QString notice = notice_.isEmpty() ? QString() : notice_ + u'\n';
+    if (!summary_) {
+        const auto budget = std::chrono::duration<double>(settings_.verdict.budget).count();
+        ShowText(notice +
+                 tr("Stlačte Merať: program bude v kolách striedavo merať obe verzie, krok bez "
+                    "výpočtu a samotné výpočty asi %1 s a potom povie, ktorá verzia je "
+                    "rýchlejšia a o koľko. Kresliť graf zmeria, ako rastie ich čas s n.")
+                     .arg(FromUtf8(core::SlovakNumber(budget, 0))));
+        return;
+    }
     std::string text;
     if (nBox_->value() != summary_->n) {
         text = "Tento verdikt platí pre n" + std::string(core::kNoBreak) + "=" + core::kNoBreak +
@@ -339,7 +356,12 @@ void ComparisonWindow::ShowVerdict() {
     for (const std::string& sentence : core::RunsSentences(runs_, summary_->n)) {
         text += '\n' + sentence;
     }
-    ShowText(FromUtf8(text));
+    ShowText(notice + FromUtf8(text));
+}
+
+void ComparisonWindow::ShowNotice(const QString& notice) {
+    notice_ = notice;
+    ShowVerdict();
 }
 
 // The verdict is the window's description too, so that a screen reader reads it with the

@@ -55,6 +55,10 @@ public:
 
     bool Measuring() const { return measuring_; }
 
+    // The n of the next measurement, unless one is running; `reason`, when given, is said in the
+    // window: why it is this n and not the main window's.
+    void TakeN(std::int32_t n, const QString& reason);
+
 signals:
     // A measurement ended, stopped or not, and what it measured is shown.
     void Measured();
@@ -75,8 +79,10 @@ private:
     void Finished(bool completed);
     void ShowFailure(std::exception_ptr failure);
     // The last verdict with what the runs at its n say together, marked as out of date when
-    // the n box no longer shows its n.
+    // the n box no longer shows its n; before the first, what the buttons do. Below the
+    // notice, where there is one.
     void ShowVerdict();
+    void ShowNotice(const QString& notice);
     void ShowText(const QString& text);
     void UpdateControls();
     // What starts a measurement or sets what it measures: off while one runs.
@@ -88,6 +94,7 @@ private:
     std::vector<core::RunRecord> runs_;
     std::vector<core::KindTimingPoint> chartPoints_;
     bool measuring_ = false;
+    QString notice_;  // until the next measurement starts
     // Where the focus goes back from Zastaviť as a measurement ends: what started it.
     QWidget* focusAfterMeasuring_ = nullptr;
 

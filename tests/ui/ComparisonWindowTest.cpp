@@ -191,7 +191,10 @@ TEST_F(Comparison, StopsOnASecondSpaceRatherThanTickingTheAxisBox) {
 struct OpenedWith {
     const char* typed;
     int n;
+    const char* notice;  // what the window says of the n it starts with, or nullptr
 };
+
+void PrintTo(const OpenedWith& opened, std::ostream* out) { *out << '"' << opened.typed << '"'; }
 
 class OpeningTheComparison : public ShownMainWindow,
                              public testing::WithParamInterface<OpenedWith> {};
@@ -207,13 +210,65 @@ TEST_P(OpeningTheComparison, TakesTheMainWindowsNWhereAComparisonTakesIt) {
     for (const char* text : {"Merať", "Zastaviť", "Kopírovať"}) {
         EXPECT_NE(ButtonOf(*window, text), nullptr) << text;
     }
+    // Said where the verdict goes, and so read with the window.
+    const QString description = window->accessibleDescription();
+    if (GetParam().notice == nullptr) {
+        EXPECT_TRUE(description.startsWith(QString::fromUtf8("Stlačte Merať")))
+            << description.toStdString();
+    } else {
+        EXPECT_TRUE(description.startsWith(QString::fromUtf8(GetParam().notice) + u'\n'))
+            << description.toStdString();
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, OpeningTheComparison,
-                         testing::Values(OpenedWith{"7", 7}, OpenedWith{" $14", 20},
-                                         OpenedWith{"20000", 20000}, OpenedWith{"20001", 13},
-                                         OpenedWith{"0", 13}, OpenedWith{"-5", 13},
-                                         OpenedWith{"abc", 13}, OpenedWith{"", 13}));
+constexpr const char* kNotANumber =
+    "Porovnanie začína pri n\u00A0=\u00A013: v poli n hlavného okna nie je celé číslo.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OpeningTheComparison,
+    testing::Values(
+        OpenedWith{"7", 7, nullptr}, OpenedWith{" $14", 20, nullptr},
+        OpenedWith{"20000", 20000, nullptr},
+        OpenedWith{"20001", 13,
+                   "Porovnanie začína pri n\u00A0=\u00A013: n\u00A0=\u00A020\u00A0001 z "
+                   "hlavného okna nie je od 1 do 20\u00A0000."},
+        OpenedWith{"0", 13,
+                   "Porovnanie začína pri n\u00A0=\u00A013: n\u00A0=\u00A00 z hlavného "
+                   "okna nie je od 1 do 20\u00A0000."},
+        OpenedWith{"-5", 13,
+                   "Porovnanie začína pri n\u00A0=\u00A013: n\u00A0=\u00A0-5 z hlavného "
+                   "okna nie je od 1 do 20\u00A0000."},
+        OpenedWith{"abc", 13, kNotANumber}, OpenedWith{"", 13, kNotANumber}));
+
+// Each opening takes the main window's n anew, unless a measurement runs, or says why it does
+// not; a verdict at another n is still marked as such below what it says.
+TEST_F(ShownMainWindow, TakesTheMainWindowsNAtEveryOpeningOfTheComparison) {
+    form.LabeledEdit1->setText(QStringLiteral("7"));
+    form.Button3Click();
+    ComparisonWindow* window = form.Comparison();
+    auto* nBox = window->findChild<QSpinBox*>();
+    ASSERT_EQ(nBox->value(), 7);
+    window->close();
+
+    form.LabeledEdit1->setText(QStringLiteral("20"));
+    form.Button3Click();
+    EXPECT_EQ(nBox->value(), 20);
+
+    window->Measure();
+    form.LabeledEdit1->setText(QStringLiteral("9"));
+    form.Button3Click();
+    EXPECT_EQ(nBox->value(), 20);
+    window->Stop();
+    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->Measuring(); }, 10'000));
+
+    form.LabeledEdit1->setText(QStringLiteral("x"));
+    form.Button3Click();
+    EXPECT_EQ(nBox->value(), 13);
+    EXPECT_TRUE(window->accessibleDescription().startsWith(
+        QString::fromUtf8(kNotANumber) +
+        QString::fromUtf8("\nTento verdikt platí pre n\u00A0=\u00A020, nie pre n\u00A0=\u00A013")))
+        << window->accessibleDescription().toStdString();
+}
 
 TEST_F(ShownMainWindow, OpensOneComparisonAndRaisesItAgain) {
     form.Button3Click();
