@@ -4,9 +4,11 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -38,13 +40,35 @@ constexpr int kFirstChartedN = 100;
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text); }
 
-QSpinBox* NBox(std::int32_t smallest, std::int32_t value, const QString& accessibleName) {
-    auto* box = new QSpinBox;
-    box->setRange(smallest, core::kLargestN);
-    box->setValue(value);
-    box->setAccessibleName(accessibleName);
-    return box;
-}
+// A box of n that keeps a whole number typed outside its range, as typed, rather than a value
+// the user did not ask for: QSpinBox keeps its old value for one below the range and refuses the
+// keystroke that leaves it above, so that 20001 became 2000. The window then says why it does not
+// measure.
+class NBox final : public QSpinBox {
+public:
+    NBox(std::int32_t smallest, std::int32_t value, const QString& accessibleName) {
+        setRange(smallest, core::kLargestN);
+        setValue(value);
+        setAccessibleName(accessibleName);
+    }
+
+    QValidator::State validate(QString& input, int& position) const override {
+        const QValidator::State state = QSpinBox::validate(input, position);
+        bool whole = false;
+        locale().toInt(input.trimmed(), &whole);
+        return state == QValidator::Invalid && whole ? QValidator::Intermediate : state;
+    }
+
+protected:
+    // QAbstractSpinBox puts its value back for a text it does not take as the focus leaves, as
+    // when Merať is clicked.
+    void focusOutEvent(QFocusEvent* event) override {
+        const QString typed = lineEdit()->text();
+        const bool taken = hasAcceptableInput();
+        QSpinBox::focusOutEvent(event);
+        if (!taken) lineEdit()->setText(typed);
+    }
+};
 
 QLabel* LabelFor(const QString& caption, QWidget* buddy) {
     auto* label = new QLabel(caption);
@@ -59,8 +83,8 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     : QWidget(parent, Qt::Window),
       disturbances_(disturbances),
       settings_(settings),
-      nBox_(NBox(1, n, QStringLiteral("n"))),
-      chartNBox_(NBox(2, kFirstChartedN, tr("graf do n"))),
+      nBox_(new NBox(1, n, QStringLiteral("n"))),
+      chartNBox_(new NBox(2, kFirstChartedN, tr("graf do n"))),
       measureButton_(new QPushButton(tr("&Merať"))),
       chartButton_(new QPushButton(tr("Kresliť &graf"))),
       stopButton_(new QPushButton(tr("&Zastaviť"))),
@@ -151,6 +175,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
 ComparisonWindow::~ComparisonWindow() = default;
 
 void ComparisonWindow::Measure() {
+    if (!TakesItsNumber(*nBox_, *measureButton_)) return;
     focusAfterMeasuring_ = measureButton_;
     const std::int32_t n = nBox_->value();
     StartMeasuring([this, n, settings = settings_.verdict](std::stop_token stop,
@@ -171,6 +196,7 @@ void ComparisonWindow::Measure() {
 }
 
 void ComparisonWindow::DrawChart() {
+    if (!TakesItsNumber(*chartNBox_, *chartButton_)) return;
     focusAfterMeasuring_ = chartButton_;
     const std::int32_t largestN = chartNBox_->value();
     const std::vector<std::int32_t> ns = core::NValuesToChart(
@@ -207,6 +233,18 @@ void ComparisonWindow::TakeN(std::int32_t n, const QString& reason) {
                      .arg(FromUtf8(core::SlovakNumber(n, 0)), reason);
     }
     ShowNotice(notice);
+}
+
+bool ComparisonWindow::TakesItsNumber(QSpinBox& box, const QPushButton& button) {
+    if (box.hasAcceptableInput()) return true;
+    ShowNotice(tr("Pole \u201E%1\u201C berie celé číslo od %2 do %3; opravte ho a stlačte %4 "
+                  "znova.")
+                   .arg(box.accessibleName(), FromUtf8(core::SlovakNumber(box.minimum(), 0)),
+                        FromUtf8(core::SlovakNumber(box.maximum(), 0)),
+                        button.text().remove(u'&')));
+    box.setFocus(Qt::OtherFocusReason);
+    box.selectAll();
+    return false;
 }
 
 void ComparisonWindow::CopyFigures() const {

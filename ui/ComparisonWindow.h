@@ -45,6 +45,8 @@ public:
                      const ComparisonSettings& settings = {});
     ~ComparisonWindow() override;
 
+    // Each starts only where its box holds a number it takes; otherwise the window says why and
+    // the box keeps the focus.
     void Measure();
     void DrawChart();
     void Stop();
@@ -72,6 +74,8 @@ private:
     // Runs the job on the measuring thread; its progress, its end and its failure come back
     // here by queued calls.
     void StartMeasuring(Job job);
+    // Whether the box holds a number in its range; where not, says so and keeps the focus there.
+    bool TakesItsNumber(QSpinBox& box, const QPushButton& button);
     void ShowProgress(double share);
     void ShowSummary(const core::ComparisonSummary& summary);
     void AddChartPoint(const core::KindTimingPoint& point);

@@ -188,6 +188,78 @@ TEST_F(Comparison, StopsOnASecondSpaceRatherThanTickingTheAxisBox) {
     EXPECT_FALSE(qobject_cast<QCheckBox*>(ControlNamed(window, "logaritmická os n"))->isChecked());
 }
 
+// A number typed into a box outside its range, and the press that would start with it.
+struct OutOfRange {
+    std::string name;
+    const char* box;
+    const char* typed;
+    const char* button;
+    bool byKeyboard;  // its mnemonic, the focus staying in the box; otherwise a click
+    const char* notice;
+};
+
+void PrintTo(const OutOfRange& typed, std::ostream* out) { *out << typed.name; }
+
+class TypedOutOfRange : public Comparison, public testing::WithParamInterface<OutOfRange> {
+protected:
+    static void Type(QWidget* box, const char* typed) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromUtf8(typed));
+    }
+
+    static void Press(QAbstractButton* button, bool byKeyboard) {
+        if (byKeyboard) {
+            QTest::keySequence(QApplication::focusWidget(), QKeySequence::mnemonic(button->text()));
+            // A mnemonic clicks once the button has shown itself down.
+            ASSERT_TRUE(QTest::qWaitFor([button] { return !button->isDown(); }, 5'000));
+        } else {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    }
+};
+
+TEST_P(TypedOutOfRange, StartsNothingSaysWhyAndKeepsTheFocusInTheBox) {
+    const OutOfRange& tested = GetParam();
+    ComparisonWindow window(nullptr, disturbances, 13, Endless());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* box = qobject_cast<QSpinBox*>(ControlNamed(window, tested.box));
+    auto* button = qobject_cast<QAbstractButton*>(ControlNamed(window, tested.button));
+    Type(box, tested.typed);
+    Press(button, tested.byKeyboard);
+
+    EXPECT_FALSE(window.Measuring());
+    EXPECT_EQ(box->text().toStdString(), tested.typed);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_TRUE(window.accessibleDescription().startsWith(QString::fromUtf8(tested.notice)))
+        << window.accessibleDescription().toStdString();
+
+    // Once it holds a number it takes, the same press starts, and the notice goes.
+    Type(box, "3");
+    Press(button, tested.byKeyboard);
+    EXPECT_TRUE(window.Measuring());
+    EXPECT_FALSE(window.accessibleDescription().contains(QString::fromUtf8("Pole")));
+    window.Stop();
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.Measuring(); }, 10'000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedOutOfRange,
+    testing::Values(
+        OutOfRange{"GraphToOneThenAltG", "graf do n", "1", "Kresliť graf", true,
+                   "Pole \u201Egraf do n\u201C berie celé číslo od 2 do 20\u00A0000; opravte ho a "
+                   "stlačte Kresliť graf znova."},
+        OutOfRange{"NOf20001ThenAltM", "n", "20001", "Merať", true,
+                   "Pole \u201En\u201C berie celé číslo od 1 do 20\u00A0000; opravte ho a "
+                   "stlačte Merať znova."},
+        OutOfRange{"NOf20001ThenAClick", "n", "20001", "Merať", false,
+                   "Pole \u201En\u201C berie celé číslo od 1 do 20\u00A0000"},
+        OutOfRange{"EmptyGraphToThenAClick", "graf do n", "", "Kresliť graf", false,
+                   "Pole \u201Egraf do n\u201C berie celé číslo od 2"}),
+    [](const auto& test) { return test.param.name; });
+
 struct OpenedWith {
     const char* typed;
     int n;
