@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTime>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "core/ComparisonTable.h"
@@ -160,6 +161,13 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     // Room for the verdict's sentences, the table's columns and a chart that can be read.
     const QFontMetrics metrics = fontMetrics();
     resize(metrics.averageCharWidth() * 130, metrics.lineSpacing() * 40);
+
+    // A window beside the main one rather than one that belongs to it, so that the error box
+    // of a failed press there, modal to the main window and what belongs to it, leaves Zastaviť
+    // usable. The main window still owns it; closing that one alone ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    create();
+    windowHandle()->setTransientParent(nullptr);
 
     connect(measureButton_, &QPushButton::clicked, this, &ComparisonWindow::Measure);
     connect(chartButton_, &QPushButton::clicked, this, &ComparisonWindow::DrawChart);
