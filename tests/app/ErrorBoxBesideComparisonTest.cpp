@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <chrono>
 
 #include "tests/app/ShownErrorBox.h"
 #include "ui/ComparisonWindow.h"
@@ -20,13 +21,19 @@ void ClickThroughItsWindow(QWidget& button) {
 }
 
 // A failed press in the main window while the comparison measures: the error box holds the
-// main window, and the comparison can still be stopped.
+// main window, and the comparison, a window of the main one as the program opens it, can still
+// be stopped. It measures until it is, however slow the build.
 TEST(ErrorBoxOfTheMainWindow, LeavesZastavitOfTheComparisonUsable) {
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.Button3Click();
-    ComparisonWindow& comparison = *form.Comparison();
+    core::Disturbances disturbances;
+    constexpr core::SamplerSettings kEndless{.budget = std::chrono::hours(1),
+                                             .minimumRounds = 1'000'000,
+                                             .minimumTime = std::chrono::milliseconds(0),
+                                             .sampleDuration = std::chrono::milliseconds(1)};
+    ComparisonWindow comparison(&form, disturbances, 13, {.verdict = kEndless});
+    comparison.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&comparison));
     QPushButton* stop = nullptr;
     for (auto* button : comparison.findChildren<QPushButton*>()) {
