@@ -84,13 +84,15 @@ void InstallAlertAccessibility() {
 
 }  // namespace
 
-ErrorBox::ErrorBox(const ExceptionMessage& message, const QString& caption, const QScreen& screen)
-    : message_(ExactlyFromUtf8(message.text)),
+ErrorBox::ErrorBox(const ExceptionMessage& message, const QString& caption, const QScreen& screen,
+                   QWidget* window)
+    : QDialog(window),
+      message_(ExactlyFromUtf8(message.text)),
       icon_(new QLabel),
       textArea_(new QTextEdit),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok)) {
     setWindowTitle(caption);
-    setWindowModality(Qt::ApplicationModal);
+    setWindowModality(window != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
 
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icon_->setPixmap(
@@ -179,10 +181,10 @@ void ShowErrorBox(const ExceptionMessage& message, const QString& caption) {
         grabber->releaseMouse();
     }
     const QPointer<QWidget> focused = QApplication::focusWidget();
-    const QWidget* active = QApplication::activeWindow();
+    QWidget* active = QApplication::activeWindow();
     const QScreen* screen = active != nullptr ? active->screen() : QGuiApplication::primaryScreen();
 
-    ErrorBox box(message, caption, *screen);
+    ErrorBox box(message, caption, *screen, active);
     box.exec();
 
     // The window that had the focus is not always activated again by the window system.

@@ -15,7 +15,9 @@ class QTextEdit;
 // The character format property that sets a mark (see ShownMessage) apart from the text.
 inline constexpr int kMarkProperty = QTextFormat::UserProperty;
 
-// A modal box that reports a failure: the stop icon, the message and one OK button.
+// A modal box that reports a failure: the stop icon, the message and one OK button. Modal to the
+// window it is given, so that the others stay usable (the comparison can be stopped while the
+// main window reports a failed press); to the whole program where it is given none.
 //
 // The message is plain text, never markup, and what it quotes of the user's input is shown as
 // it came (see ShownMessage). The box fits the available area of the screen it is made for: a
@@ -29,7 +31,8 @@ class ErrorBox final : public QDialog {
     Q_OBJECT
 
 public:
-    ErrorBox(const ExceptionMessage& message, const QString& caption, const QScreen& screen);
+    ErrorBox(const ExceptionMessage& message, const QString& caption, const QScreen& screen,
+             QWidget* window);
 
     // The message exactly as it came.
     const QString& Message() const { return message_; }
@@ -52,7 +55,7 @@ private:
     QDialogButtonBox* buttons_;
 };
 
-// Shows the box on the screen of the active window and returns once the user has dismissed it.
+// Shows the box over the active window, modal to it, and returns once the user has dismissed it.
 // Any mouse grab is released first, and afterwards the focus is back on the control that had
 // it.
 void ShowErrorBox(const ExceptionMessage& message, const QString& caption);

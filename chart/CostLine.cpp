@@ -1,5 +1,8 @@
 #include "chart/CostLine.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace core {
 
 std::optional<StraightLine> FitCostLine(std::span<const TimingPoint> points) {
@@ -26,6 +29,21 @@ std::optional<StraightLine> FitCostLine(std::span<const TimingPoint> points) {
     if (squares == 0) return std::nullopt;
     const double slope = products / squares;
     return StraightLine{slope, meanTime - slope * meanN};
+}
+
+std::optional<NStretch> StretchWithin(const StraightLine& line, double fromN, double toN,
+                                      double lowNs, double highNs) {
+    if (line.slope == 0) {
+        if (line.intercept < lowNs || line.intercept > highNs) return std::nullopt;
+        return NStretch{fromN, toN};
+    }
+    // Where it crosses either bound, the smaller n first.
+    double atLow = (lowNs - line.intercept) / line.slope;
+    double atHigh = (highNs - line.intercept) / line.slope;
+    if (atLow > atHigh) std::swap(atLow, atHigh);
+    const NStretch stretch{std::max(fromN, atLow), std::min(toN, atHigh)};
+    if (stretch.from > stretch.to) return std::nullopt;
+    return stretch;
 }
 
 }  // namespace core

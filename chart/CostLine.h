@@ -23,4 +23,15 @@ inline constexpr std::int32_t kFirstFittedN = 2;
 // where they have fewer than two distinct n.
 std::optional<StraightLine> FitCostLine(std::span<const TimingPoint> points);
 
+// A stretch of n, from <= to.
+struct NStretch {
+    double from = 0;
+    double to = 0;
+};
+
+// Where between fromN and toN the line lies from lowNs to highNs: one stretch, as the line is
+// straight, or nothing where it passes them by. fromN <= toN, lowNs <= highNs.
+std::optional<NStretch> StretchWithin(const StraightLine& line, double fromN, double toN,
+                                      double lowNs, double highNs);
+
 }  // namespace core

@@ -4,9 +4,11 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -14,6 +16,8 @@
 #include <QTabWidget>
 #include <QTime>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
 
 #include "chart/NValuesToChart.h"
 #include "comparison/ComparisonTable.h"
@@ -37,13 +41,35 @@ constexpr int kFirstChartedN = 100;
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text); }
 
-QSpinBox* NBox(std::int32_t smallest, std::int32_t value, const QString& accessibleName) {
-    auto* box = new QSpinBox;
-    box->setRange(smallest, core::kLargestN);
-    box->setValue(value);
-    box->setAccessibleName(accessibleName);
-    return box;
-}
+// A box of n that keeps a whole number typed outside its range, as typed, rather than a value
+// the user did not ask for: QSpinBox keeps its old value for one below the range and refuses the
+// keystroke that leaves it above, so that 20001 became 2000. The window then says why it does not
+// measure.
+class NBox final : public QSpinBox {
+public:
+    NBox(std::int32_t smallest, std::int32_t value, const QString& accessibleName) {
+        setRange(smallest, core::kLargestN);
+        setValue(value);
+        setAccessibleName(accessibleName);
+    }
+
+    QValidator::State validate(QString& input, int& position) const override {
+        const QValidator::State state = QSpinBox::validate(input, position);
+        bool whole = false;
+        locale().toInt(input.trimmed(), &whole);
+        return state == QValidator::Invalid && whole ? QValidator::Intermediate : state;
+    }
+
+protected:
+    // QAbstractSpinBox puts its value back for a text it does not take as the focus leaves, as
+    // when Merať is clicked.
+    void focusOutEvent(QFocusEvent* event) override {
+        const QString typed = lineEdit()->text();
+        const bool taken = hasAcceptableInput();
+        QSpinBox::focusOutEvent(event);
+        if (!taken) lineEdit()->setText(typed);
+    }
+};
 
 QLabel* LabelFor(const QString& caption, QWidget* buddy) {
     auto* label = new QLabel(caption);
@@ -58,8 +84,8 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     : QWidget(parent, Qt::Window),
       disturbances_(disturbances),
       settings_(settings),
-      nBox_(NBox(1, n, QStringLiteral("n"))),
-      chartNBox_(NBox(2, kFirstChartedN, tr("graf do n"))),
+      nBox_(new NBox(1, n, QStringLiteral("n"))),
+      chartNBox_(new NBox(2, kFirstChartedN, tr("graf do n"))),
       measureButton_(new QPushButton(tr("&Merať"))),
       chartButton_(new QPushButton(tr("Kresliť &graf"))),
       stopButton_(new QPushButton(tr("&Zastaviť"))),
@@ -90,11 +116,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     verdict_->setTextFormat(Qt::PlainText);
     verdict_->setWordWrap(true);
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    const auto budget = std::chrono::duration<double>(settings_.verdict.budget).count();
-    ShowText(tr("Stlačte Merať: program bude v kolách striedavo merať obe verzie, krok bez "
-                "výpočtu a samotné výpočty asi %1 s a potom povie, ktorá verzia je rýchlejšia "
-                "a o koľko. Kresliť graf zmeria, ako rastie ich čas s n.")
-                 .arg(FromUtf8(core::SlovakNumber(budget, 0))));
+    ShowVerdict();
 
     tabs_->addTab(figures_, tr("Porovnanie"));
     tabs_->addTab(chart_, tr("Graf"));
@@ -130,6 +152,8 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     scrolled->setWidget(content);
     scrolled->setWidgetResizable(true);
     scrolled->setFrameShape(QFrame::NoFrame);
+    // It shows no focus of its own: the Tab key goes from control to control.
+    scrolled->setFocusPolicy(Qt::NoFocus);
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
     window->addWidget(scrolled);
@@ -137,6 +161,13 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     // Room for the verdict's sentences, the table's columns and a chart that can be read.
     const QFontMetrics metrics = fontMetrics();
     resize(metrics.averageCharWidth() * 130, metrics.lineSpacing() * 40);
+
+    // A window beside the main one rather than one that belongs to it, so that the error box
+    // of a failed press there, modal to the main window and what belongs to it, leaves Zastaviť
+    // usable. The main window still owns it; closing that one alone ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    create();
+    windowHandle()->setTransientParent(nullptr);
 
     connect(measureButton_, &QPushButton::clicked, this, &ComparisonWindow::Measure);
     connect(chartButton_, &QPushButton::clicked, this, &ComparisonWindow::DrawChart);
@@ -152,6 +183,8 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
 ComparisonWindow::~ComparisonWindow() = default;
 
 void ComparisonWindow::Measure() {
+    if (!TakesItsNumber(*nBox_, *measureButton_)) return;
+    focusAfterMeasuring_ = measureButton_;
     const std::int32_t n = nBox_->value();
     StartMeasuring([this, n, settings = settings_.verdict](std::stop_token stop,
                                                            const core::SamplingProgress& progress) {
@@ -171,6 +204,8 @@ void ComparisonWindow::Measure() {
 }
 
 void ComparisonWindow::DrawChart() {
+    if (!TakesItsNumber(*chartNBox_, *chartButton_)) return;
+    focusAfterMeasuring_ = chartButton_;
     const std::int32_t largestN = chartNBox_->value();
     const std::vector<std::int32_t> ns = core::NValuesToChart(
         largestN, logarithmicN_->isChecked() ? core::NSpacing::Geometric : core::NSpacing::Even);
@@ -197,6 +232,29 @@ void ComparisonWindow::DrawChart() {
 
 void ComparisonWindow::Stop() { thread_.RequestStop(); }
 
+void ComparisonWindow::TakeN(std::int32_t n, const QString& reason) {
+    if (measuring_) return;
+    nBox_->setValue(n);
+    QString notice;
+    if (!reason.isEmpty()) {
+        notice = tr("Porovnanie začína pri n\u00A0=\u00A0%1: %2.")
+                     .arg(FromUtf8(core::SlovakNumber(n, 0)), reason);
+    }
+    ShowNotice(notice);
+}
+
+bool ComparisonWindow::TakesItsNumber(QSpinBox& box, const QPushButton& button) {
+    if (box.hasAcceptableInput()) return true;
+    ShowNotice(tr("Pole \u201E%1\u201C berie celé číslo od %2 do %3; opravte ho a stlačte %4 "
+                  "znova.")
+                   .arg(box.accessibleName(), FromUtf8(core::SlovakNumber(box.minimum(), 0)),
+                        FromUtf8(core::SlovakNumber(box.maximum(), 0)),
+                        button.text().remove(u'&')));
+    box.setFocus(Qt::OtherFocusReason);
+    box.selectAll();
+    return false;
+}
+
 void ComparisonWindow::CopyFigures() const {
     std::string text;
     if (summary_) {
@@ -215,13 +273,16 @@ void ComparisonWindow::CopyFigures() const {
 }
 
 void ComparisonWindow::SaveChart() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Uložiť graf"), tr("graf.png"),
-                                                      tr("Obrázky PNG (*.png)"));
-    if (path.isEmpty()) {
+    QFileDialog dialog(this, tr("Uložiť graf"), tr("graf.png"), tr("Obrázky PNG (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets one, before the dialog asks whether to replace
+    // a file of that name.
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     try {
-        SaveAsPng(*chart_, path);
+        SaveAsPng(*chart_, dialog.selectedFiles().constFirst());
     } catch (...) {
         PassToApplication(std::current_exception());
     }
@@ -235,6 +296,7 @@ void ComparisonWindow::closeEvent(QCloseEvent* event) {
 void ComparisonWindow::StartMeasuring(Job job) {
     measuring_ = true;
     progress_->setValue(0);
+    ShowNotice({});
     UpdateControls();
     thread_.Start([this, job = std::move(job)](std::stop_token stop) {
         core::ReadThisThreadsStack();
@@ -290,9 +352,24 @@ void ComparisonWindow::ShowFailure(std::exception_ptr failure) {
 }
 
 void ComparisonWindow::UpdateControls() {
-    for (QWidget* control :
-         {static_cast<QWidget*>(measureButton_), static_cast<QWidget*>(nBox_),
-          static_cast<QWidget*>(chartButton_), static_cast<QWidget*>(chartNBox_)}) {
+    const auto starting = StartingControls();
+    QWidget* const focused = focusWidget();
+    // Where the focus is on a control about to be disabled, it moves first, between the control
+    // that started and Zastaviť: Qt would pass it on to the next one in the Tab order, from
+    // Merať past Zastaviť to the axis's box, which a second Space then ticked.
+    if (measuring_) {
+        stopButton_->setEnabled(true);
+        if (std::ranges::find(starting, focused) != starting.end()) {
+            focusAfterMeasuring_ = focused;
+            stopButton_->setFocus(Qt::OtherFocusReason);
+        }
+    } else {
+        for (QWidget* control : starting) {
+            control->setEnabled(true);
+        }
+        if (focused == stopButton_) focusAfterMeasuring_->setFocus(Qt::OtherFocusReason);
+    }
+    for (QWidget* control : starting) {
         control->setEnabled(!measuring_);
     }
     stopButton_->setEnabled(measuring_);
@@ -300,8 +377,21 @@ void ComparisonWindow::UpdateControls() {
     saveButton_->setEnabled(!measuring_ && !chartPoints_.empty());
 }
 
+std::array<QWidget*, 4> ComparisonWindow::StartingControls() const {
+    return {measureButton_, nBox_, chartButton_, chartNBox_};
+}
+
 void ComparisonWindow::ShowVerdict() {
-    if (!summary_) return;
+    const QString notice = notice_.isEmpty() ? QString() : notice_ + u'\n';
+    if (!summary_) {
+        const auto budget = std::chrono::duration<double>(settings_.verdict.budget).count();
+        ShowText(notice +
+                 tr("Stlačte Merať: program bude v kolách striedavo merať obe verzie, krok bez "
+                    "výpočtu a samotné výpočty asi %1 s a potom povie, ktorá verzia je "
+                    "rýchlejšia a o koľko. Kresliť graf zmeria, ako rastie ich čas s n.")
+                     .arg(FromUtf8(core::SlovakNumber(budget, 0))));
+        return;
+    }
     std::string text;
     if (nBox_->value() != summary_->n) {
         text = "Tento verdikt platí pre n" + std::string(core::kNoBreak) + "=" + core::kNoBreak +
@@ -312,7 +402,12 @@ void ComparisonWindow::ShowVerdict() {
     for (const std::string& sentence : core::RunsSentences(runs_, summary_->n)) {
         text += '\n' + sentence;
     }
-    ShowText(FromUtf8(text));
+    ShowText(notice + FromUtf8(text));
+}
+
+void ComparisonWindow::ShowNotice(const QString& notice) {
+    notice_ = notice;
+    ShowVerdict();
 }
 
 // The verdict is the window's description too, so that a screen reader reads it with the

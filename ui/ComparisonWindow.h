@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -44,6 +45,8 @@ public:
                      const ComparisonSettings& settings = {});
     ~ComparisonWindow() override;
 
+    // Each starts only where its box holds a number it takes; otherwise the window says why and
+    // the box keeps the focus.
     void Measure();
     void DrawChart();
     void Stop();
@@ -53,6 +56,10 @@ public:
     void SaveChart();
 
     bool Measuring() const { return measuring_; }
+
+    // The n of the next measurement, unless one is running; `reason`, when given, is said in the
+    // window: why it is this n and not the main window's.
+    void TakeN(std::int32_t n, const QString& reason);
 
 signals:
     // A measurement ended, stopped or not, and what it measured is shown.
@@ -67,6 +74,8 @@ private:
     // Runs the job on the measuring thread; its progress, its end and its failure come back
     // here by queued calls.
     void StartMeasuring(Job job);
+    // Whether the box holds a number in its range; where not, says so and keeps the focus there.
+    bool TakesItsNumber(QSpinBox& box, const QPushButton& button);
     void ShowProgress(double share);
     void ShowSummary(const core::ComparisonSummary& summary);
     void AddChartPoint(const core::KindTimingPoint& point);
@@ -74,10 +83,14 @@ private:
     void Finished(bool completed);
     void ShowFailure(std::exception_ptr failure);
     // The last verdict with what the runs at its n say together, marked as out of date when
-    // the n box no longer shows its n.
+    // the n box no longer shows its n; before the first, what the buttons do. Below the
+    // notice, where there is one.
     void ShowVerdict();
+    void ShowNotice(const QString& notice);
     void ShowText(const QString& text);
     void UpdateControls();
+    // What starts a measurement or sets what it measures: off while one runs.
+    std::array<QWidget*, 4> StartingControls() const;
 
     core::Disturbances& disturbances_;
     const ComparisonSettings settings_;
@@ -85,6 +98,9 @@ private:
     std::vector<core::RunRecord> runs_;
     std::vector<core::KindTimingPoint> chartPoints_;
     bool measuring_ = false;
+    QString notice_;  // until the next measurement starts
+    // Where the focus goes back from Zastaviť as a measurement ends: what started it.
+    QWidget* focusAfterMeasuring_ = nullptr;
 
     QSpinBox* nBox_;
     QSpinBox* chartNBox_;

@@ -16,8 +16,12 @@ bool IsWord(const std::string& cell) {
 
 FiguresTable::FiguresTable(const QString& accessibleName, QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrow keys move between the figures; Tab goes on to the next control, rather than
+    // through every cell first.
+    setTabKeyNavigation(false);
     setAccessibleName(accessibleName);
     verticalHeader()->hide();
+    Show({});
 }
 
 void FiguresTable::Show(const core::TableCells& cells) {
@@ -42,4 +46,6 @@ void FiguresTable::Show(const core::TableCells& cells) {
         }
     }
     resizeColumnsToContents();
+    // An empty table would be a stop of the Tab key that shows nothing.
+    setFocusPolicy(rowCount() > 0 ? Qt::StrongFocus : Qt::NoFocus);
 }

@@ -4,6 +4,7 @@
 #include "core/ExactTimeText.h"
 #include "core/Factorial.h"
 #include "core/LargestN.h"
+#include "core/SlovakNumber.h"
 #include "core/StrToInt.h"
 #include "core/TimedRun.h"
 #include "platform/FormReader.h"
@@ -20,15 +21,26 @@ TForm1::~TForm1() { delete comparison_; }
 
 namespace {
 
-// The n a comparison starts with: the window's own where it is one a comparison takes.
-std::int32_t FirstComparedN(std::string_view typed) {
+// The n a comparison starts with: the window's own where it is one a comparison takes,
+// otherwise the advised one and why. The typed text is not quoted: the window shows plain
+// text, without the marks that would set its unseen characters apart.
+struct ComparedN {
+    std::int32_t n;
+    QString whyNotTyped;
+};
+
+ComparedN ComparedNOf(std::string_view typed) {
     constexpr std::int32_t kAdvisedN = 13;
+    std::int32_t n = 0;
     try {
-        const std::int32_t n = StrToInt(typed);
-        return n >= 1 && n <= core::kLargestN ? n : kAdvisedN;
+        n = StrToInt(typed);
     } catch (const EConvertError&) {
-        return kAdvisedN;
+        return {kAdvisedN, QStringLiteral("v poli n hlavného okna nie je celé číslo")};
     }
+    if (n >= 1 && n <= core::kLargestN) return {n, {}};
+    return {kAdvisedN, QStringLiteral("n\u00A0=\u00A0%1 z hlavného okna nie je od 1 do %2")
+                           .arg(QString::fromStdString(core::SlovakNumber(n, 0)),
+                                QString::fromStdString(core::SlovakNumber(core::kLargestN, 0)))};
 }
 
 // Throws what a run at the typed n would refuse in its first repetition, so that a press which
@@ -55,15 +67,14 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
+    const ComparedN compared = ComparedNOf(LabeledEdit1->Utf8Text());
     const bool first = !comparison_;
     if (first) {
-        comparison_ =
-            new ComparisonWindow(this, disturbances_, FirstComparedN(LabeledEdit1->Utf8Text()));
-    }
-    if (first) {
+        comparison_ = new ComparisonWindow(this, disturbances_, compared.n);
         // Beside the main window, so that both can be seen; within the screen all the same.
         comparison_->move(frameGeometry().topRight() + QPoint(8, 0));
     }
+    comparison_->TakeN(compared.n, compared.whyNotTyped);
     comparison_->show();
     if (first) {
         KeepOnScreen(*comparison_);

@@ -42,7 +42,8 @@ public slots:
     // The timed run of the iterative method; its time goes into LabeledEdit4, the exact time
     // into that box's description.
     void Button2Click();
-    // Opens the comparison of the two methods, or raises it where it is open already.
+    // Opens the comparison of the two methods, or raises it where it is open already; either way
+    // at the n typed here, unless it is measuring.
     void Button3Click();
 
     // The comparison, while it is open; none before the first Button3Click.

@@ -3,6 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -15,6 +19,7 @@
 #include "bench/support/RunCounters.h"
 #include "core/Factorial.h"
 #include "core/TimedRun.h"
+#include "ui/ComparisonWindow.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -102,6 +107,55 @@ void OpenTheComparison(benchmark::State& state, double peakWithoutMiB) {
     state.counters["peak_with_MiB"] = PeakResidentMiB();
 }
 
+// Runs the event loop for `most`, or until the window's measurement ends, whichever comes first.
+void RunEvents(std::chrono::milliseconds most, const ComparisonWindow* untilMeasured = nullptr) {
+    QEventLoop loop;
+    QTimer::singleShot(most, &loop, &QEventLoop::quit);
+    if (untilMeasured != nullptr) {
+        QObject::connect(untilMeasured, &ComparisonWindow::Measured, &loop, &QEventLoop::quit);
+    }
+    loop.exec();
+}
+
+// From the press of Zastaviť to the end of the measurement, in the real window with the real
+// steps at n, each time well into a run of Merať, as a user stops it: what the sampler takes to
+// see the stop, to sum up and hand the figures back, and the window to take them.
+void StopLatency(benchmark::State& state) {
+    core::Disturbances disturbances;
+    ComparisonWindow window(nullptr, disturbances, static_cast<std::int32_t>(state.range(0)));
+    window.show();
+    QPushButton* stop = nullptr;
+    for (auto* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == QString::fromUtf8("&Zastaviť")) stop = button;
+    }
+    double longest = 0;
+    double total = 0;
+    for (auto _ : state) {
+        window.Measure();
+        RunEvents(std::chrono::milliseconds(300));
+        const auto pressed = std::chrono::steady_clock::now();
+        stop->click();
+        if (window.Measuring()) {
+            RunEvents(std::chrono::seconds(30), &window);
+        }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - pressed).count();
+        state.SetIterationTime(seconds);
+        longest = std::max(longest, seconds * 1e3);
+        total += seconds * 1e3;
+    }
+    state.counters["stop_ms"] = total / static_cast<double>(state.iterations());
+    state.counters["longest_stop_ms"] = longest;
+    // What a user takes for at once.
+    constexpr int kLongestStopMs = 100;
+    if (longest > kLongestStopMs) {
+        std::string why = "a stop took longer than ";
+        why += std::to_string(kLongestStopMs);
+        why += " ms";
+        state.SkipWithError(why.c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,6 +173,13 @@ int main(int argc, char** argv) {
     Register<IterativeFactorial>("IterativeThroughTheWindow/13", form, *form.Button2, clock);
     const double peakWithoutMiB = PeakResidentMiB();
     benchmark::RegisterBenchmark("OpenTheComparison", OpenTheComparison, peakWithoutMiB)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("StopLatency", StopLatency)
+        ->Arg(13)
+        ->Arg(1000)
+        ->Arg(20000)
+        ->Iterations(10)
+        ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

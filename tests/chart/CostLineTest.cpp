@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "chart/CostLine.h"
@@ -30,6 +33,42 @@ TEST(CostLine, KeepsItsFiguresAtTheLargestN) {
     EXPECT_NEAR(line->slope, 2, 1e-12);
     EXPECT_NEAR(line->intercept, 3, 1e-7);
 }
+
+struct Stretch {
+    const char* name;
+    core::StraightLine line;
+    double fromN;
+    double toN;
+    double lowNs;
+    double highNs;
+    std::optional<core::NStretch> within;
+};
+
+void PrintTo(const Stretch& stretch, std::ostream* out) { *out << stretch.name; }
+
+class StretchWithin : public testing::TestWithParam<Stretch> {};
+
+TEST_P(StretchWithin, IsWhereTheLineLiesBetweenTheTimes) {
+    const Stretch& tested = GetParam();
+    const auto within =
+        core::StretchWithin(tested.line, tested.fromN, tested.toN, tested.lowNs, tested.highNs);
+    ASSERT_EQ(within.has_value(), tested.within.has_value());
+    if (!within) return;
+    EXPECT_DOUBLE_EQ(within->from, tested.within->from);
+    EXPECT_DOUBLE_EQ(within->to, tested.within->to);
+}
+
+// -500 + 2n is 1 at n = 250.5 and 1000 at n = 750; 1000 - 2n is 1000 at n = 0, 1 at n = 499.5.
+INSTANTIATE_TEST_SUITE_P(
+    Table, StretchWithin,
+    testing::Values(Stretch{"Rising", {2, -500}, 2, 20000, 1, 1000, core::NStretch{250.5, 750}},
+                    Stretch{"Falling", {-2, 1000}, 2, 20000, 1, 1000, core::NStretch{2, 499.5}},
+                    Stretch{"AllInside", {2, 10}, 2, 100, 1, 1000, core::NStretch{2, 100}},
+                    Stretch{"BelowTheLowest", {2, -500}, 2, 200, 1, 1000, std::nullopt},
+                    Stretch{"AboveTheHighest", {2, 2000}, 2, 200, 1, 1000, std::nullopt},
+                    Stretch{"Flat", {0, 8}, 1, 100, 1, 1000, core::NStretch{1, 100}},
+                    Stretch{"FlatOutside", {0, 0}, 1, 100, 1, 1000, std::nullopt}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CostLine, NeedsTwoDistinctNFromTwo) {
     EXPECT_FALSE(core::FitCostLine({}).has_value());

@@ -1,15 +1,26 @@
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <chrono>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/NValuesToChart.h"
@@ -69,10 +80,193 @@ protected:
     core::Disturbances disturbances;
 };
 
+// The text a control shows, or its name for a screen reader.
+std::string NameOf(const QWidget* widget) {
+    if (widget == nullptr) return "(none)";
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return button->text().remove(u'&').toStdString();
+    }
+    if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+        return tabs->tabText(tabs->currentIndex()).toStdString();
+    }
+    return widget->accessibleName().toStdString();
+}
+
+QWidget* ControlNamed(const QWidget& window, const char* name) {
+    for (auto* control : window.findChildren<QWidget*>()) {
+        if (NameOf(control) == name) return control;
+    }
+    return nullptr;
+}
+
+// Where the focus goes with each press of Tab.
+std::vector<std::string> NamesVisitedByTab(int presses, Qt::KeyboardModifiers modifiers) {
+    std::vector<std::string> visited;
+    for (int press = 0; press < presses; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        visited.push_back(NameOf(QApplication::focusWidget()));
+    }
+    return visited;
+}
+
+TEST_F(Comparison, TabWalksEveryControlInTheOrderTheyAreSeenAndNothingElse) {
+    ComparisonWindow window(nullptr, disturbances, 13, Short());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(NameOf(QApplication::focusWidget()), "n");
+    EXPECT_EQ(NamesVisitedByTab(7, Qt::NoModifier),
+              (std::vector<std::string>{"Merať", "graf do n", "Kresliť graf", "logaritmická os n",
+                                        "logaritmická os času", "Porovnanie", "n"}));
+
+    // With figures to copy and a table of them.
+    MeasureAndWait(window);
+    const std::vector<std::string> round = {
+        "Merať",        "Kopírovať",         "graf do n",
+        "Kresliť graf", "logaritmická os n", "logaritmická os času",
+        "Porovnanie",   "Namerané hodnoty",  "n"};
+    EXPECT_EQ(NamesVisitedByTab(9, Qt::NoModifier), round);
+    std::vector<std::string> back(round.rbegin() + 1, round.rend());
+    back.push_back("n");
+    EXPECT_EQ(NamesVisitedByTab(9, Qt::ShiftModifier), back);
+}
+
+// A press that starts a measurement, and where the focus is meanwhile and after it.
+struct FocusAround {
+    std::string name;
+    const char* focused;
+    QKeySequence keys;
+    const char* whileMeasuring;
+    const char* after;
+};
+
+void PrintTo(const FocusAround& around, std::ostream* out) { *out << around.name; }
+
+class FocusWhileMeasuring : public Comparison, public testing::WithParamInterface<FocusAround> {};
+
+TEST_P(FocusWhileMeasuring, GoesToZastavitFromTheControlThatGotDisabledAndBack) {
+    ComparisonWindow window(nullptr, disturbances, 13, Endless());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* focused = ControlNamed(window, GetParam().focused);
+    focused->setFocus();
+    QTest::keySequence(focused, GetParam().keys);
+    // A mnemonic clicks once the button has shown itself down.
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return window.Measuring(); }, 5'000));
+    EXPECT_EQ(NameOf(QApplication::focusWidget()), GetParam().whileMeasuring);
+
+    QSignalSpy measured(&window, &ComparisonWindow::Measured);
+    ButtonOf(window, "Zastaviť")->click();
+    ASSERT_TRUE(measured.wait(10'000));
+    EXPECT_EQ(NameOf(QApplication::focusWidget()), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FocusWhileMeasuring,
+    testing::Values(FocusAround{"SpaceOnMerat", "Merať", QKeySequence(Qt::Key_Space), "Zastaviť",
+                                "Merať"},
+                    FocusAround{"SpaceOnKreslitGraf", "Kresliť graf", QKeySequence(Qt::Key_Space),
+                                "Zastaviť", "Kresliť graf"},
+                    FocusAround{"AltMInTheNBox", "n", QKeySequence(Qt::AltModifier | Qt::Key_M),
+                                "Zastaviť", "n"},
+                    FocusAround{"AltMOnTheAxisBox", "logaritmická os n",
+                                QKeySequence(Qt::AltModifier | Qt::Key_M), "logaritmická os n",
+                                "logaritmická os n"}),
+    [](const auto& test) { return test.param.name; });
+
+TEST_F(Comparison, StopsOnASecondSpaceRatherThanTickingTheAxisBox) {
+    ComparisonWindow window(nullptr, disturbances, 13, Endless());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ButtonOf(window, "Merať")->setFocus();
+    QSignalSpy measured(&window, &ComparisonWindow::Measured);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(window.Measuring());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(measured.wait(10'000));
+    EXPECT_TRUE(window.accessibleDescription().contains(QString::fromUtf8("bolo zastavené")))
+        << window.accessibleDescription().toStdString();
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(ControlNamed(window, "logaritmická os n"))->isChecked());
+}
+
+// A number typed into a box outside its range, and the press that would start with it.
+struct OutOfRange {
+    std::string name;
+    const char* box;
+    const char* typed;
+    const char* button;
+    bool byKeyboard;  // its mnemonic, the focus staying in the box; otherwise a click
+    const char* notice;
+};
+
+void PrintTo(const OutOfRange& typed, std::ostream* out) { *out << typed.name; }
+
+class TypedOutOfRange : public Comparison, public testing::WithParamInterface<OutOfRange> {
+protected:
+    static void Type(QWidget* box, const char* typed) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromUtf8(typed));
+    }
+
+    static void Press(QAbstractButton* button, bool byKeyboard) {
+        if (byKeyboard) {
+            QTest::keySequence(QApplication::focusWidget(), QKeySequence::mnemonic(button->text()));
+            // A mnemonic clicks once the button has shown itself down.
+            ASSERT_TRUE(QTest::qWaitFor([button] { return !button->isDown(); }, 5'000));
+        } else {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    }
+};
+
+TEST_P(TypedOutOfRange, StartsNothingSaysWhyAndKeepsTheFocusInTheBox) {
+    const OutOfRange& tested = GetParam();
+    ComparisonWindow window(nullptr, disturbances, 13, Endless());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* box = qobject_cast<QSpinBox*>(ControlNamed(window, tested.box));
+    auto* button = qobject_cast<QAbstractButton*>(ControlNamed(window, tested.button));
+    Type(box, tested.typed);
+    Press(button, tested.byKeyboard);
+
+    EXPECT_FALSE(window.Measuring());
+    EXPECT_EQ(box->text().toStdString(), tested.typed);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_TRUE(window.accessibleDescription().startsWith(QString::fromUtf8(tested.notice)))
+        << window.accessibleDescription().toStdString();
+
+    // Once it holds a number it takes, the same press starts, and the notice goes.
+    Type(box, "3");
+    Press(button, tested.byKeyboard);
+    EXPECT_TRUE(window.Measuring());
+    EXPECT_FALSE(window.accessibleDescription().contains(QString::fromUtf8("Pole")));
+    window.Stop();
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.Measuring(); }, 10'000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedOutOfRange,
+    testing::Values(
+        OutOfRange{"GraphToOneThenAltG", "graf do n", "1", "Kresliť graf", true,
+                   "Pole \u201Egraf do n\u201C berie celé číslo od 2 do 20\u00A0000; opravte ho a "
+                   "stlačte Kresliť graf znova."},
+        OutOfRange{"NOf20001ThenAltM", "n", "20001", "Merať", true,
+                   "Pole \u201En\u201C berie celé číslo od 1 do 20\u00A0000; opravte ho a "
+                   "stlačte Merať znova."},
+        OutOfRange{"NOf20001ThenAClick", "n", "20001", "Merať", false,
+                   "Pole \u201En\u201C berie celé číslo od 1 do 20\u00A0000"},
+        OutOfRange{"EmptyGraphToThenAClick", "graf do n", "", "Kresliť graf", false,
+                   "Pole \u201Egraf do n\u201C berie celé číslo od 2"}),
+    [](const auto& test) { return test.param.name; });
+
 struct OpenedWith {
     const char* typed;
     int n;
+    const char* notice;  // what the window says of the n it starts with, or nullptr
 };
+
+void PrintTo(const OpenedWith& opened, std::ostream* out) { *out << '"' << opened.typed << '"'; }
 
 class OpeningTheComparison : public ShownMainWindow,
                              public testing::WithParamInterface<OpenedWith> {};
@@ -88,13 +282,65 @@ TEST_P(OpeningTheComparison, TakesTheMainWindowsNWhereAComparisonTakesIt) {
     for (const char* text : {"Merať", "Zastaviť", "Kopírovať"}) {
         EXPECT_NE(ButtonOf(*window, text), nullptr) << text;
     }
+    // Said where the verdict goes, and so read with the window.
+    const QString description = window->accessibleDescription();
+    if (GetParam().notice == nullptr) {
+        EXPECT_TRUE(description.startsWith(QString::fromUtf8("Stlačte Merať")))
+            << description.toStdString();
+    } else {
+        EXPECT_TRUE(description.startsWith(QString::fromUtf8(GetParam().notice) + u'\n'))
+            << description.toStdString();
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, OpeningTheComparison,
-                         testing::Values(OpenedWith{"7", 7}, OpenedWith{" $14", 20},
-                                         OpenedWith{"20000", 20000}, OpenedWith{"20001", 13},
-                                         OpenedWith{"0", 13}, OpenedWith{"-5", 13},
-                                         OpenedWith{"abc", 13}, OpenedWith{"", 13}));
+constexpr const char* kNotANumber =
+    "Porovnanie začína pri n\u00A0=\u00A013: v poli n hlavného okna nie je celé číslo.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OpeningTheComparison,
+    testing::Values(
+        OpenedWith{"7", 7, nullptr}, OpenedWith{" $14", 20, nullptr},
+        OpenedWith{"20000", 20000, nullptr},
+        OpenedWith{"20001", 13,
+                   "Porovnanie začína pri n\u00A0=\u00A013: n\u00A0=\u00A020\u00A0001 z "
+                   "hlavného okna nie je od 1 do 20\u00A0000."},
+        OpenedWith{"0", 13,
+                   "Porovnanie začína pri n\u00A0=\u00A013: n\u00A0=\u00A00 z hlavného "
+                   "okna nie je od 1 do 20\u00A0000."},
+        OpenedWith{"-5", 13,
+                   "Porovnanie začína pri n\u00A0=\u00A013: n\u00A0=\u00A0-5 z hlavného "
+                   "okna nie je od 1 do 20\u00A0000."},
+        OpenedWith{"abc", 13, kNotANumber}, OpenedWith{"", 13, kNotANumber}));
+
+// Each opening takes the main window's n anew, unless a measurement runs, or says why it does
+// not; a verdict at another n is still marked as such below what it says.
+TEST_F(ShownMainWindow, TakesTheMainWindowsNAtEveryOpeningOfTheComparison) {
+    form.LabeledEdit1->setText(QStringLiteral("7"));
+    form.Button3Click();
+    ComparisonWindow* window = form.Comparison();
+    auto* nBox = window->findChild<QSpinBox*>();
+    ASSERT_EQ(nBox->value(), 7);
+    window->close();
+
+    form.LabeledEdit1->setText(QStringLiteral("20"));
+    form.Button3Click();
+    EXPECT_EQ(nBox->value(), 20);
+
+    window->Measure();
+    form.LabeledEdit1->setText(QStringLiteral("9"));
+    form.Button3Click();
+    EXPECT_EQ(nBox->value(), 20);
+    window->Stop();
+    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->Measuring(); }, 10'000));
+
+    form.LabeledEdit1->setText(QStringLiteral("x"));
+    form.Button3Click();
+    EXPECT_EQ(nBox->value(), 13);
+    EXPECT_TRUE(window->accessibleDescription().startsWith(
+        QString::fromUtf8(kNotANumber) +
+        QString::fromUtf8("\nTento verdikt platí pre n\u00A0=\u00A020, nie pre n\u00A0=\u00A013")))
+        << window->accessibleDescription().toStdString();
+}
 
 TEST_F(ShownMainWindow, OpensOneComparisonAndRaisesItAgain) {
     form.Button3Click();
@@ -222,6 +468,68 @@ TEST_F(Comparison, StopsOnRequestAndKeepsWhatItMeasured) {
     EXPECT_LT(window.findChild<QProgressBar*>()->value(),
               window.findChild<QProgressBar*>()->maximum());
 }
+
+// Stands in for the user at the next file dialog: once it is active, opens the folder and types
+// the name with Enter. A dialog that does not come within the patience fails the test and is
+// closed, so that the test ends.
+class FileDialogUser {
+public:
+    FileDialogUser(QString folder, QString typed)
+        : folder_(std::move(folder)), typed_(std::move(typed)) {
+        waited_.start();
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] { AnswerDialogIfShown(); });
+        poll_.start();
+    }
+
+private:
+    void AnswerDialogIfShown() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (waited_.elapsed() > 10'000) {
+            poll_.stop();
+            ADD_FAILURE() << "no file dialog became active";
+            if (dialog != nullptr) dialog->reject();
+            return;
+        }
+        if (dialog == nullptr || !dialog->isActiveWindow()) return;
+        poll_.stop();
+        dialog->setDirectory(folder_);
+        QWidget* name = QApplication::focusWidget();
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, typed_);
+        QTest::keyClick(name, Qt::Key_Return);
+    }
+
+    QString folder_;
+    QString typed_;
+    QElapsedTimer waited_;
+    QTimer poll_;
+};
+
+struct SavedAs {
+    const char* typed;
+    const char* written;
+};
+
+void PrintTo(const SavedAs& saved, std::ostream* out) { *out << saved.typed; }
+
+class SavingTheChart : public Comparison, public testing::WithParamInterface<SavedAs> {};
+
+TEST_P(SavingTheChart, GivesANameWithoutAnExtensionPng) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ComparisonWindow window(nullptr, disturbances, 13, Short());
+    window.show();
+    const FileDialogUser user(folder.path(), QString::fromUtf8(GetParam().typed));
+    window.SaveChart();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).join(u'/').toStdString(),
+              GetParam().written);
+    EXPECT_TRUE(RecordingApplication::Instance().received.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SavingTheChart,
+                         testing::Values(SavedAs{"noext", "noext.png"},
+                                         SavedAs{"graf.png", "graf.png"}));
 
 TEST_F(Comparison, StopsWhenClosedAndWhenDestroyedMidway) {
     {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "chart/ChartTicks.h"
+#include "chart/CostLine.h"
 #include "chart/TimeLabels.h"
 #include "core/SlovakNumber.h"
 #include "ui/chart/ChartTexts.h"
@@ -71,6 +72,7 @@ ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMet
     const double gap = em / 4;
     layout.markerRadius = em / 4;
     layout.tickLength = em / 3;
+    layout.lineWidth = std::max(1.0, em / 16);
 
     // The legend flows in rows across the top.
     const double sampleWidth = em * 2.5;
@@ -122,8 +124,15 @@ ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMet
     // However small the widget, a plot of at least a pixel, so that the scales stay finite.
     layout.plot =
         QRectF(QPointF(left, top), QPointF(std::max(right, left + 1), std::max(bottom, top + 1)));
-    const double inset =
-        std::min({layout.markerRadius + 1, layout.plot.width() / 4, layout.plot.height() / 4});
+    double markerReach = 0;
+    for (const core::StepKind kind : core::kWholeSteps) {
+        const QRectF shape = MarkerShape(kind, QPointF(), layout.markerRadius).boundingRect();
+        markerReach =
+            std::max({markerReach, -shape.left(), shape.right(), -shape.top(), shape.bottom()});
+    }
+    // The outline's half beyond the shape, then the frame's line, and half of one between.
+    const double inset = std::min(
+        {markerReach + 1.5 * layout.lineWidth, layout.plot.width() / 4, layout.plot.height() / 4});
     const QRectF inner = layout.plot.adjusted(inset, inset, -inset, -inset);
     layout.n.scale = {layout.n.ticks.front(), layout.n.ticks.back(), inner.left(), inner.right(),
                       content.logarithmicN};
@@ -147,4 +156,48 @@ ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMet
     layout.nTitle = QRectF(layout.plot.center().x() - nTitleWidth / 2, size.height() - pad - em,
                            nTitleWidth, em);
     return layout;
+}
+
+QPainterPath MarkerShape(core::StepKind kind, QPointF centre, double radius) {
+    QPainterPath shape;
+    switch (kind) {
+        case core::StepKind::Recursive:
+            shape.addEllipse(centre, radius, radius);
+            return shape;
+        case core::StepKind::Iterative:
+            shape.addRect(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
+            return shape;
+        case core::StepKind::Empty:
+        case core::StepKind::BareRecursion:
+        case core::StepKind::BareLoop:
+            break;
+    }
+    const double size = radius * 1.3;
+    shape.addPolygon(QPolygonF({centre + QPointF(0, -size), centre + QPointF(size, size * 0.8),
+                                centre + QPointF(-size, size * 0.8)}));
+    shape.closeSubpath();
+    return shape;
+}
+
+QPolygonF FittedCurve(const ChartLayout& layout, std::span<const core::TimingPoint> points) {
+    const auto line = core::FitCostLine(points);
+    if (!line) return {};
+    const auto firstFitted = std::ranges::find_if(
+        points, [](const core::TimingPoint& point) { return point.n >= core::kFirstFittedN; });
+    const core::AxisScale& time = layout.time.scale;
+    const auto stretch = core::StretchWithin(*line, firstFitted->n, points.back().n,
+                                             std::max(time.ToValue(layout.plot.bottom()), 0.0),
+                                             time.ToValue(layout.plot.top()));
+    if (!stretch) return {};
+    const double from = layout.n.scale.ToPixel(stretch->from);
+    const double to = layout.n.scale.ToPixel(stretch->to);
+    QPolygonF curve;
+    constexpr double kPixelsPerStep = 3;
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / kPixelsPerStep)));
+    for (int step = 0; step <= steps; ++step) {
+        const double x = from + (to - from) * step / steps;
+        const double n = layout.n.scale.ToValue(x);
+        curve << QPointF(x, time.ToPixel(line->intercept + line->slope * n));
+    }
+    return curve;
 }

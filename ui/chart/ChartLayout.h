@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "chart/AxisScale.h"
@@ -36,8 +39,9 @@ struct LegendEntry {
 };
 
 struct ChartLayout {
-    // Everything of the data is drawn inside, clipped to it; the scales keep a marker's
-    // radius from its edges, so that a point on the axis's end is whole.
+    // Everything of the data is drawn inside, clipped to it; the scales keep the reach of the
+    // largest marker, its outline and the frame's line from its edges, so that a point on the
+    // axis's end is whole.
     QRectF plot;
     ChartAxis n;     // across
     ChartAxis time;  // up
@@ -46,6 +50,7 @@ struct ChartLayout {
     QRectF nTitle;
     double markerRadius = 0;
     double tickLength = 0;
+    double lineWidth = 0;  // of the thin lines: the frame, ticks, error bars, outlines
 
     QPointF Position(const core::TimingPoint& point) const {
         return {n.scale.ToPixel(point.n), time.scale.ToPixel(point.medianNs)};
@@ -53,6 +58,15 @@ struct ChartLayout {
 };
 
 ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMetricsF& metrics);
+
+// A kind's marker: a circle, a square or a triangle, about as large as each other.
+QPainterPath MarkerShape(core::StepKind kind, QPointF centre, double radius);
+
+// The kind's least-squares line as it lies on the chosen axes, between its first n from 2 and
+// its last: a point every few pixels, so that on a logarithmic axis it bends as a straight line
+// there does. Only where it lies inside the plot and above 0, which a logarithmic axis has no
+// place for. Empty where there is no line, or none of it is inside.
+QPolygonF FittedCurve(const ChartLayout& layout, std::span<const core::TimingPoint> points);
 
 // The titles of the axes.
 QString TimeAxisTitle();

@@ -75,8 +75,8 @@ QString ChartDescription(const ChartSeries& series) {
                                      QStringLiteral(" do ") + TimeFigure(slowest);
     text += QStringLiteral(".");
     if (!slopes.isEmpty()) {
-        text += QStringLiteral(" Sklon priamky od n = 2: ") + slopes.join(QStringLiteral(", ")) +
-                QStringLiteral(".");
+        text += QStringLiteral(" Sklon priamky od n = %1: ").arg(core::kFirstFittedN) +
+                slopes.join(QStringLiteral(", ")) + QStringLiteral(".");
     }
     return text;
 }

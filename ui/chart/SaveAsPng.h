@@ -4,6 +4,8 @@
 
 #include "core/EQuotesText.h"
 
+class QByteArray;
+class QFileDevice;
 class QWidget;
 
 // A picture that could not be saved. The message, in Slovak, names the file and the reason.
@@ -17,3 +19,7 @@ public:
 // The file is written whole or not at all: a failure leaves whatever was there before, or
 // nothing, and throws EPictureNotSaved.
 void SaveAsPng(QWidget& widget, const QString& path);
+
+// Writes all the bytes into a file open for writing and flushes them to it; where they do not
+// all get there, throws EPictureNotSaved naming the file, and says a full disk as such.
+void WriteWhole(QFileDevice& file, const QByteArray& bytes);

@@ -35,51 +35,10 @@ Qt::PenStyle LineStyle(core::StepKind kind) {
     return Qt::DotLine;
 }
 
-void DrawMarker(QPainter& painter, core::StepKind kind, QPointF centre, double radius) {
-    switch (kind) {
-        case core::StepKind::Recursive:
-            painter.drawEllipse(centre, radius, radius);
-            return;
-        case core::StepKind::Iterative:
-            painter.drawRect(
-                QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
-            return;
-        case core::StepKind::Empty:
-        case core::StepKind::BareRecursion:
-        case core::StepKind::BareLoop:
-            break;
-    }
-    const double size = radius * 1.3;
-    painter.drawPolygon(QPolygonF({centre + QPointF(0, -size), centre + QPointF(size, size * 0.8),
-                                   centre + QPointF(-size, size * 0.8)}));
-}
-
-// The fitted line between the kind's first n from 2 and its last. Drawn through a point every
-// few pixels, so that on a logarithmic axis it bends as a straight line there does.
-QPolygonF FittedLine(const ChartLayout& layout, const std::vector<core::TimingPoint>& points) {
-    const auto line = core::FitCostLine(points);
-    if (!line) return {};
-    const auto firstFitted =
-        std::ranges::find_if(points, [](const core::TimingPoint& point) { return point.n >= 2; });
-    const double from = layout.n.scale.ToPixel(firstFitted->n);
-    const double to = layout.n.scale.ToPixel(points.back().n);
-    QPolygonF polyline;
-    constexpr double kPixelsPerStep = 3;
-    const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / kPixelsPerStep)));
-    for (int step = 0; step <= steps; ++step) {
-        const double x = from + (to - from) * step / steps;
-        const double n = layout.n.scale.ToValue(x);
-        polyline << QPointF(x, layout.time.scale.ToPixel(line->intercept + line->slope * n));
-    }
-    return polyline;
-}
-
-// The pens of the axes, scaled with the font.
+// The pens of the axes.
 struct Ink {
-    Ink(const QPalette& palette, const QFont& font)
-        : text(palette.color(QPalette::Text)),
-          grid(text),
-          thin(std::max(1.0, QFontMetricsF(font).height() / 16)) {
+    Ink(const QPalette& palette, double lineWidth)
+        : text(palette.color(QPalette::Text)), grid(text), thin(lineWidth) {
         grid.setAlphaF(0.15f);
     }
 
@@ -128,7 +87,7 @@ void DrawLegend(QPainter& painter, const ChartLayout& layout, const QPalette& pa
         painter.drawLine(QLineF(entry.sample.left(), middle, entry.sample.right(), middle));
         painter.setPen(QPen(colour, ink.thin));
         painter.setBrush(colour);
-        DrawMarker(painter, entry.kind, entry.sample.center(), layout.markerRadius);
+        painter.drawPath(MarkerShape(entry.kind, entry.sample.center(), layout.markerRadius));
         painter.setPen(ink.text);
         painter.drawText(entry.label, Qt::AlignLeft | Qt::AlignVCenter, entry.text);
     }
@@ -139,7 +98,7 @@ void DrawSeries(QPainter& painter, const ChartLayout& layout, core::StepKind kin
                 const std::vector<core::TimingPoint>& points, const QColor& colour, double thin) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(colour, 2 * thin, LineStyle(kind)));
-    painter.drawPolyline(FittedLine(layout, points));
+    painter.drawPolyline(FittedCurve(layout, points));
     painter.setPen(QPen(colour, thin));
     const double cap = layout.markerRadius;
     for (const core::TimingPoint& point : points) {
@@ -152,7 +111,7 @@ void DrawSeries(QPainter& painter, const ChartLayout& layout, core::StepKind kin
     }
     painter.setBrush(colour);
     for (const core::TimingPoint& point : points) {
-        DrawMarker(painter, kind, layout.Position(point), layout.markerRadius);
+        painter.drawPath(MarkerShape(kind, layout.Position(point), layout.markerRadius));
     }
 }
 
@@ -261,7 +220,7 @@ void TimingChart::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), palette().color(QPalette::Base));
-    const Ink ink(palette(), font());
+    const Ink ink(palette(), layout.lineWidth);
     painter.setPen(QPen(ink.text, ink.thin));
     if (std::ranges::all_of(series_, [](const auto& points) { return points.empty(); })) {
         painter.drawRect(layout.plot);

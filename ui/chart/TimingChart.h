@@ -30,8 +30,6 @@ public:
     void SetLargestN(std::int32_t largestN);
     void SetLogarithmicN(bool logarithmic);
     void SetLogarithmicTime(bool logarithmic);
-    bool LogarithmicN() const { return logarithmicN_; }
-    bool LogarithmicTime() const { return logarithmicTime_; }
 
     // A kind's points, by ascending n.
     const std::vector<core::TimingPoint>& Points(core::StepKind kind) const;

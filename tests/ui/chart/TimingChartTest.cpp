@@ -7,8 +7,12 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <utility>
 
+#include "chart/CostLine.h"
+#include "chart/NValuesToChart.h"
 #include "ui/chart/ChartColours.h"
+#include "ui/chart/ChartTexts.h"
 #include "ui/chart/TimingChart.h"
 
 namespace {
@@ -125,6 +129,90 @@ INSTANTIATE_TEST_SUITE_P(
                     Axes{false, true, {640, 420}}, Axes{true, true, {640, 420}},
                     Axes{false, false, {1600, 1000}}, Axes{true, true, {1600, 1000}},
                     Axes{false, false, {}}, Axes{true, true, {}}));
+
+// A chart to n as a measurement fills it: every kind at each n charted, the interval close
+// around the median, the recursion twice as steep as the loop over the flat empty step.
+void ChartTo(TimingChart& chart, std::int32_t largestN, bool logarithmicN) {
+    chart.SetLargestN(largestN);
+    chart.SetLogarithmicN(logarithmicN);
+    for (const std::int32_t n : core::NValuesToChart(
+             largestN, logarithmicN ? core::NSpacing::Geometric : core::NSpacing::Even)) {
+        for (const auto& [kind, nanoseconds] :
+             {std::pair{StepKind::Recursive, 10 + 2.0 * n},
+              std::pair{StepKind::Iterative, 10 + 1.0 * n}, std::pair{StepKind::Empty, 9.0}}) {
+            chart.AddPoint(kind, {n, nanoseconds, {nanoseconds * 0.95, nanoseconds * 1.05}});
+        }
+    }
+}
+
+struct ChartedN {
+    std::int32_t largestN;
+    bool logarithmicN;
+};
+
+void PrintTo(const ChartedN& charted, std::ostream* out) {
+    *out << "to " << charted.largestN << (charted.logarithmicN ? ", log n" : ", linear n");
+}
+
+class ChartEdges : public testing::TestWithParam<ChartedN> {};
+
+// Each marker, its outline included, inside the frame's line: none is cut by the plot's edge.
+TEST_P(ChartEdges, DrawsEveryMarkerWholeInsideThePlot) {
+    TimingChart chart;
+    chart.resize(640, 420);
+    ChartTo(chart, GetParam().largestN, GetParam().logarithmicN);
+    const ChartLayout layout = chart.Layout();
+    const double half = layout.lineWidth / 2;
+    const QRectF insideTheFrame = layout.plot.adjusted(half, half, -half, -half);
+    for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative, StepKind::Empty}) {
+        for (const core::TimingPoint& point : chart.Points(kind)) {
+            const QRectF drawn = MarkerShape(kind, layout.Position(point), layout.markerRadius)
+                                     .boundingRect()
+                                     .adjusted(-half, -half, half, half);
+            EXPECT_TRUE(insideTheFrame.contains(drawn))
+                << KindName(kind).toStdString() << " at n = " << point.n;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChartEdges,
+                         testing::Values(ChartedN{2, false}, ChartedN{3, false},
+                                         ChartedN{20, false}, ChartedN{100, false},
+                                         ChartedN{2, true}, ChartedN{3, true}, ChartedN{20, true},
+                                         ChartedN{100, true}));
+
+// As measured to 20000: the step's own cost flat up to a few hundred, then the recursion's
+// growing faster than a straight line, so that the least-squares line falls below 0 at small n.
+TEST(TimingChart, DrawsTheFittedLineOnLogarithmicAxesOnlyWhereItIsAboveZeroInsideThePlot) {
+    TimingChart chart;
+    chart.resize(640, 420);
+    chart.SetLargestN(20000);
+    chart.SetLogarithmicN(true);
+    chart.SetLogarithmicTime(true);
+    for (const std::int32_t n : core::NValuesToChart(20000, core::NSpacing::Geometric)) {
+        const double nanoseconds = 80 + 2.0 * n + 1e-4 * n * n;
+        chart.AddPoint(StepKind::Recursive, {n, nanoseconds, {nanoseconds - 1, nanoseconds + 1}});
+    }
+    const auto& points = chart.Points(StepKind::Recursive);
+    const auto line = core::FitCostLine(points);
+    ASSERT_TRUE(line.has_value());
+    ASSERT_LT(line->intercept, 0) << "the line must fall below 0 at small n";
+
+    const ChartLayout layout = chart.Layout();
+    const QPolygonF curve = FittedCurve(layout, points);
+    ASSERT_GE(curve.size(), 2);
+    // Within rounding of the plot's edges, where its ends are cut.
+    const QRectF plot = layout.plot.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+    for (const QPointF& place : curve) {
+        EXPECT_TRUE(plot.contains(place)) << place.x() << ", " << place.y();
+        const double n = layout.n.scale.ToValue(place.x());
+        const double nanoseconds = line->intercept + line->slope * n;
+        EXPECT_GT(nanoseconds, 0) << "n = " << n;
+        EXPECT_NEAR(layout.time.scale.ToValue(place.y()), nanoseconds, 1e-9 * nanoseconds);
+    }
+    // It reaches the last point's n, where it is inside the plot.
+    EXPECT_NEAR(curve.back().x(), layout.n.scale.ToPixel(points.back().n), 1e-6);
+}
 
 // Figures whose round ends are the same at whatever count of ticks the font leaves room for.
 TEST(TimingChart, LabelsItsAxesWithRoundTicksInTheirUnits) {
