@@ -23,13 +23,12 @@
 #include "comparison/ComparisonTable.h"
 #include "comparison/CostTable.h"
 #include "comparison/FigureWords.h"
-#include "comparison/MeasuredSteps.h"
 #include "comparison/Verdict.h"
 #include "core/LargestN.h"
 #include "core/SlovakNumber.h"
-#include "core/SteadyClock.h"
 #include "core/ThreadStack.h"
 #include "platform/ExceptionReport.h"
+#include "platform/FromUtf8.h"
 #include "ui/FiguresTable.h"
 #include "ui/chart/SaveAsPng.h"
 #include "ui/chart/TimingChart.h"
@@ -38,8 +37,6 @@ namespace {
 
 constexpr int kProgressSteps = 1000;
 constexpr int kFirstChartedN = 100;
-
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text); }
 
 // A box of n that keeps a whole number typed outside its range, as typed, rather than a value
 // the user did not ask for: QSpinBox keeps its old value for one below the range and refuses the
@@ -99,7 +96,8 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
       figures_(new FiguresTable(tr("Namerané hodnoty"))),
       chart_(new TimingChart),
       chartFigures_(new FiguresTable(tr("Hodnoty grafu"))),
-      runFigures_(new FiguresTable(tr("Behy merania"))) {
+      runFigures_(new FiguresTable(tr("Behy merania"))),
+      reports_(new JobReports(this)) {
     setWindowTitle(tr("Porovnanie metód"));
 
     progress_->setRange(0, kProgressSteps);
@@ -169,6 +167,15 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     create();
     windowHandle()->setTransientParent(nullptr);
 
+    connect(reports_, &JobReports::Progressed, this, &ComparisonWindow::ShowProgress,
+            Qt::QueuedConnection);
+    connect(reports_, &JobReports::Summarized, this, &ComparisonWindow::ShowSummary,
+            Qt::QueuedConnection);
+    connect(reports_, &JobReports::PointMeasured, this, &ComparisonWindow::AddChartPoint,
+            Qt::QueuedConnection);
+    connect(reports_, &JobReports::Ended, this, &ComparisonWindow::Finished, Qt::QueuedConnection);
+    connect(reports_, &JobReports::Failed, this, &ComparisonWindow::ShowFailure,
+            Qt::QueuedConnection);
     connect(measureButton_, &QPushButton::clicked, this, &ComparisonWindow::Measure);
     connect(chartButton_, &QPushButton::clicked, this, &ComparisonWindow::DrawChart);
     connect(stopButton_, &QPushButton::clicked, this, &ComparisonWindow::Stop);
@@ -186,19 +193,11 @@ void ComparisonWindow::Measure() {
     if (!TakesItsNumber(*nBox_, *measureButton_)) return;
     focusAfterMeasuring_ = measureButton_;
     const std::int32_t n = nBox_->value();
-    StartMeasuring([this, n, settings = settings_.verdict](std::stop_token stop,
-                                                           const core::SamplingProgress& progress) {
-        core::MeasuredSteps steps(core::kSteadyClock);
+    StartMeasuring([n, settings = settings_.verdict](const core::Instruments& instruments,
+                                                     JobReports& reports) {
         const core::ComparisonSummary summary =
-            core::Summarize(core::SampleComparison({.steps = steps,
-                                                    .clock = core::kSteadyClock,
-                                                    .stop = std::move(stop),
-                                                    .disturbances = &disturbances_,
-                                                    .progress = progress},
-                                                   n, settings),
-                            settings);
-        QMetaObject::invokeMethod(
-            this, [this, summary] { ShowSummary(summary); }, Qt::QueuedConnection);
+            core::Summarize(core::SampleComparison(instruments, n, settings), settings);
+        emit reports.Summarized(summary);
         return !summary.Stopped();
     });
 }
@@ -214,19 +213,11 @@ void ComparisonWindow::DrawChart() {
     chart_->Clear();
     chart_->SetLargestN(largestN);
     tabs_->setCurrentWidget(chart_);
-    StartMeasuring([this, ns, settings = settings_.chartPerN](
-                       std::stop_token stop, const core::SamplingProgress& progress) {
-        core::MeasuredSteps steps(core::kSteadyClock);
-        return core::MeasureCostAgainstN({.steps = steps,
-                                          .clock = core::kSteadyClock,
-                                          .stop = std::move(stop),
-                                          .disturbances = &disturbances_,
-                                          .progress = progress},
-                                         ns, settings, [this](const core::KindTimingPoint& point) {
-                                             QMetaObject::invokeMethod(
-                                                 this, [this, point] { AddChartPoint(point); },
-                                                 Qt::QueuedConnection);
-                                         });
+    StartMeasuring([ns, settings = settings_.chartPerN](const core::Instruments& instruments,
+                                                        JobReports& reports) {
+        return core::MeasureCostAgainstN(
+            instruments, ns, settings,
+            [&reports](const core::KindTimingPoint& point) { emit reports.PointMeasured(point); });
     });
 }
 
@@ -298,19 +289,20 @@ void ComparisonWindow::StartMeasuring(Job job) {
     progress_->setValue(0);
     ShowNotice({});
     UpdateControls();
-    thread_.Start([this, job = std::move(job)](std::stop_token stop) {
+    thread_.Start([job = std::move(job), makeSteps = settings_.steps, reports = reports_,
+                   disturbances = &disturbances_](std::stop_token stop) {
         core::ReadThisThreadsStack();
         try {
-            const bool completed = job(std::move(stop), [this](double share) {
-                QMetaObject::invokeMethod(
-                    this, [this, share] { ShowProgress(share); }, Qt::QueuedConnection);
-            });
-            QMetaObject::invokeMethod(
-                this, [this, completed] { Finished(completed); }, Qt::QueuedConnection);
+            const std::unique_ptr<core::StepTimer> steps = makeSteps();
+            const core::Instruments instruments{
+                .steps = *steps,
+                .clock = core::kSteadyClock,
+                .stop = std::move(stop),
+                .disturbances = disturbances,
+                .progress = [reports](double share) { emit reports->Progressed(share); }};
+            emit reports->Ended(job(instruments, *reports));
         } catch (...) {
-            QMetaObject::invokeMethod(
-                this, [this, failure = std::current_exception()] { ShowFailure(failure); },
-                Qt::QueuedConnection);
+            emit reports->Failed(std::current_exception());
         }
     });
 }

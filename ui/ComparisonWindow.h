@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,7 +13,10 @@
 #include "comparison/CostAgainstN.h"
 #include "comparison/Disturbances.h"
 #include "comparison/KindTimingPoint.h"
+#include "comparison/MeasuredSteps.h"
 #include "comparison/RunHistory.h"
+#include "core/SteadyClock.h"
+#include "ui/JobReports.h"
 #include "ui/MeasuringThread.h"
 
 class FiguresTable;
@@ -28,6 +32,11 @@ class TimingChart;
 struct ComparisonSettings {
     core::SamplerSettings verdict;
     core::SamplerSettings chartPerN = core::kCostSamplerSettings;
+    // The steps a job times, made on the measuring thread: the buttons' own, unless a test
+    // gives others.
+    std::function<std::unique_ptr<core::StepTimer>()> steps = [] {
+        return std::make_unique<core::MeasuredSteps>(core::kSteadyClock);
+    };
 };
 
 // Which method is faster, and how each method's cost grows with n. Merať takes rounds of
@@ -69,8 +78,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Whether it measured all it was asked to, rather than being stopped.
-    using Job = std::function<bool(std::stop_token, const core::SamplingProgress&)>;
+    // Measures with the instruments it is given and hands its results to the reports; whether
+    // it measured all it was asked to, rather than being stopped.
+    using Job = std::function<bool(const core::Instruments&, JobReports&)>;
     // Runs the job on the measuring thread; its progress, its end and its failure come back
     // here by queued calls.
     void StartMeasuring(Job job);
@@ -119,6 +129,7 @@ private:
     FiguresTable* chartFigures_;
     FiguresTable* runFigures_;
 
+    JobReports* reports_;
     // Last, so that it stops before the widgets its job reports to are gone.
     MeasuringThread thread_;
 };

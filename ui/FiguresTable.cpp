@@ -3,9 +3,9 @@
 #include <QHeaderView>
 #include <cctype>
 
-namespace {
+#include "platform/FromUtf8.h"
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text); }
+namespace {
 
 // Names of kinds of step start with a letter; figures, which read best right-aligned, never.
 bool IsWord(const std::string& cell) {

@@ -19,11 +19,13 @@
 #include <chrono>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "chart/NValuesToChart.h"
+#include "testing/RecordingApplication.h"
 #include "tests/ui/ShownMainWindow.h"
 #include "ui/ComparisonWindow.h"
 #include "ui/chart/TimingChart.h"
@@ -544,6 +546,38 @@ TEST_F(Comparison, StopsWhenClosedAndWhenDestroyedMidway) {
     window->Measure();
     window.reset();
     QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+namespace {
+
+// Steps that fail on their first sample, as a refused n would.
+class FailingSteps final : public core::StepTimer {
+public:
+    std::chrono::nanoseconds Time(core::StepKind, std::int32_t, int) override {
+        throw std::runtime_error("krok zlyhal");
+    }
+};
+
+TEST_F(Comparison, ShowsAFailingStepInTheErrorBoxAndIsReadyAgain) {
+    ComparisonSettings settings = Short();
+    settings.steps = [] { return std::make_unique<FailingSteps>(); };
+    ComparisonWindow window(nullptr, disturbances, 13, settings);
+    window.show();
+    auto& received = RecordingApplication::Instance().received;
+    received.clear();
+    MeasureAndWait(window);
+    ASSERT_EQ(received.size(), 1U);
+    try {
+        std::rethrow_exception(received.front());
+    } catch (const std::runtime_error& failure) {
+        EXPECT_STREQ(failure.what(), "krok zlyhal");
+    }
+    received.clear();
+    EXPECT_TRUE(ButtonOf(window, "Merať")->isEnabled());
+    EXPECT_LT(window.findChild<QProgressBar*>()->value(),
+              window.findChild<QProgressBar*>()->maximum());
 }
 
 }  // namespace

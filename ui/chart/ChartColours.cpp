@@ -27,9 +27,3 @@ QColor SeriesColour(core::StepKind kind, const QPalette& palette) {
     const auto index = static_cast<std::size_t>(kind);
     return QColor::fromRgb(darkBackground ? kOnDark.at(index) : kOnLight.at(index));
 }
-
-double ContrastRatio(const QColor& first, const QColor& second) {
-    const double lighter = std::max(Luminance(first), Luminance(second));
-    const double darker = std::min(Luminance(first), Luminance(second));
-    return (lighter + 0.05) / (darker + 0.05);
-}

@@ -10,6 +10,3 @@
 // lighter ones on a dark background, so that each stands out from the chart's background
 // (QPalette::Base) by at least 3 : 1.
 QColor SeriesColour(core::StepKind kind, const QPalette& palette);
-
-// WCAG's contrast ratio of two colours, from 1 to 21.
-double ContrastRatio(const QColor& first, const QColor& second);

@@ -8,10 +8,9 @@
 #include "chart/TimeLabels.h"
 #include "comparison/StepKindName.h"
 #include "core/SlovakNumber.h"
+#include "platform/FromUtf8.h"
 
 namespace {
-
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
 // A figure to three significant digits in its own unit: "45,3 ns", "1,52 µs".
 QString TimeFigure(double nanoseconds) {

@@ -320,20 +320,35 @@ TEST(TimingChart, TellsAPointsFiguresAtItsPlaceOnly) {
     QToolTip::hideText();
 }
 
-TEST(ChartColours, StandOutFromALightAndADarkBackgroundAndFromEachOther) {
-    for (const QColor& base :
-         {QColor(Qt::white), QColor(0x1e, 0x1e, 0x1e), QColor(0x35, 0x35, 0x35)}) {
-        QPalette palette;
-        palette.setColor(QPalette::Base, base);
-        std::vector<QColor> colours;
-        for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative, StepKind::Empty}) {
-            colours.push_back(SeriesColour(kind, palette));
-            EXPECT_GE(ContrastRatio(colours.back(), base), 3) << base.name().toStdString();
-        }
-        EXPECT_NE(colours[0], colours[1]);
-        EXPECT_NE(colours[1], colours[2]);
-        EXPECT_NE(colours[0], colours[2]);
-    }
+// WCAG 2.1 contrast ratios, worked out by hand from the relative luminance of each sRGB colour
+// (and agreeing with WebAIM's contrast checker to its two decimals): every kind's colour stands
+// out from its background by at least 3 : 1, where the other shade of it would not (on #353535
+// the darker blue gives 2,37, on white the sky blue 2,31).
+struct Shade {
+    QRgb background;
+    StepKind kind;
+    QRgb colour;
+    double contrast;  // by hand, for the reader
+};
+
+class ChartColours : public testing::TestWithParam<Shade> {};
+
+TEST_P(ChartColours, AreTheShadesThatStandOutFromTheBackground) {
+    QPalette palette;
+    palette.setColor(QPalette::Base, QColor::fromRgb(GetParam().background));
+    EXPECT_EQ(SeriesColour(GetParam().kind, palette), QColor::fromRgb(GetParam().colour))
+        << "contrast " << GetParam().contrast;
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ChartColours,
+                         testing::Values(Shade{0xFFFFFF, StepKind::Recursive, 0xD55E00, 3.87},
+                                         Shade{0xFFFFFF, StepKind::Iterative, 0x0072B2, 5.19},
+                                         Shade{0xFFFFFF, StepKind::Empty, 0x008A64, 4.36},
+                                         Shade{0x1E1E1E, StepKind::Recursive, 0xE69F00, 7.40},
+                                         Shade{0x1E1E1E, StepKind::Iterative, 0x56B4E9, 7.22},
+                                         Shade{0x1E1E1E, StepKind::Empty, 0x00B386, 6.19},
+                                         Shade{0x353535, StepKind::Recursive, 0xE69F00, 5.45},
+                                         Shade{0x353535, StepKind::Iterative, 0x56B4E9, 5.32},
+                                         Shade{0x353535, StepKind::Empty, 0x00B386, 4.55}));
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+#include <exception>
+
+#include "comparison/ComparisonSummary.h"
+#include "comparison/KindTimingPoint.h"
+
+// The one way a job on the measuring thread reaches the comparison window: the signals of an
+// object that lives on the window's thread, so that each reaches the window by a queued call.
+// A job holds this and nothing of the window.
+class JobReports final : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+signals:
+    void Progressed(double share);
+    void Summarized(const core::ComparisonSummary& summary);
+    void PointMeasured(const core::KindTimingPoint& point);
+    // Whether the job measured all it was asked to, rather than being stopped.
+    void Ended(bool completed);
+    void Failed(std::exception_ptr failure);
+};
