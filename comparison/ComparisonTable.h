@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "comparison/ComparisonSummary.h"
 #include "core/TabSeparated.h"
@@ -14,5 +15,8 @@ std::string ComparisonTable(const ComparisonSummary& summary);
 
 // The table's cells, the header row first, for the window to show as the clipboard gets them.
 TableCells ComparisonCells(const ComparisonSummary& summary);
+
+// The columns of ComparisonCells that hold words (the kind, whether it was stopped), not figures.
+inline const std::vector<int> kComparisonWordColumns{0, 8};
 
 }  // namespace core

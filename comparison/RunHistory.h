@@ -51,4 +51,7 @@ std::vector<std::string> RunsSentences(std::span<const RunRecord> runs, std::int
 // Every run, one row each, the header row first.
 TableCells RunsCells(std::span<const RunRecord> runs);
 
+// The columns of RunsCells that hold words (whether it was stopped), not figures.
+inline const std::vector<int> kRunsWordColumns{7};
+
 }  // namespace core

@@ -93,10 +93,10 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
       progress_(new QProgressBar),
       verdict_(new QLabel),
       tabs_(new QTabWidget),
-      figures_(new FiguresTable(tr("Namerané hodnoty"))),
+      figures_(new FiguresTable(tr("Namerané hodnoty"), core::kComparisonWordColumns)),
       chart_(new TimingChart),
-      chartFigures_(new FiguresTable(tr("Hodnoty grafu"))),
-      runFigures_(new FiguresTable(tr("Behy merania"))),
+      chartFigures_(new FiguresTable(tr("Hodnoty grafu"), core::kCostWordColumns)),
+      runFigures_(new FiguresTable(tr("Behy merania"), core::kRunsWordColumns)),
       reports_(new JobReports(this)) {
     setWindowTitle(tr("Porovnanie metód"));
 

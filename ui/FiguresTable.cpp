@@ -1,20 +1,14 @@
 #include "ui/FiguresTable.h"
 
 #include <QHeaderView>
-#include <cctype>
+#include <algorithm>
+#include <utility>
 
 #include "platform/FromUtf8.h"
 
-namespace {
-
-// Names of kinds of step start with a letter; figures, which read best right-aligned, never.
-bool IsWord(const std::string& cell) {
-    return !cell.empty() && std::isalpha(static_cast<unsigned char>(cell.front())) != 0;
-}
-
-}  // namespace
-
-FiguresTable::FiguresTable(const QString& accessibleName, QWidget* parent) : QTableWidget(parent) {
+FiguresTable::FiguresTable(const QString& accessibleName, std::vector<int> wordColumns,
+                           QWidget* parent)
+    : QTableWidget(parent), wordColumns_(std::move(wordColumns)) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The arrow keys move between the figures; Tab goes on to the next control, rather than
     // through every cell first.
@@ -39,7 +33,7 @@ void FiguresTable::Show(const core::TableCells& cells) {
         for (int column = 0; column < columnCount(); ++column) {
             const std::string& cell = rowCells[static_cast<std::size_t>(column)];
             auto* item = new QTableWidgetItem(FromUtf8(cell));
-            if (!IsWord(cell)) {
+            if (std::ranges::find(wordColumns_, column) == wordColumns_.end()) {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             setItem(row, column, item);

@@ -1,16 +1,22 @@
 #pragma once
 
 #include <QTableWidget>
+#include <vector>
 
 #include "core/TabSeparated.h"
 
 // A read-only table of measured figures, as the clipboard gets them: the first row is the
-// header, numbers stand to the right.
+// header; figures stand to the right, the words of the columns named at construction (such as
+// a kind of step) to the left.
 class FiguresTable final : public QTableWidget {
     Q_OBJECT
 
 public:
-    FiguresTable(const QString& accessibleName, QWidget* parent = nullptr);
+    FiguresTable(const QString& accessibleName, std::vector<int> wordColumns,
+                 QWidget* parent = nullptr);
 
     void Show(const core::TableCells& cells);
+
+private:
+    std::vector<int> wordColumns_;
 };

@@ -372,6 +372,13 @@ TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
     EXPECT_EQ(table->item(4, 0)->text(), QString::fromUtf8("samotný cyklus"));
     EXPECT_EQ(table->item(0, 1)->text(), "13");
     EXPECT_EQ(table->item(0, 8)->text(), QString::fromUtf8("dokončené"));
+    // Words to the left, figures to the right, by column.
+    const auto rightAligned = [table](int column) {
+        return (table->item(0, column)->textAlignment() & Qt::AlignRight) != 0;
+    };
+    EXPECT_FALSE(rightAligned(0));
+    EXPECT_TRUE(rightAligned(3));
+    EXPECT_FALSE(rightAligned(8));
 
     // The verdict a sighted user reads is what a screen reader gets with the window.
     const QString description = window.accessibleDescription();
