@@ -6,6 +6,7 @@
 
 #include "chart/CostLine.h"
 #include "chart/TimeLabels.h"
+#include "comparison/FigureWords.h"
 #include "comparison/StepKindName.h"
 #include "core/SlovakNumber.h"
 #include "platform/FromUtf8.h"
@@ -38,7 +39,7 @@ QString PointText(core::StepKind kind, const core::TimingPoint& point) {
     const int decimals = core::DecimalsFor(point.medianNs / unit.nanoseconds, 3);
     return KindName(kind) + QStringLiteral(", n = ") + FromUtf8(core::SlovakNumber(point.n, 0)) +
            QStringLiteral("\nmedián ") + FromUtf8(core::TimeText(point.medianNs, unit, decimals)) +
-           QStringLiteral("\n95\u00A0% interval ") +
+           QStringLiteral("\n") + FromUtf8(core::ConfidenceText()) + QStringLiteral(" interval ") +
            FromUtf8(core::SlovakNumber(point.intervalNs.low / unit.nanoseconds, decimals)) +
            QStringLiteral(" \u2013 ") +
            FromUtf8(core::TimeText(point.intervalNs.high, unit, decimals));
