@@ -1,5 +1,6 @@
 #include "ui/chart/ChartLayout.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -62,7 +63,9 @@ int IntervalsFor(double length, double spacing) {
 
 }  // namespace
 
-QString TimeAxisTitle() { return QStringLiteral("čas jedného opakovania"); }
+QString TimeAxisTitle() {
+    return QCoreApplication::translate("TimingChart", "čas jedného opakovania");
+}
 QString NAxisTitle() { return QStringLiteral("n"); }
 
 ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMetricsF& metrics) {

@@ -1,5 +1,6 @@
 #include "ui/chart/ChartTexts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <limits>
@@ -12,6 +13,10 @@
 #include "platform/FromUtf8.h"
 
 namespace {
+
+// The chart's words, marked for translation as the windows' are, whole sentences with their
+// figures as arguments.
+QString Text(const char* source) { return QCoreApplication::translate("TimingChart", source); }
 
 // A figure to three significant digits in its own unit: "45,3 ns", "1,52 µs".
 QString TimeFigure(double nanoseconds) {
@@ -30,19 +35,19 @@ QString KindName(core::StepKind kind) {
 QString LegendLabel(core::StepKind kind, SeriesPoints points) {
     const auto line = core::FitCostLine(points);
     if (!line) return KindName(kind);
-    return KindName(kind) + QStringLiteral(": ") + FromUtf8(core::PerStepText(line->slope));
+    return Text("%1: %2").arg(KindName(kind), FromUtf8(core::PerStepText(line->slope)));
 }
 
 QString PointText(core::StepKind kind, const core::TimingPoint& point) {
     // The interval in the median's unit and places, so that the three figures compare.
     const core::TimeUnit unit = core::TimeUnitFor(point.medianNs);
     const int decimals = core::DecimalsFor(point.medianNs / unit.nanoseconds, 3);
-    return KindName(kind) + QStringLiteral(", n = ") + FromUtf8(core::SlovakNumber(point.n, 0)) +
-           QStringLiteral("\nmedián ") + FromUtf8(core::TimeText(point.medianNs, unit, decimals)) +
-           QStringLiteral("\n") + FromUtf8(core::ConfidenceText()) + QStringLiteral(" interval ") +
-           FromUtf8(core::SlovakNumber(point.intervalNs.low / unit.nanoseconds, decimals)) +
-           QStringLiteral(" \u2013 ") +
-           FromUtf8(core::TimeText(point.intervalNs.high, unit, decimals));
+    return Text("%1, n = %2\nmedián %3\n%4 interval %5 \u2013 %6")
+        .arg(KindName(kind), FromUtf8(core::SlovakNumber(point.n, 0)),
+             FromUtf8(core::TimeText(point.medianNs, unit, decimals)),
+             FromUtf8(core::ConfidenceText()),
+             FromUtf8(core::SlovakNumber(point.intervalNs.low / unit.nanoseconds, decimals)),
+             FromUtf8(core::TimeText(point.intervalNs.high, unit, decimals)));
 }
 
 QString ChartDescription(const ChartSeries& series) {
@@ -60,25 +65,27 @@ QString ChartDescription(const ChartSeries& series) {
             slowest = std::max(slowest, point.medianNs);
         }
         if (const auto line = core::FitCostLine(points)) {
-            slopes << KindName(kind) + QStringLiteral(" ") +
-                          FromUtf8(core::PerStepText(line->slope));
+            slopes << Text("%1 %2").arg(KindName(kind), FromUtf8(core::PerStepText(line->slope)));
         }
     }
-    QString text = QStringLiteral("Graf času jedného opakovania podľa n");
-    if (smallestN > largestN) return text + QStringLiteral(". ") + EmptyChartText();
-    text += smallestN == largestN
-                ? QStringLiteral(" pri n = ") + FromUtf8(core::SlovakNumber(smallestN, 0))
-                : QStringLiteral(" od ") + FromUtf8(core::SlovakNumber(smallestN, 0)) +
-                      QStringLiteral(" do ") + FromUtf8(core::SlovakNumber(largestN, 0));
-    text += fastest == slowest ? QStringLiteral("; medián ") + TimeFigure(fastest)
-                               : QStringLiteral("; mediány od ") + TimeFigure(fastest) +
-                                     QStringLiteral(" do ") + TimeFigure(slowest);
-    text += QStringLiteral(".");
+    if (smallestN > largestN)
+        return Text("Graf času jedného opakovania podľa n. %1").arg(EmptyChartText());
+    const QString range = smallestN == largestN
+                              ? Text("pri n = %1").arg(FromUtf8(core::SlovakNumber(smallestN, 0)))
+                              : Text("od %1 do %2")
+                                    .arg(FromUtf8(core::SlovakNumber(smallestN, 0)),
+                                         FromUtf8(core::SlovakNumber(largestN, 0)));
+    const QString medians =
+        fastest == slowest
+            ? Text("medián %1").arg(TimeFigure(fastest))
+            : Text("mediány od %1 do %2").arg(TimeFigure(fastest), TimeFigure(slowest));
+    QString text = Text("Graf času jedného opakovania podľa n %1; %2.").arg(range, medians);
     if (!slopes.isEmpty()) {
-        text += QStringLiteral(" Sklon priamky od n = %1: ").arg(core::kFirstFittedN) +
-                slopes.join(QStringLiteral(", ")) + QStringLiteral(".");
+        text +=
+            Text(" Sklon priamky od n = %1: %2.")
+                .arg(FromUtf8(core::SlovakNumber(core::kFirstFittedN, 0)), slopes.join(Text(", ")));
     }
     return text;
 }
 
-QString EmptyChartText() { return QStringLiteral("Zatiaľ nie je nič zmerané."); }
+QString EmptyChartText() { return Text("Zatiaľ nie je nič zmerané."); }

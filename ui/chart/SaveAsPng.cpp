@@ -2,12 +2,16 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QSaveFile>
 #include <QWidget>
 
 namespace {
+
+// The saving's words, marked for translation as the windows' are.
+QString Text(const char* source) { return QCoreApplication::translate("SaveAsPng", source); }
 
 [[noreturn]] void Refuse(const QString& path, const QString& reason) {
     throw EPictureNotSaved(path, reason);
@@ -16,7 +20,7 @@ namespace {
 // Qt tells a full disk (ENOSPC) apart only by this error, and in the system's words.
 [[noreturn]] void RefuseWrite(const QFileDevice& file, const QString& failed) {
     if (file.error() == QFileDevice::ResourceError) {
-        Refuse(file.fileName(), QStringLiteral("na disku nie je dosť voľného miesta"));
+        Refuse(file.fileName(), Text("na disku nie je dosť voľného miesta"));
     }
     Refuse(file.fileName(), QStringLiteral("%1 (%2)").arg(failed, file.errorString()));
 }
@@ -40,17 +44,17 @@ void SaveAsPng(QWidget& widget, const QString& path) {
     QByteArray png;
     QBuffer encoded(&png);
     if (!encoded.open(QIODevice::WriteOnly) || !image.save(&encoded, "PNG")) {
-        Refuse(path, QStringLiteral("obrázok sa nedá zakódovať ako PNG"));
+        Refuse(path, Text("obrázok sa nedá zakódovať ako PNG"));
     }
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        Refuse(path, QStringLiteral("súbor sa nedá vytvoriť (%1)").arg(file.errorString()));
+        Refuse(path, Text("súbor sa nedá vytvoriť (%1)").arg(file.errorString()));
     }
     // Uncommitted, the file goes with the exception and leaves the old one as it was.
     WriteWhole(file, png);
     if (!file.commit()) {
-        RefuseWrite(file, QStringLiteral("súbor sa nedá dopísať"));
+        RefuseWrite(file, Text("súbor sa nedá dopísať"));
     }
 }
 
@@ -59,11 +63,11 @@ void WriteWhole(QFileDevice& file, const QByteArray& bytes) {
     for (qint64 written = 0; written < bytes.size();) {
         const qint64 taken = file.write(bytes.constData() + written, bytes.size() - written);
         if (taken <= 0) {
-            RefuseWrite(file, QStringLiteral("súbor sa nedá zapísať"));
+            RefuseWrite(file, Text("súbor sa nedá zapísať"));
         }
         written += taken;
     }
     if (!file.flush()) {
-        RefuseWrite(file, QStringLiteral("súbor sa nedá zapísať"));
+        RefuseWrite(file, Text("súbor sa nedá zapísať"));
     }
 }

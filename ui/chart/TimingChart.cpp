@@ -118,7 +118,7 @@ void DrawSeries(QPainter& painter, const ChartLayout& layout, core::StepKind kin
 }  // namespace
 
 TimingChart::TimingChart(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Graf času podľa n"));
+    setAccessibleName(tr("Graf času podľa n"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
     Changed();
