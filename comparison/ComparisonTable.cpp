@@ -10,7 +10,8 @@
 namespace core {
 
 TableCells ComparisonCells(const ComparisonSummary& summary) {
-    const std::string perRun = "ms na " + SlovakNumber(kTimedRunRepetitions, 0) + " opakovaní";
+    const std::string perRun =
+        std::string("ms na ") + SlovakNumber(kTimedRunRepetitions, 0) + " opakovaní";
     const std::string confidence = ConfidenceText();
     TableCells cells{{"druh", "n", "meraní", "čas opakovania (ns)",
                       confidence + " interval od (ns)", confidence + " interval do (ns)", perRun,

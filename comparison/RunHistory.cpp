@@ -113,9 +113,10 @@ std::vector<std::string> RunsSentences(std::span<const RunRecord> runs, std::int
     const std::optional<PooledRatio> pooled = PoolRuns(runs, n);
     if (!pooled) return {};
     std::vector<std::string> sentences{
-        "Spolu " + SlovakNumber(pooled->runs, 0) + (pooled->runs <= 4 ? " behy" : " behov") +
-        " pri " + NText(n) + ": čas rekurzívnej delený časom nerekurzívnej je " +
-        RatioText(pooled->ratio) + "; interval zahŕňa aj rozdiely medzi behmi."};
+        std::string("Spolu ") + SlovakNumber(pooled->runs, 0) +
+        (pooled->runs <= 4 ? " behy" : " behov") + " pri " + NText(n) +
+        ": čas rekurzívnej delený časom nerekurzívnej je " + RatioText(pooled->ratio) +
+        "; interval zahŕňa aj rozdiely medzi behmi."};
     const std::vector<std::pair<int, int>> disagreeing = DisagreeingRuns(runs, n);
     if (!disagreeing.empty()) {
         std::string pairs;
@@ -124,7 +125,7 @@ std::vector<std::string> RunsSentences(std::span<const RunRecord> runs, std::int
             pairs += SlovakNumber(first, 0) + " a " + SlovakNumber(second, 0);
         }
         sentences.push_back(
-            "Behy pri " + NText(n) + " sa nezhodujú: intervaly behov " + pairs +
+            std::string("Behy pri ") + NText(n) + " sa nezhodujú: intervaly behov " + pairs +
             " sa neprekrývajú. Rýchlosť počítača sa medzi nimi pravdepodobne zmenila pre inú "
             "prácu; zatvorte iné programy a merajte znova, a dovtedy berte spoločný odhad "
             "vyššie, nie jeden beh.");

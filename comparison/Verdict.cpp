@@ -15,7 +15,7 @@ namespace {
 constexpr double kNoisySpread = 0.05;
 
 std::string AtN(const ComparisonSummary& summary) {
-    return "Pri n" + std::string(kNoBreak) + "=" + kNoBreak + SlovakNumber(summary.n, 0);
+    return std::string("Pri n") + kNoBreak + "=" + kNoBreak + SlovakNumber(summary.n, 0);
 }
 
 Estimate Inverted(const Estimate& ratio) {
@@ -31,7 +31,7 @@ std::string RoundsOfSamples(const ComparisonSummary& summary) {
 
 std::string TooFewSentence(const ComparisonSummary& summary) {
     const std::string how = summary.Stopped() ? "bolo zastavené po " : "skončilo po ";
-    return "Meranie pri n" + std::string(kNoBreak) + "=" + kNoBreak + SlovakNumber(summary.n, 0) +
+    return std::string("Meranie pri n") + kNoBreak + "=" + kNoBreak + SlovakNumber(summary.n, 0) +
            " " + how + SlovakNumber(summary.rounds, 0) + kNoBreak +
            (summary.rounds == 1 ? "kole" : "kolách") + " (v každom jedno meranie každého druhu); " +
            "verdikt potrebuje aspoň " + RoundsText(summary.minimumRounds) +
@@ -70,23 +70,24 @@ std::string RatioSentence(const ComparisonSummary& summary) {
 std::string BareSentence(const ComparisonSummary& summary) {
     const Estimate& bare = summary.bareRatio;
     std::string sentence =
-        "Samotný výpočet bez kroku: rekurzia " +
+        std::string("Samotný výpočet bez kroku: rekurzia ") +
         NanosecondsText(summary.kinds[StepKind::BareRecursion].nanoseconds.value) + ", cyklus " +
         NanosecondsText(summary.kinds[StepKind::BareLoop].nanoseconds.value) + " na opakovanie; ";
     const Decision decision = Decide(bare);
     switch (decision) {
         case Decision::IterativeFaster:
-            sentence += "cyklus je " + RatioText(bare) + " rýchlejší.";
+            sentence += std::string("cyklus je ") + RatioText(bare) + " rýchlejší.";
             break;
         case Decision::RecursiveFaster:
-            sentence += "rekurzia je " + RatioText(Inverted(bare)) + " rýchlejšia.";
+            sentence += std::string("rekurzia je ") + RatioText(Inverted(bare)) + " rýchlejšia.";
             break;
         case Decision::PracticallyEqual:
-            sentence += "sú prakticky rovnako rýchle (" + RatioText(bare) + ").";
+            sentence += std::string("sú prakticky rovnako rýchle (") + RatioText(bare) + ").";
             break;
         case Decision::Indistinguishable:
         case Decision::NoData:
-            sentence += "ich rozdiel sa nedá odlíšiť od šumu (" + RatioText(bare) + ").";
+            sentence +=
+                std::string("ich rozdiel sa nedá odlíšiť od šumu (") + RatioText(bare) + ").";
             break;
     }
     const double step = std::log(summary.stepRatio.value);
@@ -96,12 +97,12 @@ std::string BareSentence(const ComparisonSummary& summary) {
         (decision == Decision::IterativeFaster || decision == Decision::RecursiveFaster) &&
         step * alone > 0.0 && std::fabs(step) < std::fabs(alone);
     if (diluted) {
-        sentence += " Réžia kroku, " + stepCost +
+        sentence += std::string(" Réžia kroku, ") + stepCost +
                     " na opakovanie, je v oboch celých krokoch tá istá, preto je ich pomer "
                     "bližšie k 1: " +
                     TimesText(summary.stepRatio.value, summary.stepRatio.interval) + ".";
     } else if (summary.Sampled(StepKind::Empty)) {
-        sentence += " Réžia kroku je " + stepCost + " na opakovanie.";
+        sentence += std::string(" Réžia kroku je ") + stepCost + " na opakovanie.";
     }
     return sentence;
 }
@@ -112,7 +113,7 @@ std::string TargetNote(const ComparisonSummary& summary) {
     if (summary.targetRelativeHalfWidth <= 0.0 || halfWidth <= summary.targetRelativeHalfWidth) {
         return {};
     }
-    return "Cieľ \u00B1" + PercentText(summary.targetRelativeHalfWidth) +
+    return std::string("Cieľ \u00B1") + PercentText(summary.targetRelativeHalfWidth) +
            " sa nedosiahol: interval pomeru siaha \u00B1" + PercentText(halfWidth) +
            " okolo neho; dlhšie alebo pokojnejšie meranie ho zúži.";
 }
@@ -126,13 +127,13 @@ std::string NoiseWarning(const ComparisonSummary& summary) {
     }
     const double batches = std::expm1(summary.logStepRatio.batchSpread);
     std::string reasons;
-    if (spread > kNoisySpread) reasons = "rozptyl meraní až " + PercentText(spread);
+    if (spread > kNoisySpread) reasons = std::string("rozptyl meraní až ") + PercentText(spread);
     if (std::isfinite(batches) && batches > kNoisySpread) {
         if (!reasons.empty()) reasons += "; ";
-        reasons += "pomer sa medzi dávkami kôl líšil o " + PercentText(batches);
+        reasons += std::string("pomer sa medzi dávkami kôl líšil o ") + PercentText(batches);
     }
     if (reasons.empty()) return {};
-    return "Merania sú rozkolísané (" + reasons +
+    return std::string("Merania sú rozkolísané (") + reasons +
            "): počítač pravdepodobne robil aj inú prácu; zatvorte iné programy a merajte znova.";
 }
 
@@ -140,12 +141,12 @@ std::string DisturbedNote(const ComparisonSummary& summary) {
     int disturbed = 0;
     for (const KindSummary& kind : summary.kinds.values) disturbed += kind.disturbed;
     if (disturbed == 0) return {};
-    return "Merania prekryté behom v hlavnom okne sa zopakovali: " + SlovakNumber(disturbed, 0) +
-           ".";
+    return std::string("Merania prekryté behom v hlavnom okne sa zopakovali: ") +
+           SlovakNumber(disturbed, 0) + ".";
 }
 
 std::string StoppedNote(const ComparisonSummary& summary) {
-    return "Meranie bolo zastavené po " + SlovakNumber(summary.seconds, 1) + kNoBreak +
+    return std::string("Meranie bolo zastavené po ") + SlovakNumber(summary.seconds, 1) + kNoBreak +
            "s; údaje stoja len na tom, čo sa dovtedy zmeralo.";
 }
 

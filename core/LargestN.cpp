@@ -18,12 +18,12 @@ constexpr std::size_t kReserve = 16 * 1024;
 }  // namespace
 
 ENTooLarge::ENTooLarge(std::int32_t n)
-    : std::runtime_error("n = " + std::to_string(n) +
+    : std::runtime_error(std::string("n = ") + std::to_string(n) +
                          " je príliš veľké: najväčšie n, ktoré obe metódy počítajú, je " +
                          std::to_string(kLargestN)) {}
 
 ENTooDeep::ENTooDeep(std::int32_t n, std::int32_t largestThatFits)
-    : std::runtime_error("n = " + std::to_string(n) +
+    : std::runtime_error(std::string("n = ") + std::to_string(n) +
                          " je príliš veľké pre zásobník: najväčšie n, ktoré tu obe metódy "
                          "počítajú, je " +
                          std::to_string(largestThatFits)),
