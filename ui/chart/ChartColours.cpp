@@ -1,7 +1,5 @@
 #include "ui/chart/ChartColours.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace {
@@ -15,15 +13,25 @@ double Luminance(const QColor& colour) {
            0.0722 * linear(colour.blueF());
 }
 
-// Per kind, in StepKind's order: vermillion or orange, blue or sky blue, bluish green.
-constexpr std::array<QRgb, 3> kOnLight = {0xD55E00, 0x0072B2, 0x008A64};
-constexpr std::array<QRgb, 3> kOnDark = {0xE69F00, 0x56B4E9, 0x00B386};
+struct Shades {
+    QRgb onLight = 0;
+    QRgb onDark = 0;
+};
+
+// The kinds a chart draws: vermillion or orange, blue or sky blue, bluish green.
+const core::PerKind<Shades> kShades = [] {
+    core::PerKind<Shades> shades;
+    shades[core::StepKind::Recursive] = {.onLight = 0xD55E00, .onDark = 0xE69F00};
+    shades[core::StepKind::Iterative] = {.onLight = 0x0072B2, .onDark = 0x56B4E9};
+    shades[core::StepKind::Empty] = {.onLight = 0x008A64, .onDark = 0x00B386};
+    return shades;
+}();
 
 }  // namespace
 
 QColor SeriesColour(core::StepKind kind, const QPalette& palette) {
     // Below 0.18 a background contrasts more with white than with black.
     const bool darkBackground = Luminance(palette.color(QPalette::Base)) < 0.18;
-    const auto index = static_cast<std::size_t>(kind);
-    return QColor::fromRgb(darkBackground ? kOnDark.at(index) : kOnLight.at(index));
+    const Shades& shades = kShades[kind];
+    return QColor::fromRgb(darkBackground ? shades.onDark : shades.onLight);
 }
