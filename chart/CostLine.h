@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "chart/TimingPoint.h"
+#include "chart/ChartPoint.h"
 
 namespace core {
 
@@ -21,7 +21,7 @@ inline constexpr std::int32_t kFirstFittedN = 2;
 
 // The least-squares line through the medians of the points with n >= kFirstFittedN, or nothing
 // where they have fewer than two distinct n.
-std::optional<StraightLine> FitCostLine(std::span<const TimingPoint> points);
+std::optional<StraightLine> FitCostLine(std::span<const ChartPoint> points);
 
 // A stretch of n, from <= to.
 struct NStretch {

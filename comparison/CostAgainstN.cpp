@@ -22,8 +22,8 @@ bool MeasureCostAgainstN(const Instruments& instruments, std::span<const std::in
             const std::vector<double>& samples = sampling.samples[kind].nanosecondsPerRepetition;
             pointReady({.kind = kind,
                         .point = {.n = ns[index],
-                                  .medianNs = Median(samples),
-                                  .intervalNs = MedianInterval(samples)}});
+                                  .value = Median(samples),
+                                  .interval = MedianInterval(samples)}});
         }
         if (progress) progress((done + 1.0) / count);
     }

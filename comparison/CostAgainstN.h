@@ -4,7 +4,7 @@
 #include <span>
 
 #include "comparison/ComparisonSampler.h"
-#include "comparison/KindTimingPoint.h"
+#include "comparison/KindPoint.h"
 
 namespace core {
 
@@ -19,7 +19,7 @@ inline constexpr SamplerSettings kCostSamplerSettings{
     .kinds = kWholeSteps,
 };
 
-using CostPointReady = std::function<void(const KindTimingPoint& point)>;
+using CostPointReady = std::function<void(const KindPoint& point)>;
 
 // How each whole step's cost grows with n: at every n in turn, the comparison's rounds of the
 // three, each summed up as the median time of a repetition with its 95 % interval, handed to

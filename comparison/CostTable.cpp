@@ -6,14 +6,14 @@
 
 namespace core {
 
-TableCells CostCells(std::span<const KindTimingPoint> points) {
+TableCells CostCells(std::span<const KindPoint> points) {
     const std::string confidence = ConfidenceText();
     TableCells cells{{"n", "metóda", "medián (ns)", confidence + " interval od (ns)",
                       confidence + " interval do (ns)"}};
     for (const auto& [kind, point] : points) {
         cells.push_back({SlovakNumber(point.n, 0), std::string(StepKindName(kind)),
-                         SlovakNumber(point.medianNs, 2), SlovakNumber(point.intervalNs.low, 2),
-                         SlovakNumber(point.intervalNs.high, 2)});
+                         SlovakNumber(point.value, 2), SlovakNumber(point.interval.low, 2),
+                         SlovakNumber(point.interval.high, 2)});
     }
     return cells;
 }

@@ -30,8 +30,8 @@
 #include "platform/ExceptionReport.h"
 #include "platform/FromUtf8.h"
 #include "ui/FiguresTable.h"
+#include "ui/chart/CostChart.h"
 #include "ui/chart/SaveAsPng.h"
-#include "ui/chart/TimingChart.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
       verdict_(new QLabel),
       tabs_(new QTabWidget),
       figures_(new FiguresTable(tr("Namerané hodnoty"), core::kComparisonWordColumns)),
-      chart_(new TimingChart),
+      chart_(new CostChart),
       chartFigures_(new FiguresTable(tr("Hodnoty grafu"), core::kCostWordColumns)),
       runFigures_(new FiguresTable(tr("Behy merania"), core::kRunsWordColumns)),
       reports_(new JobReports(this)) {
@@ -182,8 +182,8 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     connect(copyButton_, &QPushButton::clicked, this, &ComparisonWindow::CopyFigures);
     connect(saveButton_, &QPushButton::clicked, this, &ComparisonWindow::SaveChart);
     connect(nBox_, &QSpinBox::valueChanged, this, &ComparisonWindow::ShowVerdict);
-    connect(logarithmicN_, &QCheckBox::toggled, chart_, &TimingChart::SetLogarithmicN);
-    connect(logarithmicTime_, &QCheckBox::toggled, chart_, &TimingChart::SetLogarithmicTime);
+    connect(logarithmicN_, &QCheckBox::toggled, chart_, &CostChart::SetLogarithmicN);
+    connect(logarithmicTime_, &QCheckBox::toggled, chart_, &CostChart::SetLogarithmicTime);
     UpdateControls();
 }
 
@@ -217,7 +217,7 @@ void ComparisonWindow::DrawChart() {
                                                         JobReports& reports) {
         return core::MeasureCostAgainstN(
             instruments, ns, settings,
-            [&reports](const core::KindTimingPoint& point) { emit reports.PointMeasured(point); });
+            [&reports](const core::KindPoint& point) { emit reports.PointMeasured(point); });
     });
 }
 
@@ -323,7 +323,7 @@ void ComparisonWindow::ShowSummary(const core::ComparisonSummary& summary) {
     tabs_->setCurrentWidget(figures_);
 }
 
-void ComparisonWindow::AddChartPoint(const core::KindTimingPoint& point) {
+void ComparisonWindow::AddChartPoint(const core::KindPoint& point) {
     chartPoints_.push_back(point);
     chart_->AddPoint(point.kind, point.point);
     chartFigures_->Show(core::CostCells(chartPoints_));

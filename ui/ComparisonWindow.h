@@ -12,7 +12,7 @@
 #include "comparison/ComparisonSummary.h"
 #include "comparison/CostAgainstN.h"
 #include "comparison/Disturbances.h"
-#include "comparison/KindTimingPoint.h"
+#include "comparison/KindPoint.h"
 #include "comparison/MeasuredSteps.h"
 #include "comparison/RunHistory.h"
 #include "core/SteadyClock.h"
@@ -26,7 +26,7 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
-class TimingChart;
+class CostChart;
 
 // How a comparison samples: for its verdict, and at each n of its chart.
 struct ComparisonSettings {
@@ -88,7 +88,7 @@ private:
     bool TakesItsNumber(QSpinBox& box, const QPushButton& button);
     void ShowProgress(double share);
     void ShowSummary(const core::ComparisonSummary& summary);
-    void AddChartPoint(const core::KindTimingPoint& point);
+    void AddChartPoint(const core::KindPoint& point);
     // The progress bar stays where a stopped job left it.
     void Finished(bool completed);
     void ShowFailure(std::exception_ptr failure);
@@ -106,7 +106,7 @@ private:
     const ComparisonSettings settings_;
     std::optional<core::ComparisonSummary> summary_;
     std::vector<core::RunRecord> runs_;
-    std::vector<core::KindTimingPoint> chartPoints_;
+    std::vector<core::KindPoint> chartPoints_;
     bool measuring_ = false;
     QString notice_;  // until the next measurement starts
     // Where the focus goes back from Zastaviť as a measurement ends: what started it.
@@ -125,7 +125,7 @@ private:
     QLabel* verdict_;
     QTabWidget* tabs_;
     FiguresTable* figures_;
-    TimingChart* chart_;
+    CostChart* chart_;
     FiguresTable* chartFigures_;
     FiguresTable* runFigures_;
 

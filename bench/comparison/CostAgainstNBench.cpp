@@ -19,7 +19,7 @@ void ChartTo(benchmark::State& state) {
         core::MeasuredSteps steps(core::kSteadyClock);
         core::MeasureCostAgainstN({.steps = steps, .clock = core::kSteadyClock}, ns,
                                   core::kCostSamplerSettings,
-                                  [&points](const core::KindTimingPoint&) { ++points; });
+                                  [&points](const core::KindPoint&) { ++points; });
     }
     state.counters["points"] = points;
 }

@@ -14,7 +14,7 @@ TEST(CostLine, IsTheLeastSquaresLineOverNFromTwo) {
     // the mean n is 4 + 0 + 4 = 8 and of products (-2)(5 - 25/3) + 0 + 2(11 - 25/3) = 12, so the
     // slope is 12 / 8 = 1.5 and the intercept 25/3 - 1.5 * 4 = 7/3. The point at n = 1 would
     // pull the line far off if it counted.
-    const std::vector<core::TimingPoint> points = {
+    const std::vector<core::ChartPoint> points = {
         {1, 1000, {990, 1010}}, {2, 5, {4, 6}}, {4, 9, {8, 10}}, {6, 11, {10, 12}}};
     const auto line = core::FitCostLine(points);
     ASSERT_TRUE(line.has_value());
@@ -24,7 +24,7 @@ TEST(CostLine, IsTheLeastSquaresLineOverNFromTwo) {
 
 TEST(CostLine, KeepsItsFiguresAtTheLargestN) {
     // Exactly 3 + 2n: n squared near 4e8 must not drown the slope.
-    std::vector<core::TimingPoint> points;
+    std::vector<core::ChartPoint> points;
     for (const int n : {19'000, 19'500, 20'000}) {
         points.push_back({n, 3 + 2.0 * n, {0, 0}});
     }
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CostLine, NeedsTwoDistinctNFromTwo) {
     EXPECT_FALSE(core::FitCostLine({}).has_value());
-    const std::vector<core::TimingPoint> oneN = {
+    const std::vector<core::ChartPoint> oneN = {
         {1, 8, {7, 9}}, {5, 20, {19, 21}}, {5, 22, {21, 23}}};
     EXPECT_FALSE(core::FitCostLine(oneN).has_value());
 }

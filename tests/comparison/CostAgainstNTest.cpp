@@ -41,7 +41,7 @@ struct CostFixture {
                             PerRepetition(call.kind, call.n) * call.repetitions));
                     }};
     std::stop_source stop;
-    std::vector<core::KindTimingPoint> points;
+    std::vector<core::KindPoint> points;
     std::vector<double> progress;
 
     bool Measure(const std::vector<std::int32_t>& ns) {
@@ -50,7 +50,7 @@ struct CostFixture {
              .clock = clock,
              .stop = stop.get_token(),
              .progress = [this](double share) { progress.push_back(share); }},
-            ns, kQuick, [this](const core::KindTimingPoint& point) { points.push_back(point); });
+            ns, kQuick, [this](const core::KindPoint& point) { points.push_back(point); });
     }
 };
 
@@ -63,9 +63,9 @@ TEST(CostAgainstN, GivesEachWholeStepsMedianAtEveryNInTurn) {
         EXPECT_EQ(point.n, (std::vector<std::int32_t>{1, 10, 100}[index / 3]));
         // Every sample of a kind lasts alike, so the median and its interval are that figure.
         const double expected = PerRepetition(kind, point.n);
-        EXPECT_NEAR(point.medianNs, expected, 1e-9);
-        EXPECT_NEAR(point.intervalNs.low, expected, 1e-9);
-        EXPECT_NEAR(point.intervalNs.high, expected, 1e-9);
+        EXPECT_NEAR(point.value, expected, 1e-9);
+        EXPECT_NEAR(point.interval.low, expected, 1e-9);
+        EXPECT_NEAR(point.interval.high, expected, 1e-9);
     }
     ASSERT_FALSE(fixture.progress.empty());
     EXPECT_TRUE(std::is_sorted(fixture.progress.begin(), fixture.progress.end()));

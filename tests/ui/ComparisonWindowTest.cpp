@@ -28,7 +28,7 @@
 #include "testing/RecordingApplication.h"
 #include "tests/ui/ShownMainWindow.h"
 #include "ui/ComparisonWindow.h"
-#include "ui/chart/TimingChart.h"
+#include "ui/chart/CostChart.h"
 
 namespace {
 
@@ -433,7 +433,7 @@ TEST_F(Comparison, DrawsEachKindAtEveryNOfTheChartAndCopiesTheFigures) {
     ButtonOf(window, "Kresliť graf")->click();
     ASSERT_TRUE(measured.wait(60'000));
 
-    const auto* chart = window.findChild<TimingChart*>();
+    const auto* chart = window.findChild<CostChart*>();
     const std::vector<std::int32_t> ns = core::NValuesToChart(20, core::NSpacing::Even);
     for (const core::StepKind kind :
          {core::StepKind::Recursive, core::StepKind::Iterative, core::StepKind::Empty}) {
@@ -441,8 +441,8 @@ TEST_F(Comparison, DrawsEachKindAtEveryNOfTheChartAndCopiesTheFigures) {
         ASSERT_EQ(points.size(), ns.size());
         for (std::size_t index = 0; index < ns.size(); ++index) {
             EXPECT_EQ(points[index].n, ns[index]);
-            EXPECT_LE(points[index].intervalNs.low, points[index].medianNs);
-            EXPECT_GE(points[index].intervalNs.high, points[index].medianNs);
+            EXPECT_LE(points[index].interval.low, points[index].value);
+            EXPECT_GE(points[index].interval.high, points[index].value);
         }
     }
     const auto* table = TableNamed(window, "Hodnoty grafu");

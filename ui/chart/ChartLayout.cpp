@@ -21,7 +21,7 @@ struct Range {
 Range NRange(const ChartContent& content) {
     std::int32_t largest = std::max(content.largestN, 1);
     for (const auto& points : content.series) {
-        for (const core::TimingPoint& point : points) {
+        for (const core::ChartPoint& point : points) {
             largest = std::max(largest, point.n);
         }
     }
@@ -33,9 +33,8 @@ Range TimeRange(const ChartContent& content) {
     // A linear axis from 0, so that heights compare as times do.
     Range range{content.logarithmicTime ? std::numeric_limits<double>::infinity() : 0.0, 0.0};
     for (const auto& points : content.series) {
-        for (const core::TimingPoint& point : points) {
-            for (const double value :
-                 {point.intervalNs.low, point.medianNs, point.intervalNs.high}) {
+        for (const core::ChartPoint& point : points) {
+            for (const double value : {point.interval.low, point.value, point.interval.high}) {
                 // No figure, rather than an axis without end.
                 if (!std::isfinite(value)) continue;
                 range.high = std::max(range.high, value);
@@ -64,7 +63,7 @@ int IntervalsFor(double length, double spacing) {
 }  // namespace
 
 QString TimeAxisTitle() {
-    return QCoreApplication::translate("TimingChart", "čas jedného opakovania");
+    return QCoreApplication::translate("CostChart", "čas jedného opakovania");
 }
 QString NAxisTitle() { return QStringLiteral("n"); }
 
@@ -182,11 +181,11 @@ QPainterPath MarkerShape(core::StepKind kind, QPointF centre, double radius) {
     return shape;
 }
 
-QPolygonF FittedCurve(const ChartLayout& layout, std::span<const core::TimingPoint> points) {
+QPolygonF FittedCurve(const ChartLayout& layout, std::span<const core::ChartPoint> points) {
     const auto line = core::FitCostLine(points);
     if (!line) return {};
     const auto firstFitted = std::ranges::find_if(
-        points, [](const core::TimingPoint& point) { return point.n >= core::kFirstFittedN; });
+        points, [](const core::ChartPoint& point) { return point.n >= core::kFirstFittedN; });
     const core::AxisScale& time = layout.time.scale;
     const auto stretch = core::StretchWithin(*line, firstFitted->n, points.back().n,
                                              std::max(time.ToValue(layout.plot.bottom()), 0.0),

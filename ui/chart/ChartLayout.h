@@ -52,8 +52,8 @@ struct ChartLayout {
     double tickLength = 0;
     double lineWidth = 0;  // of the thin lines: the frame, ticks, error bars, outlines
 
-    QPointF Position(const core::TimingPoint& point) const {
-        return {n.scale.ToPixel(point.n), time.scale.ToPixel(point.medianNs)};
+    QPointF Position(const core::ChartPoint& point) const {
+        return {n.scale.ToPixel(point.n), time.scale.ToPixel(point.value)};
     }
 };
 
@@ -66,7 +66,7 @@ QPainterPath MarkerShape(core::StepKind kind, QPointF centre, double radius);
 // its last: a point every few pixels, so that on a logarithmic axis it bends as a straight line
 // there does. Only where it lies inside the plot and above 0, which a logarithmic axis has no
 // place for. Empty where there is no line, or none of it is inside.
-QPolygonF FittedCurve(const ChartLayout& layout, std::span<const core::TimingPoint> points);
+QPolygonF FittedCurve(const ChartLayout& layout, std::span<const core::ChartPoint> points);
 
 // The titles of the axes.
 QString TimeAxisTitle();

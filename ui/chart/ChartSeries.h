@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "chart/TimingPoint.h"
+#include "chart/ChartPoint.h"
 #include "comparison/StepKind.h"
 
 // The points of the timing chart, per whole step in StepKind's order, each by ascending n.
-using ChartSeries = std::array<std::vector<core::TimingPoint>, core::kWholeSteps.size()>;
+using ChartSeries = std::array<std::vector<core::ChartPoint>, core::kWholeSteps.size()>;

@@ -16,7 +16,7 @@ namespace {
 
 // The chart's words, marked for translation as the windows' are, whole sentences with their
 // figures as arguments.
-QString Text(const char* source) { return QCoreApplication::translate("TimingChart", source); }
+QString Text(const char* source) { return QCoreApplication::translate("CostChart", source); }
 
 // A figure to three significant digits in its own unit: "45,3 ns", "1,52 µs".
 QString TimeFigure(double nanoseconds) {
@@ -38,16 +38,16 @@ QString LegendLabel(core::StepKind kind, SeriesPoints points) {
     return Text("%1: %2").arg(KindName(kind), FromUtf8(core::PerStepText(line->slope)));
 }
 
-QString PointText(core::StepKind kind, const core::TimingPoint& point) {
+QString PointText(core::StepKind kind, const core::ChartPoint& point) {
     // The interval in the median's unit and places, so that the three figures compare.
-    const core::TimeUnit unit = core::TimeUnitFor(point.medianNs);
-    const int decimals = core::DecimalsFor(point.medianNs / unit.nanoseconds, 3);
+    const core::TimeUnit unit = core::TimeUnitFor(point.value);
+    const int decimals = core::DecimalsFor(point.value / unit.nanoseconds, 3);
     return Text("%1, n = %2\nmedián %3\n%4 interval %5 \u2013 %6")
         .arg(KindName(kind), FromUtf8(core::SlovakNumber(point.n, 0)),
-             FromUtf8(core::TimeText(point.medianNs, unit, decimals)),
+             FromUtf8(core::TimeText(point.value, unit, decimals)),
              FromUtf8(core::ConfidenceText()),
-             FromUtf8(core::SlovakNumber(point.intervalNs.low / unit.nanoseconds, decimals)),
-             FromUtf8(core::TimeText(point.intervalNs.high, unit, decimals)));
+             FromUtf8(core::SlovakNumber(point.interval.low / unit.nanoseconds, decimals)),
+             FromUtf8(core::TimeText(point.interval.high, unit, decimals)));
 }
 
 QString ChartDescription(const ChartSeries& series) {
@@ -58,11 +58,11 @@ QString ChartDescription(const ChartSeries& series) {
     QStringList slopes;
     for (const core::StepKind kind : core::kWholeSteps) {
         const auto& points = series[core::IndexOf(kind)];
-        for (const core::TimingPoint& point : points) {
+        for (const core::ChartPoint& point : points) {
             smallestN = std::min(smallestN, point.n);
             largestN = std::max(largestN, point.n);
-            fastest = std::min(fastest, point.medianNs);
-            slowest = std::max(slowest, point.medianNs);
+            fastest = std::min(fastest, point.value);
+            slowest = std::max(slowest, point.value);
         }
         if (const auto line = core::FitCostLine(points)) {
             slopes << Text("%1 %2").arg(KindName(kind), FromUtf8(core::PerStepText(line->slope)));

@@ -3,13 +3,13 @@
 #include <QString>
 #include <span>
 
-#include "chart/TimingPoint.h"
+#include "chart/ChartPoint.h"
 #include "comparison/StepKind.h"
 #include "ui/chart/ChartSeries.h"
 
 // The words of the timing chart, in Slovak number format.
 
-using SeriesPoints = std::span<const core::TimingPoint>;
+using SeriesPoints = std::span<const core::ChartPoint>;
 
 // "rekurzívna", "nerekurzívna", "prázdny krok".
 QString KindName(core::StepKind kind);
@@ -19,7 +19,7 @@ QString KindName(core::StepKind kind);
 QString LegendLabel(core::StepKind kind, SeriesPoints points);
 
 // What the tooltip of a point says: the kind, n, the median and its 95 % interval.
-QString PointText(core::StepKind kind, const core::TimingPoint& point);
+QString PointText(core::StepKind kind, const core::ChartPoint& point);
 
 // The accessible description: what the chart shows, the range of n and of the medians, and the
 // slopes in words.

@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "ui/chart/CostChart.h"
 #include "ui/chart/SaveAsPng.h"
-#include "ui/chart/TimingChart.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ protected:
     }
 
     QTemporaryDir folder_;
-    TimingChart chart_;
+    CostChart chart_;
 };
 
 // At the screen's pixel density: the widget's size, or twice it on a screen at scale 2.

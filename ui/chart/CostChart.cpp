@@ -1,4 +1,4 @@
-#include "ui/chart/TimingChart.h"
+#include "ui/chart/CostChart.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::vector<core::TimingPoint>& Of(const ChartSeries& series, core::StepKind kind) {
+const std::vector<core::ChartPoint>& Of(const ChartSeries& series, core::StepKind kind) {
     return series[static_cast<std::size_t>(kind)];
 }
 
@@ -95,38 +95,38 @@ void DrawLegend(QPainter& painter, const ChartLayout& layout, const QPalette& pa
 
 // A kind's fitted line, each point's interval as an error bar with caps, and its marker.
 void DrawSeries(QPainter& painter, const ChartLayout& layout, core::StepKind kind,
-                const std::vector<core::TimingPoint>& points, const QColor& colour, double thin) {
+                const std::vector<core::ChartPoint>& points, const QColor& colour, double thin) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(colour, 2 * thin, LineStyle(kind)));
     painter.drawPolyline(FittedCurve(layout, points));
     painter.setPen(QPen(colour, thin));
     const double cap = layout.markerRadius;
-    for (const core::TimingPoint& point : points) {
+    for (const core::ChartPoint& point : points) {
         const double x = layout.Position(point).x();
-        const double low = layout.time.scale.ToPixel(point.intervalNs.low);
-        const double high = layout.time.scale.ToPixel(point.intervalNs.high);
+        const double low = layout.time.scale.ToPixel(point.interval.low);
+        const double high = layout.time.scale.ToPixel(point.interval.high);
         painter.drawLine(QLineF(x, low, x, high));
         painter.drawLine(QLineF(x - cap, low, x + cap, low));
         painter.drawLine(QLineF(x - cap, high, x + cap, high));
     }
     painter.setBrush(colour);
-    for (const core::TimingPoint& point : points) {
+    for (const core::ChartPoint& point : points) {
         painter.drawPath(MarkerShape(kind, layout.Position(point), layout.markerRadius));
     }
 }
 
 }  // namespace
 
-TimingChart::TimingChart(QWidget* parent) : QWidget(parent) {
+CostChart::CostChart(QWidget* parent) : QWidget(parent) {
     setAccessibleName(tr("Graf času podľa n"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
     Changed();
 }
 
-void TimingChart::AddPoint(core::StepKind kind, const core::TimingPoint& point) {
+void CostChart::AddPoint(core::StepKind kind, const core::ChartPoint& point) {
     auto& points = series_[static_cast<std::size_t>(kind)];
-    const auto place = std::ranges::lower_bound(points, point.n, {}, &core::TimingPoint::n);
+    const auto place = std::ranges::lower_bound(points, point.n, {}, &core::ChartPoint::n);
     if (place != points.end() && place->n == point.n) {
         *place = point;
     } else {
@@ -135,49 +135,49 @@ void TimingChart::AddPoint(core::StepKind kind, const core::TimingPoint& point) 
     Changed();
 }
 
-void TimingChart::Clear() {
+void CostChart::Clear() {
     for (auto& points : series_) {
         points.clear();
     }
     Changed();
 }
 
-void TimingChart::SetLargestN(std::int32_t largestN) {
+void CostChart::SetLargestN(std::int32_t largestN) {
     largestN_ = largestN;
     update();
 }
 
-void TimingChart::SetLogarithmicN(bool logarithmic) {
+void CostChart::SetLogarithmicN(bool logarithmic) {
     logarithmicN_ = logarithmic;
     update();
 }
 
-void TimingChart::SetLogarithmicTime(bool logarithmic) {
+void CostChart::SetLogarithmicTime(bool logarithmic) {
     logarithmicTime_ = logarithmic;
     update();
 }
 
-const std::vector<core::TimingPoint>& TimingChart::Points(core::StepKind kind) const {
+const std::vector<core::ChartPoint>& CostChart::Points(core::StepKind kind) const {
     return Of(series_, kind);
 }
 
-ChartLayout TimingChart::Layout() const {
+ChartLayout CostChart::Layout() const {
     return LayOutChart({series_, largestN_, logarithmicN_, logarithmicTime_}, QSizeF(size()),
                        QFontMetricsF(font()));
 }
 
-QString TimingChart::ToolTipAt(QPointF position) const {
+QString CostChart::ToolTipAt(QPointF position) const {
     const auto tip = TipAt(position);
     return tip ? tip->text : QString();
 }
 
-std::optional<TimingChart::PointTip> TimingChart::TipAt(QPointF position) const {
+std::optional<CostChart::PointTip> CostChart::TipAt(QPointF position) const {
     const ChartLayout layout = Layout();
     const double reach = layout.markerRadius + 3;
     std::optional<PointTip> nearest;
     double nearestDistance = reach;
     for (const core::StepKind kind : core::kWholeSteps) {
-        for (const core::TimingPoint& point : Of(series_, kind)) {
+        for (const core::ChartPoint& point : Of(series_, kind)) {
             const QPointF centre = layout.Position(point);
             const double distance =
                 std::hypot(centre.x() - position.x(), centre.y() - position.y());
@@ -191,17 +191,17 @@ std::optional<TimingChart::PointTip> TimingChart::TipAt(QPointF position) const 
     return nearest;
 }
 
-QSize TimingChart::sizeHint() const {
+QSize CostChart::sizeHint() const {
     const double em = QFontMetricsF(font()).height();
     return QSize(static_cast<int>(em * 36), static_cast<int>(em * 22));
 }
 
-QSize TimingChart::minimumSizeHint() const {
+QSize CostChart::minimumSizeHint() const {
     const double em = QFontMetricsF(font()).height();
     return QSize(static_cast<int>(em * 16), static_cast<int>(em * 12));
 }
 
-bool TimingChart::event(QEvent* event) {
+bool CostChart::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         if (const auto tip = TipAt(help->pos())) {
@@ -215,7 +215,7 @@ bool TimingChart::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void TimingChart::paintEvent(QPaintEvent* /*event*/) {
+void CostChart::paintEvent(QPaintEvent* /*event*/) {
     const ChartLayout layout = Layout();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -236,7 +236,7 @@ void TimingChart::paintEvent(QPaintEvent* /*event*/) {
     }
 }
 
-void TimingChart::Changed() {
+void CostChart::Changed() {
     setAccessibleDescription(ChartDescription(series_));
     update();
 }

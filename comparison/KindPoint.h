@@ -1,14 +1,14 @@
 #pragma once
 
-#include "chart/TimingPoint.h"
+#include "chart/ChartPoint.h"
 #include "comparison/StepKind.h"
 
 namespace core {
 
 // A point of one kind of step, as a chart's measurement hands them on.
-struct KindTimingPoint {
+struct KindPoint {
     StepKind kind = StepKind::Recursive;
-    TimingPoint point;
+    ChartPoint point;
 };
 
 }  // namespace core

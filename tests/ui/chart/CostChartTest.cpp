@@ -13,14 +13,14 @@
 #include "chart/NValuesToChart.h"
 #include "ui/chart/ChartColours.h"
 #include "ui/chart/ChartTexts.h"
-#include "ui/chart/TimingChart.h"
+#include "ui/chart/CostChart.h"
 
 namespace {
 
 using core::StepKind;
 
 // Exactly on the lines 30 + 2n, 10 + 0.9n and 8, but for n = 1, which the line leaves out.
-void AddFigures(TimingChart& chart) {
+void AddFigures(CostChart& chart) {
     chart.SetLargestN(100);
     for (const int n : {1, 2, 25, 50, 75, 100}) {
         const double off = n == 1 ? 50 : 0;
@@ -32,8 +32,8 @@ void AddFigures(TimingChart& chart) {
     }
 }
 
-std::vector<core::TimingPoint> AllPoints(const TimingChart& chart) {
-    std::vector<core::TimingPoint> all;
+std::vector<core::ChartPoint> AllPoints(const CostChart& chart) {
+    std::vector<core::ChartPoint> all;
     for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative, StepKind::Empty}) {
         all.insert(all.end(), chart.Points(kind).begin(), chart.Points(kind).end());
     }
@@ -62,16 +62,16 @@ protected:
         chart_.resize(GetParam().size.isEmpty() ? chart_.minimumSizeHint() : GetParam().size);
     }
 
-    TimingChart chart_;
+    CostChart chart_;
 };
 
 TEST_P(ChartGeometry, PutsEveryPointAndItsIntervalInsideThePlot) {
     const ChartLayout layout = chart_.Layout();
     EXPECT_TRUE(QRectF(chart_.rect()).contains(layout.plot));
-    for (const core::TimingPoint& point : AllPoints(chart_)) {
+    for (const core::ChartPoint& point : AllPoints(chart_)) {
         const QPointF centre = layout.Position(point);
-        EXPECT_TRUE(layout.plot.contains(centre)) << point.n << " " << point.medianNs;
-        for (const double value : {point.intervalNs.low, point.intervalNs.high}) {
+        EXPECT_TRUE(layout.plot.contains(centre)) << point.n << " " << point.value;
+        for (const double value : {point.interval.low, point.interval.high}) {
             const double y = layout.time.scale.ToPixel(value);
             EXPECT_GT(y, layout.plot.top()) << value;
             EXPECT_LT(y, layout.plot.bottom()) << value;
@@ -83,7 +83,7 @@ TEST_P(ChartGeometry, PutsEveryPointAndItsIntervalInsideThePlot) {
 // the times; and a longer time lies higher up.
 TEST_P(ChartGeometry, SpacesThePointsAsTheirFiguresAreSpaced) {
     const ChartLayout layout = chart_.Layout();
-    const auto at = [&](int n, double medianNs) { return layout.Position({n, medianNs, {0, 0}}); };
+    const auto at = [&](int n, double value) { return layout.Position({n, value, {0, 0}}); };
     const auto [n1, n2, n3] =
         GetParam().logarithmicN ? std::tuple{2, 20, 200} : std::tuple{25, 50, 75};
     EXPECT_NEAR(at(n2, 1).x() - at(n1, 1).x(), at(n3, 1).x() - at(n2, 1).x(), 1e-6);
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A chart to n as a measurement fills it: every kind at each n charted, the interval close
 // around the median, the recursion twice as steep as the loop over the flat empty step.
-void ChartTo(TimingChart& chart, std::int32_t largestN, bool logarithmicN) {
+void ChartTo(CostChart& chart, std::int32_t largestN, bool logarithmicN) {
     chart.SetLargestN(largestN);
     chart.SetLogarithmicN(logarithmicN);
     for (const std::int32_t n : core::NValuesToChart(
@@ -158,14 +158,14 @@ class ChartEdges : public testing::TestWithParam<ChartedN> {};
 
 // Each marker, its outline included, inside the frame's line: none is cut by the plot's edge.
 TEST_P(ChartEdges, DrawsEveryMarkerWholeInsideThePlot) {
-    TimingChart chart;
+    CostChart chart;
     chart.resize(640, 420);
     ChartTo(chart, GetParam().largestN, GetParam().logarithmicN);
     const ChartLayout layout = chart.Layout();
     const double half = layout.lineWidth / 2;
     const QRectF insideTheFrame = layout.plot.adjusted(half, half, -half, -half);
     for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative, StepKind::Empty}) {
-        for (const core::TimingPoint& point : chart.Points(kind)) {
+        for (const core::ChartPoint& point : chart.Points(kind)) {
             const QRectF drawn = MarkerShape(kind, layout.Position(point), layout.markerRadius)
                                      .boundingRect()
                                      .adjusted(-half, -half, half, half);
@@ -183,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ChartEdges,
 
 // As measured to 20000: the step's own cost flat up to a few hundred, then the recursion's
 // growing faster than a straight line, so that the least-squares line falls below 0 at small n.
-TEST(TimingChart, DrawsTheFittedLineOnLogarithmicAxesOnlyWhereItIsAboveZeroInsideThePlot) {
-    TimingChart chart;
+TEST(CostChart, DrawsTheFittedLineOnLogarithmicAxesOnlyWhereItIsAboveZeroInsideThePlot) {
+    CostChart chart;
     chart.resize(640, 420);
     chart.SetLargestN(20000);
     chart.SetLogarithmicN(true);
@@ -215,8 +215,8 @@ TEST(TimingChart, DrawsTheFittedLineOnLogarithmicAxesOnlyWhereItIsAboveZeroInsid
 }
 
 // Figures whose round ends are the same at whatever count of ticks the font leaves room for.
-TEST(TimingChart, LabelsItsAxesWithRoundTicksInTheirUnits) {
-    TimingChart chart;
+TEST(CostChart, LabelsItsAxesWithRoundTicksInTheirUnits) {
+    CostChart chart;
     chart.resize(640, 420);
     chart.SetLargestN(100);
     chart.AddPoint(StepKind::Iterative, {50, 140, {120, 160}});
@@ -237,8 +237,8 @@ TEST(TimingChart, LabelsItsAxesWithRoundTicksInTheirUnits) {
               (std::vector<QString>{"100 ns", "200 ns", "500 ns", "1 \u00B5s"}));
 }
 
-TEST(TimingChart, KeepsFiniteAxesForAPointWithoutFigures) {
-    TimingChart chart;
+TEST(CostChart, KeepsFiniteAxesForAPointWithoutFigures) {
+    CostChart chart;
     chart.resize(640, 420);
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     chart.AddPoint(StepKind::Recursive, {5, kInfinity, {std::nan(""), kInfinity}});
@@ -251,8 +251,8 @@ TEST(TimingChart, KeepsFiniteAxesForAPointWithoutFigures) {
     }
 }
 
-TEST(TimingChart, NamesEachSlopeInTheLegendOnceThereIsALine) {
-    TimingChart chart;
+TEST(CostChart, NamesEachSlopeInTheLegendOnceThereIsALine) {
+    CostChart chart;
     chart.AddPoint(StepKind::Recursive, {2, 34, {33, 35}});
     ASSERT_EQ(chart.Layout().legend.size(), 1u);
     EXPECT_EQ(chart.Layout().legend[0].text, "rekurzívna");
@@ -265,8 +265,8 @@ TEST(TimingChart, NamesEachSlopeInTheLegendOnceThereIsALine) {
     EXPECT_EQ(layout.legend[2].text, "prázdny krok: 0,0 ns na krok");
 }
 
-TEST(TimingChart, DescribesTheRangeAndTheSlopesAsPointsArrive) {
-    TimingChart chart;
+TEST(CostChart, DescribesTheRangeAndTheSlopesAsPointsArrive) {
+    CostChart chart;
     EXPECT_EQ(chart.accessibleName(), "Graf času podľa n");
     EXPECT_EQ(chart.accessibleDescription(),
               "Graf času jedného opakovania podľa n. Zatiaľ nie je nič zmerané.");
@@ -286,8 +286,8 @@ TEST(TimingChart, DescribesTheRangeAndTheSlopesAsPointsArrive) {
               "Graf času jedného opakovania podľa n. Zatiaľ nie je nič zmerané.");
 }
 
-TEST(TimingChart, TakesAPointAtAnNItHasInItsPlaceAndKeepsNInOrder) {
-    TimingChart chart;
+TEST(CostChart, TakesAPointAtAnNItHasInItsPlaceAndKeepsNInOrder) {
+    CostChart chart;
     chart.AddPoint(StepKind::Iterative, {50, 60, {59, 61}});
     chart.AddPoint(StepKind::Iterative, {10, 20, {19, 21}});
     chart.AddPoint(StepKind::Iterative, {50, 55, {54, 56}});
@@ -295,11 +295,11 @@ TEST(TimingChart, TakesAPointAtAnNItHasInItsPlaceAndKeepsNInOrder) {
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0].n, 10);
     EXPECT_EQ(points[1].n, 50);
-    EXPECT_EQ(points[1].medianNs, 55);
+    EXPECT_EQ(points[1].value, 55);
 }
 
-TEST(TimingChart, TellsAPointsFiguresAtItsPlaceOnly) {
-    TimingChart chart;
+TEST(CostChart, TellsAPointsFiguresAtItsPlaceOnly) {
+    CostChart chart;
     AddFigures(chart);
     chart.AddPoint(StepKind::Recursive, {60, 1512.3, {1498.04, 1530}});
     chart.resize(640, 420);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "chart/TimingPoint.h"
+#include "chart/ChartPoint.h"
 #include "comparison/StepKind.h"
 #include "ui/chart/ChartLayout.h"
 
@@ -16,14 +16,14 @@
 //
 // Assistive technology reads the range and the slopes from its accessible description; each
 // point's figures are its tooltip.
-class TimingChart final : public QWidget {
+class CostChart final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TimingChart(QWidget* parent = nullptr);
+    explicit CostChart(QWidget* parent = nullptr);
 
     // A point of a kind; one at an n the kind already has takes its place.
-    void AddPoint(core::StepKind kind, const core::TimingPoint& point);
+    void AddPoint(core::StepKind kind, const core::ChartPoint& point);
     void Clear();
 
     // The n axis reaches at least this far, so that it stays put while the points arrive.
@@ -32,7 +32,7 @@ public:
     void SetLogarithmicTime(bool logarithmic);
 
     // A kind's points, by ascending n.
-    const std::vector<core::TimingPoint>& Points(core::StepKind kind) const;
+    const std::vector<core::ChartPoint>& Points(core::StepKind kind) const;
 
     // Where everything goes at the present size, font and figures.
     ChartLayout Layout() const;
