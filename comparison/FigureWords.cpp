@@ -17,6 +17,10 @@ int RatioDecimals(const Interval& interval) {
 
 }  // namespace
 
+std::string NText(std::int32_t n) {
+    return std::string("n") + kNoBreak + "=" + kNoBreak + SlovakNumber(n, 0);
+}
+
 std::string ConfidenceText() { return SlovakNumber(kConfidenceLevel * 100.0, 0) + kNoBreak + "%"; }
 
 std::string TimesText(double ratio, const Interval& interval) {

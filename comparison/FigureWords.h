@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "stats/Interval.h"
@@ -21,6 +22,9 @@ std::string TimesText(double ratio, const Interval& interval);
 
 // "2,04× (95 % interval 1,98–2,10×)".
 std::string RatioText(const Estimate& ratio);
+
+// "n = 13", the n a figure was measured at.
+std::string NText(std::int32_t n);
 
 // "20,7 ns".
 std::string NanosecondsText(double nanoseconds);

@@ -24,10 +24,6 @@ std::vector<const RunRecord*> WithRatioAt(std::span<const RunRecord> runs, std::
     return found;
 }
 
-std::string NText(std::int32_t n) {
-    return std::string("n") + kNoBreak + "=" + kNoBreak + SlovakNumber(n, 0);
-}
-
 }  // namespace
 
 bool RunRecord::HasRatio() const {

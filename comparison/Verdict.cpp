@@ -14,9 +14,7 @@ namespace {
 // much to be trusted.
 constexpr double kNoisySpread = 0.05;
 
-std::string AtN(const ComparisonSummary& summary) {
-    return std::string("Pri n") + kNoBreak + "=" + kNoBreak + SlovakNumber(summary.n, 0);
-}
+std::string AtN(const ComparisonSummary& summary) { return std::string("Pri ") + NText(summary.n); }
 
 Estimate Inverted(const Estimate& ratio) {
     return {1.0 / ratio.value, {1.0 / ratio.interval.high, 1.0 / ratio.interval.low}};
@@ -31,11 +29,10 @@ std::string RoundsOfSamples(const ComparisonSummary& summary) {
 
 std::string TooFewSentence(const ComparisonSummary& summary) {
     const std::string how = summary.Stopped() ? "bolo zastavené po " : "skončilo po ";
-    return std::string("Meranie pri n") + kNoBreak + "=" + kNoBreak + SlovakNumber(summary.n, 0) +
-           " " + how + SlovakNumber(summary.rounds, 0) + kNoBreak +
-           (summary.rounds == 1 ? "kole" : "kolách") + " (v každom jedno meranie každého druhu); " +
-           "verdikt potrebuje aspoň " + RoundsText(summary.minimumRounds) +
-           ", preto neuvádza pomer, čas ani interval.";
+    return std::string("Meranie pri ") + NText(summary.n) + " " + how +
+           SlovakNumber(summary.rounds, 0) + kNoBreak + (summary.rounds == 1 ? "kole" : "kolách") +
+           " (v každom jedno meranie každého druhu); " + "verdikt potrebuje aspoň " +
+           RoundsText(summary.minimumRounds) + ", preto neuvádza pomer, čas ani interval.";
 }
 
 std::string RatioSentence(const ComparisonSummary& summary) {

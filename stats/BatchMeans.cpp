@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
-#include <numeric>
 #include <vector>
 
 #include "stats/Confidence.h"
+#include "stats/MeanAndDeviation.h"
 #include "stats/Median.h"
 #include "stats/StudentT.h"
 
@@ -29,11 +29,8 @@ BatchEstimate BatchMedians(std::span<const double> values) {
         const std::size_t end = (batch + 1) * count / batches;
         medians.push_back(Median(values.subspan(begin, end - begin)));
     }
-    const double mean = std::accumulate(medians.begin(), medians.end(), 0.0) / kBatches;
-    double squares = 0.0;
-    for (const double median : medians) squares += (median - mean) * (median - mean);
+    const auto [mean, spread] = SampleMeanAndDeviation(medians);
     const int degreesOfFreedom = kBatches - 1;
-    const double spread = std::sqrt(squares / degreesOfFreedom);
     const double standardError = spread / std::sqrt(static_cast<double>(kBatches));
     const double halfWidth =
         StudentTQuantile((1.0 + kConfidenceLevel) / 2.0, degreesOfFreedom) * standardError;

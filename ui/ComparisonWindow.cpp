@@ -228,8 +228,7 @@ void ComparisonWindow::TakeN(std::int32_t n, const QString& reason) {
     nBox_->setValue(n);
     QString notice;
     if (!reason.isEmpty()) {
-        notice = tr("Porovnanie začína pri n\u00A0=\u00A0%1: %2.")
-                     .arg(FromUtf8(core::SlovakNumber(n, 0)), reason);
+        notice = tr("Porovnanie začína pri %1: %2.").arg(FromUtf8(core::NText(n)), reason);
     }
     ShowNotice(notice);
 }
@@ -384,17 +383,17 @@ void ComparisonWindow::ShowVerdict() {
                      .arg(FromUtf8(core::SlovakNumber(budget, 0))));
         return;
     }
-    std::string text;
+    QString outOfDate;
     if (nBox_->value() != summary_->n) {
-        text = "Tento verdikt platí pre n" + std::string(core::kNoBreak) + "=" + core::kNoBreak +
-               core::SlovakNumber(summary_->n, 0) + ", nie pre n" + core::kNoBreak + "=" +
-               core::kNoBreak + core::SlovakNumber(nBox_->value(), 0) + " v poli; stlačte Merať.\n";
+        outOfDate =
+            tr("Tento verdikt platí pre %1, nie pre %2 v poli; stlačte Merať.\n")
+                .arg(FromUtf8(core::NText(summary_->n)), FromUtf8(core::NText(nBox_->value())));
     }
-    text += core::VerdictText(*summary_);
+    std::string text = core::VerdictText(*summary_);
     for (const std::string& sentence : core::RunsSentences(runs_, summary_->n)) {
         text += '\n' + sentence;
     }
-    ShowText(notice + FromUtf8(text));
+    ShowText(notice + outOfDate + FromUtf8(text));
 }
 
 void ComparisonWindow::ShowNotice(const QString& notice) {

@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include "comparison/FigureWords.h"
 #include "core/EConvertError.h"
 #include "core/ExactTimeText.h"
 #include "core/Factorial.h"
@@ -38,8 +39,8 @@ ComparedN ComparedNOf(std::string_view typed) {
         return {kAdvisedN, QStringLiteral("v poli n hlavného okna nie je celé číslo")};
     }
     if (n >= 1 && n <= core::kLargestN) return {n, {}};
-    return {kAdvisedN, QStringLiteral("n\u00A0=\u00A0%1 z hlavného okna nie je od 1 do %2")
-                           .arg(QString::fromStdString(core::SlovakNumber(n, 0)),
+    return {kAdvisedN, QStringLiteral("%1 z hlavného okna nie je od 1 do %2")
+                           .arg(QString::fromStdString(core::NText(n)),
                                 QString::fromStdString(core::SlovakNumber(core::kLargestN, 0)))};
 }
 

@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "core/Factorial.h"
 #include "core/SteadyClock.h"
 #include "core/TimedRun.h"
+#include "stats/MeanAndDeviation.h"
 #include "stats/Median.h"
 
 namespace {
@@ -153,14 +152,11 @@ void RunsInARow(benchmark::State& state) {
         logRatios.push_back(record.logRatio.estimate.value);
         halfWidths.push_back(HalfWidthPercent(record.Ratio()));
     }
-    const double mean =
-        std::accumulate(logRatios.begin(), logRatios.end(), 0.0) / static_cast<double>(runs);
-    double squares = 0.0;
-    for (const double value : logRatios) squares += (value - mean) * (value - mean);
     const auto pairs = static_cast<double>(runs * (runs - 1) / 2);
     const auto apart = static_cast<double>(core::DisagreeingRuns(records, 13).size());
     state.counters["runs"] = runs;
-    state.counters["ratio_sd_between_runs_pct"] = std::sqrt(squares / (runs - 1)) * 100.0;
+    state.counters["ratio_sd_between_runs_pct"] =
+        core::SampleMeanAndDeviation(logRatios).standardDeviation * 100.0;
     state.counters["median_half_width_pct"] = core::Median(halfWidths);
     state.counters["pairs_apart"] = apart;
     state.counters["pairs_apart_pct"] = apart / pairs * 100.0;
