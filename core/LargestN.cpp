@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "core/RecursionStack.h"
+#include "core/CallStack.h"
 #include "core/ThreadStack.h"
 
 namespace core {
@@ -31,16 +31,20 @@ ENTooDeep::ENTooDeep(std::int32_t n, std::int32_t largestThatFits)
 
 void RefuseTooLargeN(std::int32_t n) { throw ENTooLarge(n); }
 
+std::size_t StackForRecursion(std::size_t stackLeft) noexcept {
+    return stackLeft < kReserve ? 0 : stackLeft - kReserve;
+}
+
 void RefuseNTooDeepForStack(std::int32_t n) {
     if (n < 2) return;
-    const std::size_t left = StackLeftOnThisThread();
+    const std::size_t room = StackForRecursion(StackLeftOnThisThread());
     const auto levels = static_cast<std::size_t>(n);
-    if (left >= kReserve && (left - kReserve) / kMostStackPerRecursionLevel >= levels) {
+    if (room / kMostStackPerRecursionLevel >= levels) {
         return;  // room for the most a level can take
     }
     // A small stack, as under a lowered `ulimit -s`: only now is a level measured, once, so
     // that a run with room to spare never pays for it.
-    const std::size_t fits = left < kReserve ? 0 : (left - kReserve) / StackPerRecursionLevel();
+    const std::size_t fits = room / StackPerRecursionLevel();
     if (fits >= levels) return;
     throw ENTooDeep(n, static_cast<std::int32_t>(std::clamp<std::size_t>(fits, 1, kLargestN)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 
@@ -30,6 +31,10 @@ private:
 
 // Throws ENTooLarge; out of line, as it is never taken in a run that goes ahead.
 [[noreturn]] void RefuseTooLargeN(std::int32_t n);
+
+// Bytes of a stack with `stackLeft` left that the recursion's levels may take: what is left
+// once the frames between a run and the method are allowed for.
+std::size_t StackForRecursion(std::size_t stackLeft) noexcept;
 
 // Throws ENTooDeep when the recursion at n would not fit in this thread's stack. The same
 // for both methods, so that every n run by one can be run by the other.

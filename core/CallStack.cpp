@@ -1,0 +1,136 @@
+#include "core/CallStack.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+#include "core/Factorial.h"
+#include "core/LargestN.h"
+#include "core/Opaque.h"
+
+namespace core {
+
+namespace {
+
+// Two paints: a byte the call leaves as it found it under one differs from the other, so that
+// the deepest byte written is found exactly, whatever was written there.
+constexpr std::array<unsigned char, 2> kPaints{0xA5, 0x5A};
+
+// The painted stacks' tops lie on a page boundary, so that the thread's start lays out every
+// one of them alike and the call always begins at the same depth.
+constexpr std::size_t kPageBytes = 4096;
+
+// Room between the thread's own start and the call: more than the C library and the
+// sanitizers' start and end of a thread touch, so that the deepest point is the call's.
+constexpr std::size_t kPadBytes = 64 * 1024;
+
+// Room below the call beyond its levels: the deepest call's own frame and the start's.
+constexpr std::size_t kSlackBytes = 64 * 1024;
+
+struct Call {
+    FactorialMethod method;
+    std::int32_t n;
+    std::int32_t result;
+};
+
+// What the method's call is measured against: a call and a return, nothing more.
+[[gnu::noinline]] std::int32_t DoNothing(std::int32_t n) { return n; }
+
+[[gnu::noinline]] void CallBelowPad(Call& call) {
+    unsigned char pad[kPadBytes];
+    // The pad's address escapes, so that its room stays in this frame, above the call.
+    unsigned char* padStart = pad;
+    Opaque(padStart);
+    call.result = call.method(call.n);
+}
+
+void* RunCall(void* argument) {
+    CallBelowPad(*static_cast<Call*>(argument));
+    return nullptr;
+}
+
+struct FreeMemory {
+    void operator()(unsigned char* memory) const { std::free(memory); }
+};
+
+// How far below its top a thread with a stack of `bytes`, painted with `paint`, wrote while it
+// made the call.
+std::size_t Reached(Call call, std::size_t bytes, unsigned char paint) {
+    const std::unique_ptr<unsigned char, FreeMemory> stack(
+        static_cast<unsigned char*>(std::aligned_alloc(kPageBytes, bytes)));
+    if (!stack) throw std::bad_alloc();
+    std::fill_n(stack.get(), bytes, paint);
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstack(&attributes, stack.get(), bytes);
+    pthread_t thread;
+    const int made = pthread_create(&thread, &attributes, RunCall, &call);
+    pthread_attr_destroy(&attributes);
+    if (made != 0) throw std::runtime_error("no thread to measure a call's stack on");
+    pthread_join(thread, nullptr);
+    // The stack grows downwards: the lowest byte overwritten marks the deepest point.
+    const unsigned char* begin = stack.get();
+    const unsigned char* end = begin + bytes;
+    const unsigned char* deepest =
+        std::find_if(begin, end, [paint](unsigned char b) { return b != paint; });
+    return static_cast<std::size_t>(end - deepest);
+}
+
+std::size_t ReachedUnderEveryPaint(Call call, std::size_t bytes) {
+    std::size_t reached = 0;
+    for (const unsigned char paint : kPaints)
+        reached = std::max(reached, Reached(call, bytes, paint));
+    return reached;
+}
+
+}  // namespace
+
+std::size_t StackOfCall(FactorialMethod method, std::int32_t n) {
+    if (n > kLargestN) RefuseTooLargeN(n);
+    // Twice the most a level takes, in pages: the recursion never reaches the painted end.
+    const std::size_t levels = n > 0 ? static_cast<std::size_t>(n) : 0;
+    const std::size_t bytes =
+        (kPadBytes + kSlackBytes + 2 * kMostStackPerRecursionLevel * levels + kPageBytes - 1) /
+        kPageBytes * kPageBytes;
+    const std::size_t reached = ReachedUnderEveryPaint({method, n, 0}, bytes);
+    const std::size_t nothing = ReachedUnderEveryPaint({DoNothing, n, 0}, bytes);
+    return reached - std::min(reached, nothing);
+}
+
+std::size_t StackPerRecursionLevel() {
+    static const std::size_t perLevel = [] {
+        constexpr std::int32_t kLevels = 1'000;
+        const std::size_t deep = StackOfCall(RecursiveFactorial, 1 + kLevels);
+        const std::size_t deeper = StackOfCall(RecursiveFactorial, 1 + 2 * kLevels);
+        return (deeper - std::min(deep, deeper) + kLevels - 1) / kLevels;
+    }();
+    return perLevel;
+}
+
+std::string_view BuildName() {
+#if defined(__x86_64__)
+#define FAKTORIAL_ARCHITECTURE "amd64"
+#elif defined(__i386__)
+#define FAKTORIAL_ARCHITECTURE "i386"
+#elif defined(__aarch64__)
+#define FAKTORIAL_ARCHITECTURE "arm64"
+#elif defined(__arm__)
+#define FAKTORIAL_ARCHITECTURE "armhf"
+#else
+#define FAKTORIAL_ARCHITECTURE "iný procesor"
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+    return FAKTORIAL_ARCHITECTURE ", so sanitizérmi";
+#elif defined(__OPTIMIZE__)
+    return FAKTORIAL_ARCHITECTURE ", optimalizované";
+#else
+    return FAKTORIAL_ARCHITECTURE ", neoptimalizované";
+#endif
+#undef FAKTORIAL_ARCHITECTURE
+}
+
+}  // namespace core

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace core {
+
+// A factorial method as a plain function, to measure the stack its call takes.
+using FactorialMethod = std::int32_t (*)(std::int32_t);
+
+// Bytes of stack that a call of method(n) takes beyond a call that does nothing, as the
+// compiler of this build laid out its frames: measured on a thread of its own whose stack is
+// painted first, so that the deepest byte overwritten marks the deepest point the call
+// reached. Exact, and the same from call to call. Throws ENTooLarge above kLargestN, where
+// the recursion could outgrow the painted stack.
+std::size_t StackOfCall(FactorialMethod method, std::int32_t n);
+
+// More than a level takes in any build we make (8 to 48 bytes on amd64, i386, armhf and
+// arm64, optimized, unoptimized or under the sanitizers).
+inline constexpr std::size_t kMostStackPerRecursionLevel = 64;
+
+// Bytes one more level of RecursiveFactorial takes in this build, measured on the first call.
+std::size_t StackPerRecursionLevel();
+
+// The build whose frames these are, in words: "amd64, optimalizované", "arm64, so
+// sanitizérmi", as a sanitizer build takes more stack and an unoptimized one keeps its
+// variables there.
+std::string_view BuildName();
+
+}  // namespace core
