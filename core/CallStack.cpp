@@ -42,7 +42,10 @@ struct Call {
 
 [[gnu::noinline]] void CallBelowPad(Call& call) {
     unsigned char pad[kPadBytes];
-    // The pad's address escapes, so that its room stays in this frame, above the call.
+    // Its deepest byte written marks where the call begins: on arm a call that does nothing
+    // leaves nothing on the stack, its return address kept in a register.
+    *static_cast<volatile unsigned char*>(pad) = 0;
+    // The pad's address escapes, so that all its room stays in this frame, above the call.
     unsigned char* padStart = pad;
     Opaque(padStart);
     call.result = call.method(call.n);

@@ -9,11 +9,11 @@ namespace core {
 // A factorial method as a plain function, to measure the stack its call takes.
 using FactorialMethod = std::int32_t (*)(std::int32_t);
 
-// Bytes of stack that a call of method(n) takes beyond a call that does nothing, as the
-// compiler of this build laid out its frames: measured on a thread of its own whose stack is
-// painted first, so that the deepest byte overwritten marks the deepest point the call
-// reached. Exact, and the same from call to call. Throws ENTooLarge above kLargestN, where
-// the recursion could outgrow the painted stack.
+// Bytes of stack that a call of method(n) takes beyond a call that does nothing (on amd64 and
+// i386 its return address; on arm nothing), as the compiler of this build laid out its frames:
+// measured on a thread of its own whose stack is painted first, so that the deepest byte
+// overwritten marks the deepest point the call reached. Exact, and the same from call to call.
+// Throws ENTooLarge above kLargestN, where the recursion could outgrow the painted stack.
 std::size_t StackOfCall(FactorialMethod method, std::int32_t n);
 
 // More than a level takes in any build we make (8 to 48 bytes on amd64, i386, armhf and

@@ -35,18 +35,26 @@ std::size_t StackForRecursion(std::size_t stackLeft) noexcept {
     return stackLeft < kReserve ? 0 : stackLeft - kReserve;
 }
 
+std::size_t LevelsThatFit(std::size_t stackLeft, std::size_t bytesPerLevel) noexcept {
+    return StackForRecursion(stackLeft) / bytesPerLevel;
+}
+
+std::int32_t LargestNThatFits(std::size_t levels) noexcept {
+    return static_cast<std::int32_t>(std::clamp<std::size_t>(levels, 1, kLargestN));
+}
+
 void RefuseNTooDeepForStack(std::int32_t n) {
     if (n < 2) return;
-    const std::size_t room = StackForRecursion(StackLeftOnThisThread());
+    const std::size_t left = StackLeftOnThisThread();
     const auto levels = static_cast<std::size_t>(n);
-    if (room / kMostStackPerRecursionLevel >= levels) {
+    if (LevelsThatFit(left, kMostStackPerRecursionLevel) >= levels) {
         return;  // room for the most a level can take
     }
     // A small stack, as under a lowered `ulimit -s`: only now is a level measured, once, so
     // that a run with room to spare never pays for it.
-    const std::size_t fits = room / StackPerRecursionLevel();
+    const std::size_t fits = LevelsThatFit(left, StackPerRecursionLevel());
     if (fits >= levels) return;
-    throw ENTooDeep(n, static_cast<std::int32_t>(std::clamp<std::size_t>(fits, 1, kLargestN)));
+    throw ENTooDeep(n, LargestNThatFits(fits));
 }
 
 }  // namespace core

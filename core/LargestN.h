@@ -36,6 +36,14 @@ private:
 // once the frames between a run and the method are allowed for.
 std::size_t StackForRecursion(std::size_t stackLeft) noexcept;
 
+// How many levels of the recursion, at `bytesPerLevel` (above 0) each, fit in a stack with
+// `stackLeft` left.
+std::size_t LevelsThatFit(std::size_t stackLeft, std::size_t bytesPerLevel) noexcept;
+
+// The largest n a run on a stack with room for `levels` computes: those levels, between 1 (no
+// recursion) and kLargestN.
+std::int32_t LargestNThatFits(std::size_t levels) noexcept;
+
 // Throws ENTooDeep when the recursion at n would not fit in this thread's stack. The same
 // for both methods, so that every n run by one can be run by the other.
 void RefuseNTooDeepForStack(std::int32_t n);

@@ -38,6 +38,12 @@ TEST(RecursionStack, TakesAtLeastAReturnAddressAndTheFactorPerLevelAndAtMostTheC
     EXPECT_LE(perLevel, core::kMostStackPerRecursionLevel) << core::BuildName();
 }
 
+TEST(RecursionStack, CountsTheCallsLevelsAloneNotWhatTheThreadTouchedAroundIt) {
+    // n = 2 calls itself once: two levels, however the thread it runs on started.
+    EXPECT_GT(Recursion(2), 0u) << core::BuildName();
+    EXPECT_LE(Recursion(2), 2 * core::kMostStackPerRecursionLevel) << core::BuildName();
+}
+
 TEST(RecursionStack, AtTheBoundFitsHalfOfADefaultMainThreadStack) {
     // Main-thread stacks are 8 MiB by default; the deepest allowed call must use well under
     // half of that in this build, whatever its instrumentation.
