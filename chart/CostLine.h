@@ -8,7 +8,7 @@
 
 namespace core {
 
-// A straight line of time against n: intercept + slope * n, in nanoseconds.
+// A straight line of a figure against n: intercept + slope * n, in the figure's unit.
 struct StraightLine {
     double slope = 0;
     double intercept = 0;
@@ -19,7 +19,7 @@ struct StraightLine {
 // either costs.
 inline constexpr std::int32_t kFirstFittedN = 2;
 
-// The least-squares line through the medians of the points with n >= kFirstFittedN, or nothing
+// The least-squares line through the values of the points with n >= kFirstFittedN, or nothing
 // where they have fewer than two distinct n.
 std::optional<StraightLine> FitCostLine(std::span<const ChartPoint> points);
 
@@ -29,9 +29,9 @@ struct NStretch {
     double to = 0;
 };
 
-// Where between fromN and toN the line lies from lowNs to highNs: one stretch, as the line is
-// straight, or nothing where it passes them by. fromN <= toN, lowNs <= highNs.
+// Where between fromN and toN the line lies from lowValue to highValue: one stretch, as the
+// line is straight, or nothing where it passes them by. fromN <= toN, lowValue <= highValue.
 std::optional<NStretch> StretchWithin(const StraightLine& line, double fromN, double toN,
-                                      double lowNs, double highNs);
+                                      double lowValue, double highValue);
 
 }  // namespace core

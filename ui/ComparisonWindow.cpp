@@ -183,7 +183,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     connect(saveButton_, &QPushButton::clicked, this, &ComparisonWindow::SaveChart);
     connect(nBox_, &QSpinBox::valueChanged, this, &ComparisonWindow::ShowVerdict);
     connect(logarithmicN_, &QCheckBox::toggled, chart_, &CostChart::SetLogarithmicN);
-    connect(logarithmicTime_, &QCheckBox::toggled, chart_, &CostChart::SetLogarithmicTime);
+    connect(logarithmicTime_, &QCheckBox::toggled, chart_, &CostChart::SetLogarithmicValue);
     UpdateControls();
 }
 

@@ -1,15 +1,14 @@
 #include "ui/chart/ChartLayout.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "chart/ChartTicks.h"
 #include "chart/CostLine.h"
-#include "chart/TimeLabels.h"
 #include "core/SlovakNumber.h"
 #include "ui/chart/ChartTexts.h"
+#include "ui/chart/QuantityDrawing.h"
 
 namespace {
 
@@ -29,9 +28,9 @@ Range NRange(const ChartContent& content) {
     return {content.logarithmicN ? 1.0 : 0.0, static_cast<double>(largest)};
 }
 
-Range TimeRange(const ChartContent& content) {
-    // A linear axis from 0, so that heights compare as times do.
-    Range range{content.logarithmicTime ? std::numeric_limits<double>::infinity() : 0.0, 0.0};
+Range ValueRange(const ChartContent& content) {
+    // A linear axis from 0, so that heights compare as the figures do.
+    Range range{content.logarithmicValue ? std::numeric_limits<double>::infinity() : 0.0, 0.0};
     for (const auto& points : content.series) {
         for (const core::ChartPoint& point : points) {
             for (const double value : {point.interval.low, point.value, point.interval.high}) {
@@ -62,13 +61,11 @@ int IntervalsFor(double length, double spacing) {
 
 }  // namespace
 
-QString TimeAxisTitle() {
-    return QCoreApplication::translate("CostChart", "čas jedného opakovania");
-}
 QString NAxisTitle() { return QStringLiteral("n"); }
 
 ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMetricsF& metrics) {
     ChartLayout layout;
+    layout.quantity = content.quantity;
     const double em = metrics.height();
     const double pad = em / 2;
     const double gap = em / 4;
@@ -79,10 +76,11 @@ ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMet
     // The legend flows in rows across the top.
     const double sampleWidth = em * 2.5;
     QPointF place(pad, pad);
-    for (const core::StepKind kind : core::kWholeSteps) {
+    const QuantityDrawing drawing = DrawingOf(content.quantity);
+    for (const core::StepKind kind : drawing.kinds) {
         const auto& points = content.series[core::IndexOf(kind)];
         if (points.empty()) continue;
-        const QString text = LegendLabel(kind, points);
+        const QString text = LegendLabel(content.quantity, kind, points);
         const double width = sampleWidth + gap + metrics.horizontalAdvance(text);
         if (place.x() > pad && place.x() + width > size.width() - pad) {
             place = QPointF(pad, place.y() + em * 1.25);
@@ -94,23 +92,23 @@ ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMet
         place.rx() += width + em;
     }
     const double legendBottom = layout.legend.empty() ? pad : place.y() + em * 1.5;
-    layout.timeTitle = QRectF(pad, legendBottom, metrics.horizontalAdvance(TimeAxisTitle()), em);
+    layout.valueTitle =
+        QRectF(pad, legendBottom, metrics.horizontalAdvance(ValueAxisTitle(content.quantity)), em);
 
     // Room above the plot for the top tick label's upper half, below it for the tick labels
     // of n and the title of n.
-    const double top = layout.timeTitle.bottom() + em * 0.75;
+    const double top = layout.valueTitle.bottom() + em * 0.75;
     const double bottom = size.height() - pad - em - gap - em - layout.tickLength;
 
-    const Range times = TimeRange(content);
-    const int timeIntervals = IntervalsFor(bottom - top, em * 2.5);
-    layout.time.ticks = content.logarithmicTime
-                            ? core::LogarithmicTicks(times.low, times.high, timeIntervals)
-                            : core::LinearTicks(times.low, times.high, timeIntervals);
-    for (const std::string& label :
-         core::TimeTickLabels(layout.time.ticks, content.logarithmicTime)) {
-        layout.time.labels.push_back(QString::fromStdString(label));
-    }
-    const double left = pad + WidestOf(layout.time.labels, metrics) + gap + layout.tickLength;
+    const Range values = ValueRange(content);
+    const int valueIntervals = IntervalsFor(bottom - top, em * 2.5);
+    layout.value.ticks =
+        content.logarithmicValue
+            ? core::LogarithmicTicks(values.low, values.high, valueIntervals)
+            : core::LinearTicks(values.low, values.high, valueIntervals, drawing.smallestTickStep);
+    layout.value.labels =
+        ValueTickLabels(content.quantity, layout.value.ticks, content.logarithmicValue);
+    const double left = pad + WidestOf(layout.value.labels, metrics) + gap + layout.tickLength;
 
     const Range ns = NRange(content);
     const double widestN =
@@ -127,7 +125,7 @@ ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMet
     layout.plot =
         QRectF(QPointF(left, top), QPointF(std::max(right, left + 1), std::max(bottom, top + 1)));
     double markerReach = 0;
-    for (const core::StepKind kind : core::kWholeSteps) {
+    for (const core::StepKind kind : drawing.kinds) {
         const QRectF shape = MarkerShape(kind, QPointF(), layout.markerRadius).boundingRect();
         markerReach =
             std::max({markerReach, -shape.left(), shape.right(), -shape.top(), shape.bottom()});
@@ -138,14 +136,14 @@ ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMet
     const QRectF inner = layout.plot.adjusted(inset, inset, -inset, -inset);
     layout.n.scale = {layout.n.ticks.front(), layout.n.ticks.back(), inner.left(), inner.right(),
                       content.logarithmicN};
-    layout.time.scale = {layout.time.ticks.front(), layout.time.ticks.back(), inner.bottom(),
-                         inner.top(), content.logarithmicTime};
+    layout.value.scale = {layout.value.ticks.front(), layout.value.ticks.back(), inner.bottom(),
+                          inner.top(), content.logarithmicValue};
 
-    for (std::size_t index = 0; index < layout.time.ticks.size(); ++index) {
-        const double width = metrics.horizontalAdvance(layout.time.labels[index]);
-        const double y = layout.time.scale.ToPixel(layout.time.ticks[index]);
-        layout.time.labelAreas.emplace_back(left - layout.tickLength - gap - width, y - em / 2,
-                                            width, em);
+    for (std::size_t index = 0; index < layout.value.ticks.size(); ++index) {
+        const double width = metrics.horizontalAdvance(layout.value.labels[index]);
+        const double y = layout.value.scale.ToPixel(layout.value.ticks[index]);
+        layout.value.labelAreas.emplace_back(left - layout.tickLength - gap - width, y - em / 2,
+                                             width, em);
     }
     for (std::size_t index = 0; index < layout.n.ticks.size(); ++index) {
         const double width = metrics.horizontalAdvance(layout.n.labels[index]);
@@ -158,6 +156,17 @@ ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMet
     layout.nTitle = QRectF(layout.plot.center().x() - nTitleWidth / 2, size.height() - pad - em,
                            nTitleWidth, em);
     return layout;
+}
+
+std::optional<ErrorBar> ErrorBarOf(const ChartLayout& layout, const core::ChartPoint& point) {
+    if (!DrawingOf(layout.quantity).errorBars) return std::nullopt;
+    const double x = layout.Position(point).x();
+    const double low = layout.value.scale.ToPixel(point.interval.low);
+    const double high = layout.value.scale.ToPixel(point.interval.high);
+    const double cap = layout.markerRadius;
+    return ErrorBar{.bar = QLineF(x, low, x, high),
+                    .lowCap = QLineF(x - cap, low, x + cap, low),
+                    .highCap = QLineF(x - cap, high, x + cap, high)};
 }
 
 QPainterPath MarkerShape(core::StepKind kind, QPointF centre, double radius) {
@@ -186,10 +195,10 @@ QPolygonF FittedCurve(const ChartLayout& layout, std::span<const core::ChartPoin
     if (!line) return {};
     const auto firstFitted = std::ranges::find_if(
         points, [](const core::ChartPoint& point) { return point.n >= core::kFirstFittedN; });
-    const core::AxisScale& time = layout.time.scale;
+    const core::AxisScale& value = layout.value.scale;
     const auto stretch = core::StretchWithin(*line, firstFitted->n, points.back().n,
-                                             std::max(time.ToValue(layout.plot.bottom()), 0.0),
-                                             time.ToValue(layout.plot.top()));
+                                             std::max(value.ToValue(layout.plot.bottom()), 0.0),
+                                             value.ToValue(layout.plot.top()));
     if (!stretch) return {};
     const double from = layout.n.scale.ToPixel(stretch->from);
     const double to = layout.n.scale.ToPixel(stretch->to);
@@ -199,7 +208,7 @@ QPolygonF FittedCurve(const ChartLayout& layout, std::span<const core::ChartPoin
     for (int step = 0; step <= steps; ++step) {
         const double x = from + (to - from) * step / steps;
         const double n = layout.n.scale.ToValue(x);
-        curve << QPointF(x, time.ToPixel(line->intercept + line->slope * n));
+        curve << QPointF(x, value.ToPixel(line->intercept + line->slope * n));
     }
     return curve;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainterPath>
 #include <QPointF>
 #include <QPolygonF>
@@ -8,20 +9,23 @@
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "chart/AxisScale.h"
+#include "chart/ChartQuantity.h"
 #include "ui/chart/ChartSeries.h"
 
-// Where each part of the timing chart goes in a widget of a given size and font: computed
+// Where each part of a cost chart goes in a widget of a given size and font: computed
 // apart from painting, so that tests can check the geometry itself.
 
 struct ChartContent {
+    core::ChartQuantity quantity;
     const ChartSeries& series;
     std::int32_t largestN = 0;  // the n axis reaches at least this far
     bool logarithmicN = false;
-    bool logarithmicTime = false;
+    bool logarithmicValue = false;
 };
 
 struct ChartAxis {
@@ -39,25 +43,36 @@ struct LegendEntry {
 };
 
 struct ChartLayout {
+    core::ChartQuantity quantity = core::ChartQuantity::Time;  // the content's
     // Everything of the data is drawn inside, clipped to it; the scales keep the reach of the
     // largest marker, its outline and the frame's line from its edges, so that a point on the
     // axis's end is whole.
     QRectF plot;
-    ChartAxis n;     // across
-    ChartAxis time;  // up
+    ChartAxis n;      // across
+    ChartAxis value;  // up
     std::vector<LegendEntry> legend;
-    QRectF timeTitle;
+    QRectF valueTitle;
     QRectF nTitle;
     double markerRadius = 0;
     double tickLength = 0;
     double lineWidth = 0;  // of the thin lines: the frame, ticks, error bars, outlines
 
     QPointF Position(const core::ChartPoint& point) const {
-        return {n.scale.ToPixel(point.n), time.scale.ToPixel(point.value)};
+        return {n.scale.ToPixel(point.n), value.scale.ToPixel(point.value)};
     }
 };
 
 ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMetricsF& metrics);
+
+// A point's interval as drawn: a bar between its ends, each end capped.
+struct ErrorBar {
+    QLineF bar;
+    QLineF lowCap;
+    QLineF highCap;
+};
+
+// The error bar of a point, or none on a chart of exact figures.
+std::optional<ErrorBar> ErrorBarOf(const ChartLayout& layout, const core::ChartPoint& point);
 
 // A kind's marker: a circle, a square or a triangle, about as large as each other.
 QPainterPath MarkerShape(core::StepKind kind, QPointF centre, double radius);
@@ -68,6 +83,5 @@ QPainterPath MarkerShape(core::StepKind kind, QPointF centre, double radius);
 // place for. Empty where there is no line, or none of it is inside.
 QPolygonF FittedCurve(const ChartLayout& layout, std::span<const core::ChartPoint> points);
 
-// The titles of the axes.
-QString TimeAxisTitle();
+// The title of the n axis; the vertical one's is its quantity's (ChartTexts).
 QString NAxisTitle();

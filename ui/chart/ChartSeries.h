@@ -6,5 +6,6 @@
 #include "chart/ChartPoint.h"
 #include "comparison/StepKind.h"
 
-// The points of the timing chart, per whole step in StepKind's order, each by ascending n.
+// The points of a cost chart, per whole step in StepKind's order, each by ascending n; those of
+// a kind the chart's quantity does not draw stay empty.
 using ChartSeries = std::array<std::vector<core::ChartPoint>, core::kWholeSteps.size()>;

@@ -4,13 +4,16 @@
 #include <QStringList>
 #include <algorithm>
 #include <limits>
+#include <string>
 
+#include "chart/ByteLabels.h"
 #include "chart/CostLine.h"
 #include "chart/TimeLabels.h"
 #include "comparison/FigureWords.h"
 #include "comparison/StepKindName.h"
 #include "core/SlovakNumber.h"
 #include "platform/FromUtf8.h"
+#include "ui/chart/QuantityDrawing.h"
 
 namespace {
 
@@ -18,11 +21,81 @@ namespace {
 // figures as arguments.
 QString Text(const char* source) { return QCoreApplication::translate("CostChart", source); }
 
+QString NText(std::int32_t n) { return FromUtf8(core::SlovakNumber(n, 0)); }
+
 // A figure to three significant digits in its own unit: "45,3 ns", "1,52 µs".
 QString TimeFigure(double nanoseconds) {
     const core::TimeUnit unit = core::TimeUnitFor(nanoseconds);
     return FromUtf8(
         core::TimeText(nanoseconds, unit, core::DecimalsFor(nanoseconds / unit.nanoseconds, 3)));
+}
+
+QString BytesFigure(double bytes) { return FromUtf8(core::BytesText(bytes)); }
+
+QString TimePointText(core::StepKind kind, const core::ChartPoint& point) {
+    // The interval in the median's unit and places, so that the three figures compare.
+    const core::TimeUnit unit = core::TimeUnitFor(point.value);
+    const int decimals = core::DecimalsFor(point.value / unit.nanoseconds, 3);
+    return Text("%1, n = %2\nmedián %3\n%4 interval %5 \u2013 %6")
+        .arg(KindName(kind), NText(point.n), FromUtf8(core::TimeText(point.value, unit, decimals)),
+             FromUtf8(core::ConfidenceText()),
+             FromUtf8(core::SlovakNumber(point.interval.low / unit.nanoseconds, decimals)),
+             FromUtf8(core::TimeText(point.interval.high, unit, decimals)));
+}
+
+QString StackPointText(core::StepKind kind, const core::ChartPoint& point) {
+    return Text("%1, n = %2\nzásobník %3")
+        .arg(KindName(kind), NText(point.n), BytesFigure(point.value));
+}
+
+// What a chart of each quantity says, and how it writes its figures.
+struct QuantityWords {
+    const char* chartName;
+    const char* axisTitle;
+    const char* describedEmpty;  // %1: that nothing is measured
+    const char* described;       // %1: the n, %2: the figures
+    const char* oneFigure;       // %1: the figure at every point
+    const char* figureRange;     // %1 to %2: the smallest and the largest figure
+    QString (*figure)(double value);
+    std::string (*slope)(double perN);
+    std::vector<std::string> (*tickLabels)(std::span<const double> ticks, bool logarithmic);
+    QString (*pointText)(core::StepKind kind, const core::ChartPoint& point);
+};
+
+constexpr QuantityWords kTimeWords{
+    .chartName = QT_TRANSLATE_NOOP("CostChart", "Graf času podľa n"),
+    .axisTitle = QT_TRANSLATE_NOOP("CostChart", "čas jedného opakovania"),
+    .describedEmpty = QT_TRANSLATE_NOOP("CostChart", "Graf času jedného opakovania podľa n. %1"),
+    .described = QT_TRANSLATE_NOOP("CostChart", "Graf času jedného opakovania podľa n %1; %2."),
+    .oneFigure = QT_TRANSLATE_NOOP("CostChart", "medián %1"),
+    .figureRange = QT_TRANSLATE_NOOP("CostChart", "mediány od %1 do %2"),
+    .figure = TimeFigure,
+    .slope = core::PerStepText,
+    .tickLabels = core::TimeTickLabels,
+    .pointText = TimePointText};
+
+constexpr QuantityWords kStackWords{
+    .chartName = QT_TRANSLATE_NOOP("CostChart", "Graf zásobníka podľa n"),
+    .axisTitle = QT_TRANSLATE_NOOP("CostChart", "zásobník volania"),
+    .describedEmpty =
+        QT_TRANSLATE_NOOP("CostChart", "Graf zásobníka, ktorý zaberie volanie metódy, podľa n. %1"),
+    .described = QT_TRANSLATE_NOOP("CostChart",
+                                   "Graf zásobníka, ktorý zaberie volanie metódy, podľa n %1; %2."),
+    .oneFigure = QT_TRANSLATE_NOOP("CostChart", "zásobník %1"),
+    .figureRange = QT_TRANSLATE_NOOP("CostChart", "od %1 do %2"),
+    .figure = BytesFigure,
+    .slope = core::PerLevelText,
+    .tickLabels = core::ByteTickLabels,
+    .pointText = StackPointText};
+
+const QuantityWords& WordsOf(core::ChartQuantity quantity) {
+    switch (quantity) {
+        case core::ChartQuantity::Time:
+            return kTimeWords;
+        case core::ChartQuantity::Stack:
+            break;
+    }
+    return kStackWords;
 }
 
 }  // namespace
@@ -32,58 +105,61 @@ QString KindName(core::StepKind kind) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-QString LegendLabel(core::StepKind kind, SeriesPoints points) {
+QString ChartName(core::ChartQuantity quantity) { return Text(WordsOf(quantity).chartName); }
+
+QString ValueAxisTitle(core::ChartQuantity quantity) { return Text(WordsOf(quantity).axisTitle); }
+
+std::vector<QString> ValueTickLabels(core::ChartQuantity quantity, std::span<const double> ticks,
+                                     bool logarithmic) {
+    std::vector<QString> labels;
+    for (const std::string& label : WordsOf(quantity).tickLabels(ticks, logarithmic)) {
+        labels.push_back(FromUtf8(label));
+    }
+    return labels;
+}
+
+QString LegendLabel(core::ChartQuantity quantity, core::StepKind kind, SeriesPoints points) {
     const auto line = core::FitCostLine(points);
     if (!line) return KindName(kind);
-    return Text("%1: %2").arg(KindName(kind), FromUtf8(core::PerStepText(line->slope)));
+    return Text("%1: %2").arg(KindName(kind), FromUtf8(WordsOf(quantity).slope(line->slope)));
 }
 
-QString PointText(core::StepKind kind, const core::ChartPoint& point) {
-    // The interval in the median's unit and places, so that the three figures compare.
-    const core::TimeUnit unit = core::TimeUnitFor(point.value);
-    const int decimals = core::DecimalsFor(point.value / unit.nanoseconds, 3);
-    return Text("%1, n = %2\nmedián %3\n%4 interval %5 \u2013 %6")
-        .arg(KindName(kind), FromUtf8(core::SlovakNumber(point.n, 0)),
-             FromUtf8(core::TimeText(point.value, unit, decimals)),
-             FromUtf8(core::ConfidenceText()),
-             FromUtf8(core::SlovakNumber(point.interval.low / unit.nanoseconds, decimals)),
-             FromUtf8(core::TimeText(point.interval.high, unit, decimals)));
+QString PointText(core::ChartQuantity quantity, core::StepKind kind,
+                  const core::ChartPoint& point) {
+    return WordsOf(quantity).pointText(kind, point);
 }
 
-QString ChartDescription(const ChartSeries& series) {
+QString ChartDescription(core::ChartQuantity quantity, const ChartSeries& series) {
+    const QuantityWords& words = WordsOf(quantity);
     std::int32_t smallestN = std::numeric_limits<std::int32_t>::max();
     std::int32_t largestN = std::numeric_limits<std::int32_t>::min();
-    double fastest = std::numeric_limits<double>::infinity();
-    double slowest = -std::numeric_limits<double>::infinity();
+    double smallest = std::numeric_limits<double>::infinity();
+    double largest = -std::numeric_limits<double>::infinity();
     QStringList slopes;
-    for (const core::StepKind kind : core::kWholeSteps) {
+    for (const core::StepKind kind : DrawingOf(quantity).kinds) {
         const auto& points = series[core::IndexOf(kind)];
         for (const core::ChartPoint& point : points) {
             smallestN = std::min(smallestN, point.n);
             largestN = std::max(largestN, point.n);
-            fastest = std::min(fastest, point.value);
-            slowest = std::max(slowest, point.value);
+            smallest = std::min(smallest, point.value);
+            largest = std::max(largest, point.value);
         }
         if (const auto line = core::FitCostLine(points)) {
-            slopes << Text("%1 %2").arg(KindName(kind), FromUtf8(core::PerStepText(line->slope)));
+            slopes << Text("%1 %2").arg(KindName(kind), FromUtf8(words.slope(line->slope)));
         }
     }
-    if (smallestN > largestN)
-        return Text("Graf času jedného opakovania podľa n. %1").arg(EmptyChartText());
+    if (smallestN > largestN) return Text(words.describedEmpty).arg(EmptyChartText());
     const QString range = smallestN == largestN
-                              ? Text("pri n = %1").arg(FromUtf8(core::SlovakNumber(smallestN, 0)))
-                              : Text("od %1 do %2")
-                                    .arg(FromUtf8(core::SlovakNumber(smallestN, 0)),
-                                         FromUtf8(core::SlovakNumber(largestN, 0)));
-    const QString medians =
-        fastest == slowest
-            ? Text("medián %1").arg(TimeFigure(fastest))
-            : Text("mediány od %1 do %2").arg(TimeFigure(fastest), TimeFigure(slowest));
-    QString text = Text("Graf času jedného opakovania podľa n %1; %2.").arg(range, medians);
+                              ? Text("pri n = %1").arg(NText(smallestN))
+                              : Text("od %1 do %2").arg(NText(smallestN), NText(largestN));
+    const QString figures =
+        smallest == largest
+            ? Text(words.oneFigure).arg(words.figure(smallest))
+            : Text(words.figureRange).arg(words.figure(smallest), words.figure(largest));
+    QString text = Text(words.described).arg(range, figures);
     if (!slopes.isEmpty()) {
-        text +=
-            Text(" Sklon priamky od n = %1: %2.")
-                .arg(FromUtf8(core::SlovakNumber(core::kFirstFittedN, 0)), slopes.join(Text(", ")));
+        text += Text(" Sklon priamky od n = %1: %2.")
+                    .arg(NText(core::kFirstFittedN), slopes.join(Text(", ")));
     }
     return text;
 }

@@ -2,28 +2,41 @@
 
 #include <QString>
 #include <span>
+#include <vector>
 
 #include "chart/ChartPoint.h"
+#include "chart/ChartQuantity.h"
 #include "comparison/StepKind.h"
 #include "ui/chart/ChartSeries.h"
 
-// The words of the timing chart, in Slovak number format.
+// The words of a cost chart, in Slovak number format, each in the words of its quantity.
 
 using SeriesPoints = std::span<const core::ChartPoint>;
 
 // "rekurzívna", "nerekurzívna", "prázdny krok".
 QString KindName(core::StepKind kind);
 
-// The kind's name and the slope of its fitted line: "rekurzívna: 2,0 ns na krok"; the name
-// alone while there is no line yet.
-QString LegendLabel(core::StepKind kind, SeriesPoints points);
+// The accessible name: "Graf času podľa n", "Graf zásobníka podľa n".
+QString ChartName(core::ChartQuantity quantity);
 
-// What the tooltip of a point says: the kind, n, the median and its 95 % interval.
-QString PointText(core::StepKind kind, const core::ChartPoint& point);
+// The title of the vertical axis: "čas jedného opakovania", "zásobník volania".
+QString ValueAxisTitle(core::ChartQuantity quantity);
 
-// The accessible description: what the chart shows, the range of n and of the medians, and the
-// slopes in words.
-QString ChartDescription(const ChartSeries& series);
+// One label per tick of the vertical axis: "500 ns", "1 600 B".
+std::vector<QString> ValueTickLabels(core::ChartQuantity quantity, std::span<const double> ticks,
+                                     bool logarithmic);
+
+// The kind's name and the slope of its fitted line: "rekurzívna: 2,0 ns na krok",
+// "rekurzívna: 16 B na úroveň"; the name alone while there is no line yet.
+QString LegendLabel(core::ChartQuantity quantity, core::StepKind kind, SeriesPoints points);
+
+// What the tooltip of a point says: the kind, n and the figure; a time with its 95 % interval,
+// the stack, which is exact, alone.
+QString PointText(core::ChartQuantity quantity, core::StepKind kind, const core::ChartPoint& point);
+
+// The accessible description: what the chart shows, the range of n and of the figures, and the
+// slopes in words, of the quantity's kinds.
+QString ChartDescription(core::ChartQuantity quantity, const ChartSeries& series);
 
 // Shown where the chart would be while nothing is measured.
 QString EmptyChartText();

@@ -13,6 +13,7 @@
 #include "chart/CostLine.h"
 #include "ui/chart/ChartColours.h"
 #include "ui/chart/ChartTexts.h"
+#include "ui/chart/QuantityDrawing.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void DrawTicks(QPainter& painter, const ChartAxis& axis, const Ink& ink, Qt::Ali
 
 void DrawAxes(QPainter& painter, const ChartLayout& layout, const Ink& ink) {
     const QRectF& plot = layout.plot;
-    DrawTicks(painter, layout.time, ink, Qt::AlignRight | Qt::AlignVCenter, [&](double y) {
+    DrawTicks(painter, layout.value, ink, Qt::AlignRight | Qt::AlignVCenter, [&](double y) {
         return std::pair{QLineF(plot.left(), y, plot.right(), y),
                          QLineF(plot.left() - layout.tickLength, y, plot.left(), y)};
     });
@@ -74,7 +75,8 @@ void DrawAxes(QPainter& painter, const ChartLayout& layout, const Ink& ink) {
     painter.setPen(QPen(ink.text, ink.thin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot);
-    painter.drawText(layout.timeTitle, Qt::AlignLeft | Qt::AlignVCenter, TimeAxisTitle());
+    painter.drawText(layout.valueTitle, Qt::AlignLeft | Qt::AlignVCenter,
+                     ValueAxisTitle(layout.quantity));
     painter.drawText(layout.nTitle, Qt::AlignCenter, NAxisTitle());
 }
 
@@ -93,21 +95,17 @@ void DrawLegend(QPainter& painter, const ChartLayout& layout, const QPalette& pa
     }
 }
 
-// A kind's fitted line, each point's interval as an error bar with caps, and its marker.
+// A kind's fitted line, each point's error bar where it has one, and its marker.
 void DrawSeries(QPainter& painter, const ChartLayout& layout, core::StepKind kind,
                 const std::vector<core::ChartPoint>& points, const QColor& colour, double thin) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(colour, 2 * thin, LineStyle(kind)));
     painter.drawPolyline(FittedCurve(layout, points));
     painter.setPen(QPen(colour, thin));
-    const double cap = layout.markerRadius;
     for (const core::ChartPoint& point : points) {
-        const double x = layout.Position(point).x();
-        const double low = layout.time.scale.ToPixel(point.interval.low);
-        const double high = layout.time.scale.ToPixel(point.interval.high);
-        painter.drawLine(QLineF(x, low, x, high));
-        painter.drawLine(QLineF(x - cap, low, x + cap, low));
-        painter.drawLine(QLineF(x - cap, high, x + cap, high));
+        if (const auto bar = ErrorBarOf(layout, point)) {
+            painter.drawLines({bar->bar, bar->lowCap, bar->highCap});
+        }
     }
     painter.setBrush(colour);
     for (const core::ChartPoint& point : points) {
@@ -117,14 +115,17 @@ void DrawSeries(QPainter& painter, const ChartLayout& layout, core::StepKind kin
 
 }  // namespace
 
-CostChart::CostChart(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(tr("Graf času podľa n"));
+CostChart::CostChart(core::ChartQuantity quantity, QWidget* parent)
+    : QWidget(parent), quantity_(quantity) {
+    setAccessibleName(ChartName(quantity_));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
     Changed();
 }
 
 void CostChart::AddPoint(core::StepKind kind, const core::ChartPoint& point) {
+    const auto drawn = DrawingOf(quantity_).kinds;
+    if (std::ranges::find(drawn, kind) == drawn.end()) return;
     auto& points = series_[static_cast<std::size_t>(kind)];
     const auto place = std::ranges::lower_bound(points, point.n, {}, &core::ChartPoint::n);
     if (place != points.end() && place->n == point.n) {
@@ -152,8 +153,8 @@ void CostChart::SetLogarithmicN(bool logarithmic) {
     update();
 }
 
-void CostChart::SetLogarithmicTime(bool logarithmic) {
-    logarithmicTime_ = logarithmic;
+void CostChart::SetLogarithmicValue(bool logarithmic) {
+    logarithmicValue_ = logarithmic;
     update();
 }
 
@@ -162,8 +163,8 @@ const std::vector<core::ChartPoint>& CostChart::Points(core::StepKind kind) cons
 }
 
 ChartLayout CostChart::Layout() const {
-    return LayOutChart({series_, largestN_, logarithmicN_, logarithmicTime_}, QSizeF(size()),
-                       QFontMetricsF(font()));
+    return LayOutChart({quantity_, series_, largestN_, logarithmicN_, logarithmicValue_},
+                       QSizeF(size()), QFontMetricsF(font()));
 }
 
 QString CostChart::ToolTipAt(QPointF position) const {
@@ -176,15 +177,16 @@ std::optional<CostChart::PointTip> CostChart::TipAt(QPointF position) const {
     const double reach = layout.markerRadius + 3;
     std::optional<PointTip> nearest;
     double nearestDistance = reach;
-    for (const core::StepKind kind : core::kWholeSteps) {
+    for (const core::StepKind kind : DrawingOf(quantity_).kinds) {
         for (const core::ChartPoint& point : Of(series_, kind)) {
             const QPointF centre = layout.Position(point);
             const double distance =
                 std::hypot(centre.x() - position.x(), centre.y() - position.y());
             if (distance <= nearestDistance) {
                 nearestDistance = distance;
-                nearest = PointTip{PointText(kind, point), QRectF(centre - QPointF(reach, reach),
-                                                                  QSizeF(2 * reach, 2 * reach))};
+                nearest =
+                    PointTip{PointText(quantity_, kind, point),
+                             QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach))};
             }
         }
     }
@@ -230,13 +232,13 @@ void CostChart::paintEvent(QPaintEvent* /*event*/) {
     DrawAxes(painter, layout, ink);
     DrawLegend(painter, layout, palette(), ink);
     painter.setClipRect(layout.plot);
-    for (const core::StepKind kind : core::kWholeSteps) {
+    for (const core::StepKind kind : DrawingOf(quantity_).kinds) {
         DrawSeries(painter, layout, kind, Of(series_, kind), SeriesColour(kind, palette()),
                    ink.thin);
     }
 }
 
 void CostChart::Changed() {
-    setAccessibleDescription(ChartDescription(series_));
+    setAccessibleDescription(ChartDescription(quantity_, series_));
     update();
 }

@@ -5,14 +5,16 @@
 #include <optional>
 
 #include "chart/ChartPoint.h"
+#include "chart/ChartQuantity.h"
 #include "comparison/StepKind.h"
 #include "ui/chart/ChartLayout.h"
 
-// The chart of the comparison: the median time of one repetition against n for each kind of
-// step, with its 95 % interval as an error bar, the least-squares line of each kind over n from
-// 2 and a legend that names its slope, "rekurzívna: 2,0 ns na krok". It fills in as points
-// arrive. Drawn with QPainter in the palette's colours, scaled to the widget's size and font;
-// every measured figure is drawn inside the plot and clipped to it.
+// A chart of the comparison, of one quantity against n: the median time of one repetition of
+// each whole step, with its 95 % interval as an error bar, or the stack a call of each method
+// takes, exact and so without one. For each kind, the least-squares line over n from 2 and a
+// legend that names its slope, "rekurzívna: 2,0 ns na krok", "rekurzívna: 16 B na úroveň". It
+// fills in as points arrive. Drawn with QPainter in the palette's colours, scaled to the
+// widget's size and font; every measured figure is drawn inside the plot and clipped to it.
 //
 // Assistive technology reads the range and the slopes from its accessible description; each
 // point's figures are its tooltip.
@@ -20,16 +22,18 @@ class CostChart final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CostChart(QWidget* parent = nullptr);
+    explicit CostChart(core::ChartQuantity quantity = core::ChartQuantity::Time,
+                       QWidget* parent = nullptr);
 
-    // A point of a kind; one at an n the kind already has takes its place.
+    // A point of a kind; one at an n the kind already has takes its place. A point of a kind
+    // that the chart's quantity does not draw is left out.
     void AddPoint(core::StepKind kind, const core::ChartPoint& point);
     void Clear();
 
     // The n axis reaches at least this far, so that it stays put while the points arrive.
     void SetLargestN(std::int32_t largestN);
     void SetLogarithmicN(bool logarithmic);
-    void SetLogarithmicTime(bool logarithmic);
+    void SetLogarithmicValue(bool logarithmic);
 
     // A kind's points, by ascending n.
     const std::vector<core::ChartPoint>& Points(core::StepKind kind) const;
@@ -55,8 +59,9 @@ private:
     std::optional<PointTip> TipAt(QPointF position) const;
     void Changed();
 
+    core::ChartQuantity quantity_;
     ChartSeries series_;
     std::int32_t largestN_ = 0;
     bool logarithmicN_ = false;
-    bool logarithmicTime_ = false;
+    bool logarithmicValue_ = false;
 };

@@ -42,13 +42,13 @@ std::vector<core::ChartPoint> AllPoints(const CostChart& chart) {
 
 struct Axes {
     bool logarithmicN;
-    bool logarithmicTime;
+    bool logarithmicValue;
     QSize size;
 };
 
 void PrintTo(const Axes& axes, std::ostream* out) {
     *out << (axes.logarithmicN ? "log" : "linear") << " n, "
-         << (axes.logarithmicTime ? "log" : "linear") << " time, " << axes.size.width() << "x"
+         << (axes.logarithmicValue ? "log" : "linear") << " value, " << axes.size.width() << "x"
          << axes.size.height();
 }
 
@@ -57,7 +57,7 @@ protected:
     void SetUp() override {
         AddFigures(chart_);
         chart_.SetLogarithmicN(GetParam().logarithmicN);
-        chart_.SetLogarithmicTime(GetParam().logarithmicTime);
+        chart_.SetLogarithmicValue(GetParam().logarithmicValue);
         // An empty size stands for the smallest the chart asks for.
         chart_.resize(GetParam().size.isEmpty() ? chart_.minimumSizeHint() : GetParam().size);
     }
@@ -72,7 +72,7 @@ TEST_P(ChartGeometry, PutsEveryPointAndItsIntervalInsideThePlot) {
         const QPointF centre = layout.Position(point);
         EXPECT_TRUE(layout.plot.contains(centre)) << point.n << " " << point.value;
         for (const double value : {point.interval.low, point.interval.high}) {
-            const double y = layout.time.scale.ToPixel(value);
+            const double y = layout.value.scale.ToPixel(value);
             EXPECT_GT(y, layout.plot.top()) << value;
             EXPECT_LT(y, layout.plot.bottom()) << value;
         }
@@ -88,8 +88,8 @@ TEST_P(ChartGeometry, SpacesThePointsAsTheirFiguresAreSpaced) {
         GetParam().logarithmicN ? std::tuple{2, 20, 200} : std::tuple{25, 50, 75};
     EXPECT_NEAR(at(n2, 1).x() - at(n1, 1).x(), at(n3, 1).x() - at(n2, 1).x(), 1e-6);
     EXPECT_GT(at(n2, 1).x(), at(n1, 1).x());
-    const auto [t1, t2, t3] = GetParam().logarithmicTime ? std::tuple{10.0, 100.0, 1000.0}
-                                                         : std::tuple{50.0, 100.0, 150.0};
+    const auto [t1, t2, t3] = GetParam().logarithmicValue ? std::tuple{10.0, 100.0, 1000.0}
+                                                          : std::tuple{50.0, 100.0, 150.0};
     EXPECT_NEAR(at(1, t2).y() - at(1, t1).y(), at(1, t3).y() - at(1, t2).y(), 1e-6);
     EXPECT_LT(at(1, t2).y(), at(1, t1).y());
 }
@@ -100,15 +100,15 @@ TEST_P(ChartGeometry, KeepsTheLegendAboveThePlotAndInView) {
     for (const LegendEntry& entry : layout.legend) {
         const QRectF whole = entry.sample.united(entry.label);
         EXPECT_TRUE(QRectF(chart_.rect()).contains(whole)) << entry.text.toStdString();
-        EXPECT_LT(whole.bottom(), layout.timeTitle.top()) << entry.text.toStdString();
+        EXPECT_LT(whole.bottom(), layout.valueTitle.top()) << entry.text.toStdString();
     }
-    EXPECT_LT(layout.timeTitle.bottom(), layout.plot.top());
+    EXPECT_LT(layout.valueTitle.bottom(), layout.plot.top());
 }
 
 // Every label whole within the widget and clear of its neighbours and of the plot.
 TEST_P(ChartGeometry, KeepsTickLabelsApartAndInView) {
     const ChartLayout layout = chart_.Layout();
-    for (const ChartAxis* axis : {&layout.n, &layout.time}) {
+    for (const ChartAxis* axis : {&layout.n, &layout.value}) {
         ASSERT_GE(axis->ticks.size(), 2u);
         ASSERT_EQ(axis->labelAreas.size(), axis->ticks.size());
         for (std::size_t index = 0; index < axis->labelAreas.size(); ++index) {
@@ -188,7 +188,7 @@ TEST(CostChart, DrawsTheFittedLineOnLogarithmicAxesOnlyWhereItIsAboveZeroInsideT
     chart.resize(640, 420);
     chart.SetLargestN(20000);
     chart.SetLogarithmicN(true);
-    chart.SetLogarithmicTime(true);
+    chart.SetLogarithmicValue(true);
     for (const std::int32_t n : core::NValuesToChart(20000, core::NSpacing::Geometric)) {
         const double nanoseconds = 80 + 2.0 * n + 1e-4 * n * n;
         chart.AddPoint(StepKind::Recursive, {n, nanoseconds, {nanoseconds - 1, nanoseconds + 1}});
@@ -208,7 +208,7 @@ TEST(CostChart, DrawsTheFittedLineOnLogarithmicAxesOnlyWhereItIsAboveZeroInsideT
         const double n = layout.n.scale.ToValue(place.x());
         const double nanoseconds = line->intercept + line->slope * n;
         EXPECT_GT(nanoseconds, 0) << "n = " << n;
-        EXPECT_NEAR(layout.time.scale.ToValue(place.y()), nanoseconds, 1e-9 * nanoseconds);
+        EXPECT_NEAR(layout.value.scale.ToValue(place.y()), nanoseconds, 1e-9 * nanoseconds);
     }
     // It reaches the last point's n, where it is inside the plot.
     EXPECT_NEAR(curve.back().x(), layout.n.scale.ToPixel(points.back().n), 1e-6);
@@ -224,16 +224,16 @@ TEST(CostChart, LabelsItsAxesWithRoundTicksInTheirUnits) {
     const ChartLayout linear = chart.Layout();
     EXPECT_EQ(linear.n.labels.front(), "0");
     EXPECT_EQ(linear.n.labels.back(), "100");
-    EXPECT_EQ(linear.time.labels.front(), "0 ns");
-    EXPECT_EQ(linear.time.labels.back(), "200 ns");
+    EXPECT_EQ(linear.value.labels.front(), "0 ns");
+    EXPECT_EQ(linear.value.labels.back(), "200 ns");
 
     chart.SetLogarithmicN(true);
-    chart.SetLogarithmicTime(true);
+    chart.SetLogarithmicValue(true);
     chart.AddPoint(StepKind::Iterative, {100, 700, {650, 800}});
     const ChartLayout logarithmic = chart.Layout();
     EXPECT_EQ(logarithmic.n.labels.front(), "1");
     EXPECT_EQ(logarithmic.n.labels.back(), "100");
-    EXPECT_EQ(logarithmic.time.labels,
+    EXPECT_EQ(logarithmic.value.labels,
               (std::vector<QString>{"100 ns", "200 ns", "500 ns", "1 \u00B5s"}));
 }
 
@@ -244,10 +244,10 @@ TEST(CostChart, KeepsFiniteAxesForAPointWithoutFigures) {
     chart.AddPoint(StepKind::Recursive, {5, kInfinity, {std::nan(""), kInfinity}});
     chart.AddPoint(StepKind::Recursive, {10, 40, {39, 41}});
     for (const bool logarithmic : {false, true}) {
-        chart.SetLogarithmicTime(logarithmic);
+        chart.SetLogarithmicValue(logarithmic);
         const ChartLayout layout = chart.Layout();
-        EXPECT_GE(layout.time.ticks.back(), 41) << logarithmic;
-        EXPECT_LE(layout.time.ticks.back(), 100) << logarithmic;
+        EXPECT_GE(layout.value.ticks.back(), 41) << logarithmic;
+        EXPECT_LE(layout.value.ticks.back(), 100) << logarithmic;
     }
 }
 
@@ -318,6 +318,152 @@ TEST(CostChart, TellsAPointsFiguresAtItsPlaceOnly) {
     QCoreApplication::sendEvent(&chart, &help);
     EXPECT_EQ(QToolTip::text(), expected);
     QToolTip::hideText();
+}
+
+// The stack a call takes, exact, as measured: 16 B for each level of the recursion beyond the
+// first, the loop's call nothing beyond an empty one.
+void AddStack(CostChart& chart) {
+    chart.SetLargestN(100);
+    for (const int n : {1, 2, 13, 50, 100}) {
+        const double recursive = 16.0 * (n - 1);
+        chart.AddPoint(StepKind::Recursive, {n, recursive, {recursive, recursive}});
+        chart.AddPoint(StepKind::Iterative, {n, 0, {0, 0}});
+    }
+}
+
+bool IsWhole(double value) { return std::floor(value) == value; }
+
+TEST(StackChart, NamesTheStackPerLevelInTheLegend) {
+    CostChart chart(core::ChartQuantity::Stack);
+    AddStack(chart);
+    const ChartLayout layout = chart.Layout();
+    ASSERT_EQ(layout.legend.size(), 2u);
+    EXPECT_EQ(layout.legend[0].text, "rekurzívna: 16\u00A0B na úroveň");
+    EXPECT_EQ(layout.legend[1].text, "nerekurzívna: 0\u00A0B na úroveň");
+}
+
+// Whole bytes on either axis, a linear one's ticks whole even where the figures are a few bytes.
+TEST(StackChart, LabelsItsValueAxisInWholeBytes) {
+    CostChart chart(core::ChartQuantity::Stack);
+    chart.resize(640, 420);
+    EXPECT_EQ(ValueAxisTitle(core::ChartQuantity::Stack), "zásobník volania");
+    for (const double bytesPerLevel : {16.0, 1.0}) {
+        chart.Clear();
+        for (const int n : {1, 2, 3, 4}) {
+            const double bytes = bytesPerLevel * (n - 1);
+            chart.AddPoint(StepKind::Recursive, {n, bytes, {bytes, bytes}});
+        }
+        for (const bool logarithmic : {false, true}) {
+            chart.SetLogarithmicValue(logarithmic);
+            const ChartLayout layout = chart.Layout();
+            ASSERT_GE(layout.value.ticks.size(), 2u);
+            EXPECT_LE(layout.value.ticks.front(), logarithmic ? bytesPerLevel : 0);
+            EXPECT_GE(layout.value.ticks.back(), 3 * bytesPerLevel);
+            for (std::size_t index = 0; index < layout.value.ticks.size(); ++index) {
+                const QString& label = layout.value.labels[index];
+                EXPECT_TRUE(IsWhole(layout.value.ticks[index])) << layout.value.ticks[index];
+                EXPECT_TRUE(label.endsWith("\u00A0B")) << label.toStdString();
+                if (index > 0) {
+                    EXPECT_NE(label, layout.value.labels[index - 1]);
+                }
+            }
+        }
+    }
+}
+
+// A logarithmic axis has no place for 0 B: such a point lies below the plot, which is clipped.
+TEST(StackChart, KeepsFiniteAxesWhenEveryFigureIsZero) {
+    CostChart chart(core::ChartQuantity::Stack);
+    chart.resize(640, 420);
+    const core::ChartPoint nothing{50, 0, {0, 0}};
+    chart.AddPoint(StepKind::Iterative, {1, 0, {0, 0}});
+    chart.AddPoint(StepKind::Iterative, nothing);
+    for (const bool logarithmic : {false, true}) {
+        chart.SetLogarithmicValue(logarithmic);
+        const ChartLayout layout = chart.Layout();
+        ASSERT_GE(layout.value.ticks.size(), 2u) << logarithmic;
+        EXPECT_LT(layout.value.ticks.front(), layout.value.ticks.back()) << logarithmic;
+        EXPECT_TRUE(std::isfinite(layout.value.ticks.back())) << logarithmic;
+        const QPointF place = layout.Position(nothing);
+        ASSERT_TRUE(std::isfinite(place.y())) << logarithmic;
+        if (logarithmic) {
+            EXPECT_GT(place.y(), layout.plot.bottom());
+        } else {
+            EXPECT_TRUE(layout.plot.contains(place));
+        }
+    }
+}
+
+TEST(StackChart, TellsAPointsBytesWithoutAnInterval) {
+    CostChart chart(core::ChartQuantity::Stack);
+    chart.resize(640, 420);
+    AddStack(chart);
+    const ChartLayout layout = chart.Layout();
+    const core::ChartPoint& point = chart.Points(StepKind::Recursive)[2];
+    ASSERT_EQ(point.n, 13);
+    EXPECT_EQ(chart.ToolTipAt(layout.Position(point) + QPointF(1, -1)),
+              "rekurzívna, n = 13\nzásobník 192\u00A0B");
+}
+
+TEST(StackChart, DescribesTheStackWithItsRangeAndSlopes) {
+    CostChart chart(core::ChartQuantity::Stack);
+    EXPECT_EQ(chart.accessibleName(), "Graf zásobníka podľa n");
+    EXPECT_EQ(chart.accessibleDescription(),
+              "Graf zásobníka, ktorý zaberie volanie metódy, podľa n. Zatiaľ nie je nič zmerané.");
+
+    chart.AddPoint(StepKind::Recursive, {13, 192, {192, 192}});
+    EXPECT_EQ(chart.accessibleDescription(),
+              "Graf zásobníka, ktorý zaberie volanie metódy, podľa n pri n = 13; zásobník "
+              "192\u00A0B.");
+
+    AddStack(chart);
+    EXPECT_EQ(chart.accessibleDescription(),
+              "Graf zásobníka, ktorý zaberie volanie metódy, podľa n od 1 do 100; od 0\u00A0B do "
+              "1\u00A0584\u00A0B. Sklon priamky od n = 2: rekurzívna 16\u00A0B na úroveň, "
+              "nerekurzívna 0\u00A0B na úroveň.");
+}
+
+// The empty step calls neither method: a point of it is left out of a stack chart.
+TEST(StackChart, LeavesOutTheEmptyStep) {
+    CostChart chart(core::ChartQuantity::Stack);
+    chart.resize(640, 420);
+    AddStack(chart);
+    const QString description = chart.accessibleDescription();
+    const core::ChartPoint empty{20, 800, {800, 800}};
+    chart.AddPoint(StepKind::Empty, empty);
+    EXPECT_TRUE(chart.Points(StepKind::Empty).empty());
+    EXPECT_EQ(chart.accessibleDescription(), description);
+    const ChartLayout layout = chart.Layout();
+    EXPECT_EQ(layout.legend.size(), 2u);
+    EXPECT_EQ(chart.ToolTipAt(layout.Position(empty)), "");
+}
+
+// An exact figure's interval is the point itself: no bar, which would read as a spread; the
+// fitted line stays.
+TEST(StackChart, DrawsNoErrorBarsButTheFittedLine) {
+    CostChart stack(core::ChartQuantity::Stack);
+    stack.resize(640, 420);
+    AddStack(stack);
+    const ChartLayout layout = stack.Layout();
+    for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative}) {
+        EXPECT_GE(FittedCurve(layout, stack.Points(kind)).size(), 2)
+            << KindName(kind).toStdString();
+        for (const core::ChartPoint& point : stack.Points(kind)) {
+            EXPECT_FALSE(ErrorBarOf(layout, point).has_value()) << point.n;
+        }
+    }
+
+    CostChart time;
+    time.resize(640, 420);
+    AddFigures(time);
+    const ChartLayout timeLayout = time.Layout();
+    for (const core::ChartPoint& point : time.Points(StepKind::Recursive)) {
+        const auto bar = ErrorBarOf(timeLayout, point);
+        ASSERT_TRUE(bar.has_value()) << point.n;
+        EXPECT_DOUBLE_EQ(bar->lowCap.y1(), timeLayout.value.scale.ToPixel(point.interval.low));
+        EXPECT_DOUBLE_EQ(bar->highCap.y1(), timeLayout.value.scale.ToPixel(point.interval.high));
+        EXPECT_GT(bar->bar.length(), 0) << point.n;
+    }
 }
 
 // WCAG 2.1 contrast ratios, worked out by hand from the relative luminance of each sRGB colour

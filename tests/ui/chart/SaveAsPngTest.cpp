@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "ui/chart/CostChart.h"
 #include "ui/chart/SaveAsPng.h"
@@ -40,15 +41,23 @@ protected:
     CostChart chart_;
 };
 
-// At the screen's pixel density: the widget's size, or twice it on a screen at scale 2.
+// At the screen's pixel density: the widget's size, or twice it on a screen at scale 2; a chart
+// of the stack as one of the time.
 TEST_F(SaveAsPng, WritesAPictureOfTheChartAtItsSize) {
-    const QString path = folder_.filePath(QStringLiteral("graf.png"));
-    ::SaveAsPng(chart_, path);
-    const QImage image(path);
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), chart_.size() * chart_.devicePixelRatio());
-    // Nothing else is left beside it.
-    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"graf.png"});
+    CostChart stack(core::ChartQuantity::Stack);
+    stack.resize(chart_.size());
+    stack.AddPoint(core::StepKind::Recursive, {10, 144, {144, 144}});
+    stack.AddPoint(core::StepKind::Recursive, {20, 304, {304, 304}});
+    const QStringList names = {"graf.png", "zásobník.png"};
+    for (const auto& [chart, name] : {std::pair{&chart_, names[0]}, std::pair{&stack, names[1]}}) {
+        const QString path = folder_.filePath(name);
+        ::SaveAsPng(*chart, path);
+        const QImage image(path);
+        ASSERT_FALSE(image.isNull()) << name.toStdString();
+        EXPECT_EQ(image.size(), chart->size() * chart->devicePixelRatio()) << name.toStdString();
+    }
+    // Nothing else is left beside them.
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), names);
 }
 
 // A regular file where a folder should be stops root as much as anyone.

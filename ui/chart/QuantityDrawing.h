@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "chart/ChartQuantity.h"
+#include "comparison/StepKind.h"
+
+// What a chart of each quantity draws, apart from its words (ChartTexts).
+struct QuantityDrawing {
+    // The kinds drawn, hovered and described, in the legend's order.
+    std::span<const core::StepKind> kinds;
+    // Each point carries the interval of a measured spread, drawn as an error bar. An exact
+    // figure has none: its interval is the point, and a bar with caps would read as a spread.
+    bool errorBars = false;
+    // The ticks of a linear value axis step by at least this: 1 keeps whole bytes whole.
+    double smallestTickStep = 0;
+};
+
+// The stack a call takes is the methods' own: the empty step calls neither.
+inline constexpr std::array kStackKinds{core::StepKind::Recursive, core::StepKind::Iterative};
+
+constexpr QuantityDrawing DrawingOf(core::ChartQuantity quantity) {
+    switch (quantity) {
+        case core::ChartQuantity::Time:
+            return {.kinds = core::kWholeSteps, .errorBars = true, .smallestTickStep = 0};
+        case core::ChartQuantity::Stack:
+            break;
+    }
+    return {.kinds = kStackKinds, .errorBars = false, .smallestTickStep = 1};
+}
