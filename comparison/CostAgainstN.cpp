@@ -5,7 +5,7 @@
 namespace core {
 
 bool MeasureCostAgainstN(const Instruments& instruments, std::span<const std::int32_t> ns,
-                         const SamplerSettings& perN, const CostPointReady& pointReady) {
+                         const SamplerSettings& perN, const PointReady& pointReady) {
     const SamplingProgress& progress = instruments.progress;
     const double count = static_cast<double>(ns.size());
     for (std::size_t index = 0; index < ns.size(); ++index) {

@@ -19,14 +19,12 @@ inline constexpr SamplerSettings kCostSamplerSettings{
     .kinds = kWholeSteps,
 };
 
-using CostPointReady = std::function<void(const KindPoint& point)>;
-
 // How each whole step's cost grows with n: at every n in turn, the comparison's rounds of the
 // three, each summed up as the median time of a repetition with its 95 % interval, handed to
 // pointReady as soon as it is known. The instruments' progress gets the share of the whole
 // done. Returns early, with the points so far handed on, when asked to stop; whether it
 // measured every n.
 bool MeasureCostAgainstN(const Instruments& instruments, std::span<const std::int32_t> ns,
-                         const SamplerSettings& perN, const CostPointReady& pointReady);
+                         const SamplerSettings& perN, const PointReady& pointReady);
 
 }  // namespace core

@@ -17,7 +17,7 @@ int RatioDecimals(const Interval& interval) {
 
 }  // namespace
 
-std::string NText(std::int32_t n) {
+std::string NText(double n) {
     return std::string("n") + kNoBreak + "=" + kNoBreak + SlovakNumber(n, 0);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "stats/Interval.h"
@@ -24,7 +23,7 @@ std::string TimesText(double ratio, const Interval& interval);
 std::string RatioText(const Estimate& ratio);
 
 // "n = 13", the n a figure was measured at.
-std::string NText(std::int32_t n);
+std::string NText(double n);
 
 // "20,7 ns".
 std::string NanosecondsText(double nanoseconds);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "chart/ChartPoint.h"
 #include "comparison/StepKind.h"
 
@@ -10,5 +12,8 @@ struct KindPoint {
     StepKind kind = StepKind::Recursive;
     ChartPoint point;
 };
+
+// Where a chart's measurement hands on each point as soon as it is known.
+using PointReady = std::function<void(const KindPoint& point)>;
 
 }  // namespace core

@@ -17,6 +17,10 @@ inline constexpr std::array kAllStepKinds{StepKind::Recursive, StepKind::Iterati
 // The whole steps, which a chart draws against n.
 inline constexpr std::array kWholeSteps{StepKind::Recursive, StepKind::Iterative, StepKind::Empty};
 
+// The kinds named after a method, whose own call's stack is measured: the empty step calls
+// neither.
+inline constexpr std::array kMethodKinds{StepKind::Recursive, StepKind::Iterative};
+
 constexpr std::size_t IndexOf(StepKind kind) { return static_cast<std::size_t>(kind); }
 
 // One T for each kind, indexed by the kind.

@@ -11,18 +11,22 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTime>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 
+#include "chart/ChartQuantity.h"
 #include "chart/NValuesToChart.h"
 #include "comparison/ComparisonTable.h"
 #include "comparison/CostTable.h"
 #include "comparison/FigureWords.h"
+#include "comparison/StackWords.h"
 #include "comparison/Verdict.h"
 #include "core/LargestN.h"
 #include "core/SlovakNumber.h"
@@ -68,6 +72,15 @@ protected:
     }
 };
 
+// Widgets one above the other, sharing the height.
+QWidget* Stacked(std::initializer_list<QWidget*> widgets) {
+    auto* stacked = new QWidget;
+    auto* layout = new QVBoxLayout(stacked);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* widget : widgets) layout->addWidget(widget);
+    return stacked;
+}
+
 QLabel* LabelFor(const QString& caption, QWidget* buddy) {
     auto* label = new QLabel(caption);
     label->setBuddy(buddy);
@@ -88,14 +101,21 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
       stopButton_(new QPushButton(tr("&Zastaviť"))),
       copyButton_(new QPushButton(tr("&Kopírovať"))),
       saveButton_(new QPushButton(tr("&Uložiť graf…"))),
+      showTime_(new QRadioButton(tr("graf ča&su"))),
+      showStack_(new QRadioButton(tr("graf &pamäte"))),
       logarithmicN_(new QCheckBox(tr("&logaritmická os n"))),
-      logarithmicTime_(new QCheckBox(tr("logaritmická os č&asu"))),
+      logarithmicValue_(new QCheckBox(tr("logaritmická zvislá &os"))),
       progress_(new QProgressBar),
       verdict_(new QLabel),
       tabs_(new QTabWidget),
       figures_(new FiguresTable(tr("Namerané hodnoty"), core::kComparisonWordColumns)),
-      chart_(new CostChart),
+      stackFigures_(new FiguresTable(tr("Zásobník metód"), core::kStackWordColumns)),
+      charts_(new QStackedWidget),
+      timeChart_(new CostChart(core::ChartQuantity::Time)),
+      stackChart_(new CostChart(core::ChartQuantity::Stack)),
       chartFigures_(new FiguresTable(tr("Hodnoty grafu"), core::kCostWordColumns)),
+      stackChartFigures_(
+          new FiguresTable(tr("Hodnoty grafu pamäte"), core::kStackPointWordColumns)),
       runFigures_(new FiguresTable(tr("Behy merania"), core::kRunsWordColumns)),
       reports_(new JobReports(this)) {
     setWindowTitle(tr("Porovnanie metód"));
@@ -116,9 +136,12 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     ShowVerdict();
 
-    tabs_->addTab(figures_, tr("Porovnanie"));
-    tabs_->addTab(chart_, tr("Graf"));
-    tabs_->addTab(chartFigures_, tr("Hodnoty grafu"));
+    tabs_->addTab(Stacked({figures_, stackFigures_}), tr("Porovnanie"));
+    charts_->addWidget(timeChart_);
+    charts_->addWidget(stackChart_);
+    showTime_->setChecked(true);
+    tabs_->addTab(charts_, tr("Graf"));
+    tabs_->addTab(Stacked({chartFigures_, stackChartFigures_}), tr("Hodnoty grafu"));
     tabs_->addTab(runFigures_, tr("Behy"));
 
     auto* verdictRow = new QHBoxLayout;
@@ -133,8 +156,10 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     chartRow->addWidget(LabelFor(tr("graf &do n"), chartNBox_));
     chartRow->addWidget(chartNBox_);
     chartRow->addWidget(chartButton_);
+    chartRow->addWidget(showTime_);
+    chartRow->addWidget(showStack_);
     chartRow->addWidget(logarithmicN_);
-    chartRow->addWidget(logarithmicTime_);
+    chartRow->addWidget(logarithmicValue_);
     chartRow->addWidget(saveButton_);
     chartRow->addStretch();
 
@@ -171,7 +196,11 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
             Qt::QueuedConnection);
     connect(reports_, &JobReports::Summarized, this, &ComparisonWindow::ShowSummary,
             Qt::QueuedConnection);
+    connect(reports_, &JobReports::StacksMeasured, this, &ComparisonWindow::ShowStacks,
+            Qt::QueuedConnection);
     connect(reports_, &JobReports::PointMeasured, this, &ComparisonWindow::AddChartPoint,
+            Qt::QueuedConnection);
+    connect(reports_, &JobReports::StackPointMeasured, this, &ComparisonWindow::AddStackPoint,
             Qt::QueuedConnection);
     connect(reports_, &JobReports::Ended, this, &ComparisonWindow::Finished, Qt::QueuedConnection);
     connect(reports_, &JobReports::Failed, this, &ComparisonWindow::ShowFailure,
@@ -182,8 +211,11 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     connect(copyButton_, &QPushButton::clicked, this, &ComparisonWindow::CopyFigures);
     connect(saveButton_, &QPushButton::clicked, this, &ComparisonWindow::SaveChart);
     connect(nBox_, &QSpinBox::valueChanged, this, &ComparisonWindow::ShowVerdict);
-    connect(logarithmicN_, &QCheckBox::toggled, chart_, &CostChart::SetLogarithmicN);
-    connect(logarithmicTime_, &QCheckBox::toggled, chart_, &CostChart::SetLogarithmicValue);
+    for (CostChart* chart : {timeChart_, stackChart_}) {
+        connect(logarithmicN_, &QCheckBox::toggled, chart, &CostChart::SetLogarithmicN);
+        connect(logarithmicValue_, &QCheckBox::toggled, chart, &CostChart::SetLogarithmicValue);
+    }
+    connect(showStack_, &QRadioButton::toggled, this, &ComparisonWindow::ShowChosenChart);
     UpdateControls();
 }
 
@@ -193,8 +225,10 @@ void ComparisonWindow::Measure() {
     if (!TakesItsNumber(*nBox_, *measureButton_)) return;
     focusAfterMeasuring_ = measureButton_;
     const std::int32_t n = nBox_->value();
-    StartMeasuring([n, settings = settings_.verdict](const core::Instruments& instruments,
-                                                     JobReports& reports) {
+    StartMeasuring([n, settings = settings_.verdict, measureStacks = settings_.stacks](
+                       const core::Instruments& instruments, JobReports& reports) {
+        // First, as it is quick and exact; also where the timing is stopped early.
+        emit reports.StacksMeasured(measureStacks(n));
         const core::ComparisonSummary summary =
             core::Summarize(core::SampleComparison(instruments, n, settings), settings);
         emit reports.Summarized(summary);
@@ -209,15 +243,24 @@ void ComparisonWindow::DrawChart() {
     const std::vector<std::int32_t> ns = core::NValuesToChart(
         largestN, logarithmicN_->isChecked() ? core::NSpacing::Geometric : core::NSpacing::Even);
     chartPoints_.clear();
+    stackPoints_.clear();
     chartFigures_->Show(core::CostCells(chartPoints_));
-    chart_->Clear();
-    chart_->SetLargestN(largestN);
-    tabs_->setCurrentWidget(chart_);
-    StartMeasuring([ns, settings = settings_.chartPerN](const core::Instruments& instruments,
-                                                        JobReports& reports) {
-        return core::MeasureCostAgainstN(
-            instruments, ns, settings,
-            [&reports](const core::KindPoint& point) { emit reports.PointMeasured(point); });
+    stackChartFigures_->Show(core::StackPointCells(stackPoints_));
+    for (CostChart* chart : {timeChart_, stackChart_}) {
+        chart->Clear();
+        chart->SetLargestN(largestN);
+    }
+    tabs_->setCurrentWidget(charts_);
+    StartMeasuring([ns, settings = settings_.chartPerN, measureStacks = settings_.stacks](
+                       const core::Instruments& instruments, JobReports& reports) {
+        // The stack first: one call per method and n, so that its chart is there at once.
+        return core::MeasureStackAgainstN(ns, measureStacks, instruments.stop,
+                                          [&reports](const core::KindPoint& point) {
+                                              emit reports.StackPointMeasured(point);
+                                          }) &&
+               core::MeasureCostAgainstN(
+                   instruments, ns, settings,
+                   [&reports](const core::KindPoint& point) { emit reports.PointMeasured(point); });
     });
 }
 
@@ -249,15 +292,21 @@ void ComparisonWindow::CopyFigures() const {
     std::string text;
     if (summary_) {
         text += core::ComparisonTable(*summary_);
-        for (const std::string& sentence : core::RunsSentences(runs_, summary_->n)) {
-            text += sentence + '\n';
-        }
+        for (const std::string& sentence : SentencesAfterVerdict()) text += sentence + '\n';
         text += '\n';
         text += core::TabSeparated(core::RunsCells(runs_));
+    }
+    if (stacks_) {
+        if (!text.empty()) text += '\n';
+        text += core::TabSeparated(core::StackCells(*stacks_));
     }
     if (!chartPoints_.empty()) {
         if (!text.empty()) text += '\n';
         text += core::TabSeparated(core::CostCells(chartPoints_));
+    }
+    if (!stackPoints_.empty()) {
+        if (!text.empty()) text += '\n';
+        text += core::TabSeparated(core::StackPointCells(stackPoints_));
     }
     QGuiApplication::clipboard()->setText(FromUtf8(text));
 }
@@ -272,7 +321,7 @@ void ComparisonWindow::SaveChart() {
         return;
     }
     try {
-        SaveAsPng(*chart_, dialog.selectedFiles().constFirst());
+        SaveAsPng(ShownChart(), dialog.selectedFiles().constFirst());
     } catch (...) {
         PassToApplication(std::current_exception());
     }
@@ -322,10 +371,35 @@ void ComparisonWindow::ShowSummary(const core::ComparisonSummary& summary) {
     tabs_->setCurrentWidget(figures_);
 }
 
+void ComparisonWindow::ShowStacks(const core::MethodStacks& stacks) {
+    stacks_ = stacks;
+    // Once, so that the figure stays put: it depends on how deep the asking call is.
+    mainThreadStackLeft_ = settings_.mainThreadStackLeft();
+    stackFigures_->Show(core::StackCells(stacks));
+    ShowVerdict();
+}
+
 void ComparisonWindow::AddChartPoint(const core::KindPoint& point) {
     chartPoints_.push_back(point);
-    chart_->AddPoint(point.kind, point.point);
+    timeChart_->AddPoint(point.kind, point.point);
     chartFigures_->Show(core::CostCells(chartPoints_));
+    UpdateControls();
+}
+
+void ComparisonWindow::AddStackPoint(const core::KindPoint& point) {
+    stackPoints_.push_back(point);
+    stackChart_->AddPoint(point.kind, point.point);
+    stackChartFigures_->Show(core::StackPointCells(stackPoints_));
+    UpdateControls();
+}
+
+void ComparisonWindow::ShowChosenChart() {
+    charts_->setCurrentWidget(&ShownChart());
+    UpdateControls();
+}
+
+CostChart& ComparisonWindow::ShownChart() const {
+    return showStack_->isChecked() ? *stackChart_ : *timeChart_;
 }
 
 void ComparisonWindow::Finished(bool completed) {
@@ -364,8 +438,10 @@ void ComparisonWindow::UpdateControls() {
         control->setEnabled(!measuring_);
     }
     stopButton_->setEnabled(measuring_);
-    copyButton_->setEnabled(!measuring_ && (summary_ || !chartPoints_.empty()));
-    saveButton_->setEnabled(!measuring_ && !chartPoints_.empty());
+    copyButton_->setEnabled(
+        !measuring_ && (summary_ || stacks_ || !chartPoints_.empty() || !stackPoints_.empty()));
+    const bool chartShown = showStack_->isChecked() ? !stackPoints_.empty() : !chartPoints_.empty();
+    saveButton_->setEnabled(!measuring_ && chartShown);
 }
 
 std::array<QWidget*, 4> ComparisonWindow::StartingControls() const {
@@ -377,9 +453,10 @@ void ComparisonWindow::ShowVerdict() {
     if (!summary_) {
         const auto budget = std::chrono::duration<double>(settings_.verdict.budget).count();
         ShowText(notice +
-                 tr("Stlačte Merať: program bude v kolách striedavo merať obe verzie, krok bez "
-                    "výpočtu a samotné výpočty asi %1 s a potom povie, ktorá verzia je "
-                    "rýchlejšia a o koľko. Kresliť graf zmeria, ako rastie ich čas s n.")
+                 tr("Stlačte Merať: program zmeria, koľko zásobníka zaberie volanie každej "
+                    "verzie, potom bude v kolách striedavo merať obe verzie, krok bez výpočtu a "
+                    "samotné výpočty asi %1 s a povie, ktorá verzia je rýchlejšia a o koľko. "
+                    "Kresliť graf zmeria, ako rastie ich zásobník a čas s n.")
                      .arg(FromUtf8(core::SlovakNumber(budget, 0))));
         return;
     }
@@ -390,10 +467,19 @@ void ComparisonWindow::ShowVerdict() {
                 .arg(FromUtf8(core::NText(summary_->n)), FromUtf8(core::NText(nBox_->value())));
     }
     std::string text = core::VerdictText(*summary_);
-    for (const std::string& sentence : core::RunsSentences(runs_, summary_->n)) {
-        text += '\n' + sentence;
-    }
+    for (const std::string& sentence : SentencesAfterVerdict()) text += '\n' + sentence;
     ShowText(notice + outOfDate + FromUtf8(text));
+}
+
+std::vector<std::string> ComparisonWindow::SentencesAfterVerdict() const {
+    std::vector<std::string> sentences = core::RunsSentences(runs_, summary_->n);
+    // Until a measurement at another n has its verdict, the stack there waits in its table.
+    if (stacks_ && stacks_->n == summary_->n) {
+        sentences.push_back(core::StackSentence(*stacks_));
+        sentences.push_back(core::MainThreadStackSentence(stacks_->n, stacks_->recursionPerLevel,
+                                                          mainThreadStackLeft_));
+    }
+    return sentences;
 }
 
 void ComparisonWindow::ShowNotice(const QString& notice) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "comparison/ComparisonSampler.h"
@@ -14,8 +15,10 @@
 #include "comparison/Disturbances.h"
 #include "comparison/KindPoint.h"
 #include "comparison/MeasuredSteps.h"
+#include "comparison/MethodStacks.h"
 #include "comparison/RunHistory.h"
 #include "core/SteadyClock.h"
+#include "core/ThreadStack.h"
 #include "ui/JobReports.h"
 #include "ui/MeasuringThread.h"
 
@@ -24,7 +27,9 @@ class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
+class QStackedWidget;
 class QTabWidget;
 class CostChart;
 
@@ -37,13 +42,18 @@ struct ComparisonSettings {
     std::function<std::unique_ptr<core::StepTimer>()> steps = [] {
         return std::make_unique<core::MeasuredSteps>(core::kSteadyClock);
     };
+    // What measures each method's stack at an n, on the measuring thread.
+    core::StackMeasure stacks = core::MeasureMethodStacks;
+    // What the main thread, where the buttons compute, has left of its stack: asked on it.
+    std::function<std::size_t()> mainThreadStackLeft = core::StackLeftOnThisThread;
 };
 
-// Which method is faster, and how each method's cost grows with n. Merať takes rounds of
-// samples of each method's step, of the step without the computation and of the methods bare
-// at one n, and sums them up as a verdict in words and a table of figures; every run is kept
-// beside the others, and what the runs at one n say together is stated. Kresliť graf measures
-// the three whole steps at about 20 n and draws them. Both measure on a thread of their own,
+// Which method is faster, how much stack each takes, and how both grow with n. Merať measures
+// each method's stack at one n, then takes rounds of samples of each method's step, of the step
+// without the computation and of the methods bare, and sums them up as a verdict in words and
+// tables of figures; every run is kept beside the others, and what the runs at one n say
+// together is stated. Kresliť graf measures the methods' stack and then the three whole steps'
+// time at about 20 n and draws either, as chosen. Both measure on a thread of their own,
 // one at a time. The main window's runs meanwhile are marked in `disturbances`, which pauses
 // the sampling.
 class ComparisonWindow final : public QWidget {
@@ -61,7 +71,8 @@ public:
     void Stop();
     // Every figure measured, as tab-separated tables with the verdict, onto the clipboard.
     void CopyFigures() const;
-    // Asks where, then saves the chart as PNG; a failure goes to the error box.
+    // Asks where, then saves the chart shown, of time or of stack, as PNG; a failure goes to
+    // the error box.
     void SaveChart();
 
     bool Measuring() const { return measuring_; }
@@ -88,15 +99,23 @@ private:
     bool TakesItsNumber(QSpinBox& box, const QPushButton& button);
     void ShowProgress(double share);
     void ShowSummary(const core::ComparisonSummary& summary);
+    void ShowStacks(const core::MethodStacks& stacks);
     void AddChartPoint(const core::KindPoint& point);
+    void AddStackPoint(const core::KindPoint& point);
+    // The chart of time or of stack, as the choice says.
+    void ShowChosenChart();
+    CostChart& ShownChart() const;
     // The progress bar stays where a stopped job left it.
     void Finished(bool completed);
     void ShowFailure(std::exception_ptr failure);
-    // The last verdict with what the runs at its n say together, marked as out of date when
-    // the n box no longer shows its n; before the first, what the buttons do. Below the
-    // notice, where there is one.
+    // The last verdict with what the runs at its n say together and each method's stack there,
+    // marked as out of date when the n box no longer shows its n; before the first, what the
+    // buttons do. Below the notice, where there is one.
     void ShowVerdict();
     void ShowNotice(const QString& notice);
+    // Below the verdict, as shown and as copied: what the runs at its n say together, and each
+    // method's stack there and whether it fits the main thread's.
+    std::vector<std::string> SentencesAfterVerdict() const;
     void ShowText(const QString& text);
     void UpdateControls();
     // What starts a measurement or sets what it measures: off while one runs.
@@ -105,8 +124,11 @@ private:
     core::Disturbances& disturbances_;
     const ComparisonSettings settings_;
     std::optional<core::ComparisonSummary> summary_;
+    std::optional<core::MethodStacks> stacks_;
+    std::size_t mainThreadStackLeft_ = 0;  // as the stacks arrived
     std::vector<core::RunRecord> runs_;
     std::vector<core::KindPoint> chartPoints_;
+    std::vector<core::KindPoint> stackPoints_;
     bool measuring_ = false;
     QString notice_;  // until the next measurement starts
     // Where the focus goes back from Zastaviť as a measurement ends: what started it.
@@ -119,14 +141,20 @@ private:
     QPushButton* stopButton_;
     QPushButton* copyButton_;
     QPushButton* saveButton_;
+    QRadioButton* showTime_;
+    QRadioButton* showStack_;
     QCheckBox* logarithmicN_;
-    QCheckBox* logarithmicTime_;
+    QCheckBox* logarithmicValue_;
     QProgressBar* progress_;
     QLabel* verdict_;
     QTabWidget* tabs_;
     FiguresTable* figures_;
-    CostChart* chart_;
+    FiguresTable* stackFigures_;
+    QStackedWidget* charts_;
+    CostChart* timeChart_;
+    CostChart* stackChart_;
     FiguresTable* chartFigures_;
+    FiguresTable* stackChartFigures_;
     FiguresTable* runFigures_;
 
     JobReports* reports_;

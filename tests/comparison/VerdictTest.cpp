@@ -6,23 +6,11 @@
 #include <vector>
 
 #include "comparison/Verdict.h"
+#include "testing/NoBreakSpaces.h"
 
 namespace {
 
 using core::StepKind;
-
-// Expected texts are written with '~' for the no-break space.
-std::string Nb(std::string text) {
-    std::string result;
-    for (const char c : text) {
-        if (c == '~') {
-            result += "\u00A0";
-        } else {
-            result += c;
-        }
-    }
-    return result;
-}
 
 core::KindSummary Kind(double nanoseconds, double spread = 0.01) {
     return {.samples = 60,
@@ -50,13 +38,13 @@ core::ComparisonSummary Typical() {
     return summary;
 }
 
-const std::string kFaster =
-    Nb("Pri n~=~13 je nerekurzívna verzia 2,04× (95~% interval 2,03–2,05×) rýchlejšia ako "
-       "rekurzívna (60~kôl meraní).");
-const std::string kBare =
-    Nb("Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; cyklus je "
-       "3,15× (95~% interval 3,05–3,25×) rýchlejší. Réžia kroku, 8,2~ns na opakovanie, je v "
-       "oboch celých krokoch tá istá, preto je ich pomer bližšie k 1: 2,04×.");
+const std::string kFaster = NoBreakSpaces(
+    "Pri n~=~13 je nerekurzívna verzia 2,04× (95~% interval 2,03–2,05×) rýchlejšia ako "
+    "rekurzívna (60~kôl meraní).");
+const std::string kBare = NoBreakSpaces(
+    "Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; cyklus je "
+    "3,15× (95~% interval 3,05–3,25×) rýchlejší. Réžia kroku, 8,2~ns na opakovanie, je v "
+    "oboch celých krokoch tá istá, preto je ich pomer bližšie k 1: 2,04×.");
 
 struct Case {
     const char* name;
@@ -82,51 +70,61 @@ INSTANTIATE_TEST_SUITE_P(
              [](core::ComparisonSummary& s) {
                  s.stepRatio = {0.5, {0.4, 0.63}};
              },
-             {Nb("Pri n~=~13 je rekurzívna verzia 2,00× (95~% interval 1,59–2,50×) rýchlejšia "
-                 "ako nerekurzívna (60~kôl meraní)."),
-              Nb("Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; "
-                 "cyklus je 3,15× (95~% interval 3,05–3,25×) rýchlejší. Réžia kroku je 8,2~ns "
-                 "na opakovanie."),
-              Nb("Cieľ ±1,0~% sa nedosiahol: interval pomeru siaha ±23~% okolo neho; dlhšie "
-                 "alebo pokojnejšie meranie ho zúži.")}},
+             {NoBreakSpaces(
+                  "Pri n~=~13 je rekurzívna verzia 2,00× (95~% interval 1,59–2,50×) rýchlejšia "
+                  "ako nerekurzívna (60~kôl meraní)."),
+              NoBreakSpaces(
+                  "Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; "
+                  "cyklus je 3,15× (95~% interval 3,05–3,25×) rýchlejší. Réžia kroku je 8,2~ns "
+                  "na opakovanie."),
+              NoBreakSpaces(
+                  "Cieľ ±1,0~% sa nedosiahol: interval pomeru siaha ±23~% okolo neho; dlhšie "
+                  "alebo pokojnejšie meranie ho zúži.")}},
         Case{"practically equal though above 1: decided on the unrounded ends",
              [](core::ComparisonSummary& s) {
                  s.stepRatio = {1.008, {1.002, 1.014}};
              },
-             {Nb("Pri n~=~13 sú obe verzie prakticky rovnako rýchle: čas rekurzívnej delený "
-                 "časom nerekurzívnej je 1,008× (95~% interval 1,002–1,014×), celý v pásme "
-                 "0,98–1,02× (60~kôl meraní)."),
-              Nb("Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; "
-                 "cyklus je 3,15× (95~% interval 3,05–3,25×) rýchlejší. Réžia kroku, 8,2~ns na "
-                 "opakovanie, je v oboch celých krokoch tá istá, preto je ich pomer bližšie k 1: "
-                 "1,008×.")}},
+             {NoBreakSpaces(
+                  "Pri n~=~13 sú obe verzie prakticky rovnako rýchle: čas rekurzívnej delený "
+                  "časom nerekurzívnej je 1,008× (95~% interval 1,002–1,014×), celý v pásme "
+                  "0,98–1,02× (60~kôl meraní)."),
+              NoBreakSpaces(
+                  "Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; "
+                  "cyklus je 3,15× (95~% interval 3,05–3,25×) rýchlejší. Réžia kroku, 8,2~ns na "
+                  "opakovanie, je v oboch celých krokoch tá istá, preto je ich pomer bližšie k 1: "
+                  "1,008×.")}},
         Case{"indistinguishable, its interval's ends to three places where two show 1,00",
              [](core::ComparisonSummary& s) {
                  s.stepRatio = {1.01, {0.996, 1.024}};
                  s.bareRatio = {1.05, {0.97, 1.14}};
              },
-             {Nb("Pri n~=~13 sa rozdiel medzi verziami nedá odlíšiť od šumu merania: čas "
-                 "rekurzívnej delený časom nerekurzívnej je 1,010× (95~% interval 0,996–1,024×) "
-                 "(60~kôl meraní)."),
-              Nb("Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; ich "
-                 "rozdiel sa nedá odlíšiť od šumu (1,05× (95~% interval 0,97–1,14×)). Réžia "
-                 "kroku je 8,2~ns na opakovanie."),
-              Nb("Cieľ ±1,0~% sa nedosiahol: interval pomeru siaha ±1,4~% okolo neho; dlhšie "
-                 "alebo pokojnejšie meranie ho zúži.")}},
-        Case{"stopped with enough rounds: said first",
-             [](core::ComparisonSummary& s) { s.end = core::SamplingEnd::Stopped; },
-             {Nb("Meranie bolo zastavené po 1,5~s; údaje stoja len na tom, čo sa dovtedy "
-                 "zmeralo."),
-              kFaster, kBare}},
+             {NoBreakSpaces(
+                  "Pri n~=~13 sa rozdiel medzi verziami nedá odlíšiť od šumu merania: čas "
+                  "rekurzívnej delený časom nerekurzívnej je 1,010× (95~% interval 0,996–1,024×) "
+                  "(60~kôl meraní)."),
+              NoBreakSpaces(
+                  "Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; ich "
+                  "rozdiel sa nedá odlíšiť od šumu (1,05× (95~% interval 0,97–1,14×)). Réžia "
+                  "kroku je 8,2~ns na opakovanie."),
+              NoBreakSpaces(
+                  "Cieľ ±1,0~% sa nedosiahol: interval pomeru siaha ±1,4~% okolo neho; dlhšie "
+                  "alebo pokojnejšie meranie ho zúži.")}},
+        Case{
+            "stopped with enough rounds: said first",
+            [](core::ComparisonSummary& s) { s.end = core::SamplingEnd::Stopped; },
+            {NoBreakSpaces("Meranie bolo zastavené po 1,5~s; údaje stoja len na tom, čo sa dovtedy "
+                           "zmeralo."),
+             kFaster, kBare}},
         Case{"noisy samples and batches that disagree",
              [](core::ComparisonSummary& s) {
                  s.kinds[StepKind::Empty].spread = 0.12;
                  s.logStepRatio.batchSpread = 0.0534;
              },
              {kFaster, kBare,
-              Nb("Merania sú rozkolísané (rozptyl meraní až 12~%; pomer sa medzi dávkami kôl "
-                 "líšil o 5,5~%): počítač pravdepodobne robil aj inú prácu; zatvorte iné "
-                 "programy a merajte znova.")}},
+              NoBreakSpaces(
+                  "Merania sú rozkolísané (rozptyl meraní až 12~%; pomer sa medzi dávkami kôl "
+                  "líšil o 5,5~%): počítač pravdepodobne robil aj inú prácu; zatvorte iné "
+                  "programy a merajte znova.")}},
         Case{"quiet enough",
              [](core::ComparisonSummary& s) {
                  s.kinds[StepKind::Iterative].spread = 0.049;
@@ -154,12 +152,12 @@ TEST_P(TooFewRounds, GiveNoFigure) {
     summary.rounds = GetParam();
     summary.end = core::SamplingEnd::Stopped;
     const char* rounds = GetParam() == 1 ? "1~kole" : (GetParam() == 0 ? "0~kolách" : "19~kolách");
-    EXPECT_EQ(
-        core::VerdictSentences(summary),
-        std::vector<std::string>{Nb(std::string("Meranie pri n~=~13 bolo zastavené po ") + rounds +
-                                    " (v každom jedno meranie každého druhu); verdikt "
-                                    "potrebuje aspoň 20~kôl, preto neuvádza pomer, čas ani "
-                                    "interval.")});
+    EXPECT_EQ(core::VerdictSentences(summary),
+              std::vector<std::string>{
+                  NoBreakSpaces(std::string("Meranie pri n~=~13 bolo zastavené po ") + rounds +
+                                " (v každom jedno meranie každého druhu); verdikt "
+                                "potrebuje aspoň 20~kôl, preto neuvádza pomer, čas ani "
+                                "interval.")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TooFewRounds, testing::Values(0, 1, 19));

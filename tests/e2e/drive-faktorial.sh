@@ -16,11 +16,14 @@
 #   --scale FACTOR      the program's scale factor, a whole number (default 1)
 #   --comparison-screenshot FILE
 #                       where to save a picture of the comparison window after a chart to 20
+#   --memory-screenshot FILE
+#                       where to save a picture of it showing the chart of memory to 20
 set -euo pipefail
 
 patience=20
 screenshot=
 comparison_screenshot=
+memory_screenshot=
 scale=1
 while [[ $1 == --* ]]; do
     case $1 in
@@ -28,6 +31,7 @@ while [[ $1 == --* ]]; do
         --screenshot) screenshot=$2 ;;
         --scale) scale=$2 ;;
         --comparison-screenshot) comparison_screenshot=$2 ;;
+        --memory-screenshot) memory_screenshot=$2 ;;
         *) echo "unknown option $1" >&2; exit 2 ;;
     esac
     shift 2
@@ -410,6 +414,9 @@ wait_until "the comparison's verdict" verdict_read
 [[ $verdict == *"verzia"*"rýchlejšia ako"* || $verdict == *"nedá odlíšiť"* ||
     $verdict == *"prakticky rovnako"* ]] || fail "the verdict names no outcome: $verdict"
 echo "verdict at n = 13: $verdict"
+# Beside the time, the stack each method's call took there, in bytes.
+[[ $verdict == *"Zásobník jedného volania pri n"*"13 ("*"): rekurzia "*" B ("*" B na úroveň), cyklus "*" B,"* ]] ||
+    fail "the verdict says nothing of the methods' stack: $verdict"
 # A chart to 20: the slopes of both methods reach the chart's description.
 chart_drawn() {
     [[ $(read_accessible "push button" "Uložiť graf…" enabled) == yes ]] &&
@@ -419,12 +426,24 @@ xdotool key alt+d ctrl+a
 xdotool type 20
 xdotool key alt+g
 wait_until "the chart to 20" chart_drawn
-[[ $chart == *rekurzívna*"ns na krok"*nerekurzívna*"ns na krok"* ]] ||
-    fail "the chart's description names no slopes: $chart"
-echo "chart to 20: $chart"
-if [[ -n $comparison_screenshot ]]; then
-    import -window "$(find_window "$comparison_title")" "$comparison_screenshot"
-fi
+# That a chart's description ($2) names a slope in its unit ($3) for both methods; says it as
+# the chart $1, and saves a picture of the window into $4 where one is asked for.
+check_chart() { # chart description unit screenshot
+    [[ $2 == *rekurzívna*"$3"*nerekurzívna*"$3"* ]] || fail "the $1 names no slopes: $2"
+    echo "$1: $2"
+    if [[ -n $4 ]]; then
+        import -window "$(find_window "$comparison_title")" "$4"
+    fi
+}
+check_chart "chart to 20" "$chart" "ns na krok" "$comparison_screenshot"
+# Alt+P shows the chart of memory: the recursion's bytes a level, and the loop's.
+memory_chart_shown() {
+    memory_chart=$(read_accessible filler "Graf zásobníka podľa n" description) &&
+        [[ $memory_chart == *"Sklon priamky"* ]]
+}
+xdotool key alt+p
+wait_until "the chart of memory" memory_chart_shown
+check_chart "chart of memory to 20" "$memory_chart" " B na úroveň" "$memory_screenshot"
 # A measurement goes on while the main window is closed.
 xdotool key alt+m
 

@@ -68,6 +68,30 @@ QTableWidget* TableNamed(const QWidget& window, const char* name) {
     return nullptr;
 }
 
+CostChart* ChartNamed(const QWidget& window, const char* name) {
+    for (auto* chart : window.findChildren<CostChart*>()) {
+        if (chart->accessibleName() == QString::fromUtf8(name)) return chart;
+    }
+    return nullptr;
+}
+
+constexpr std::size_t kBytesPerLevel = 16;
+
+// Stacks as the recursion at 16 B a level and a loop of nothing would take them, named so that
+// no build's own can pass for them.
+ComparisonSettings WithFakeStacks(std::size_t mainThreadStackLeft) {
+    ComparisonSettings settings = Short();
+    settings.stacks = [](std::int32_t n) {
+        return core::MethodStacks{.n = n,
+                                  .recursion = kBytesPerLevel * static_cast<std::size_t>(n - 1),
+                                  .loop = 0,
+                                  .recursionPerLevel = kBytesPerLevel,
+                                  .build = "skúšobné"};
+    };
+    settings.mainThreadStackLeft = [mainThreadStackLeft] { return mainThreadStackLeft; };
+    return settings;
+}
+
 class Comparison : public testing::Test {
 protected:
     // Through the whole measurement, with a deadline rather than a timing.
@@ -77,6 +101,16 @@ protected:
         ASSERT_TRUE(window.Measuring());
         ASSERT_TRUE(measured.wait(30'000));
         EXPECT_FALSE(window.Measuring());
+    }
+
+    // A chart to largestN through the window's own box and button, with a deadline.
+    void DrawChartAndWait(ComparisonWindow& window, int largestN) {
+        for (auto* box : window.findChildren<QSpinBox*>()) {
+            if (box->accessibleName() == "graf do n") box->setValue(largestN);
+        }
+        QSignalSpy measured(&window, &ComparisonWindow::Measured);
+        ButtonOf(window, "Kresliť graf")->click();
+        ASSERT_TRUE(measured.wait(60'000));
     }
 
     core::Disturbances disturbances;
@@ -116,20 +150,29 @@ TEST_F(Comparison, TabWalksEveryControlInTheOrderTheyAreSeenAndNothingElse) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(NameOf(QApplication::focusWidget()), "n");
-    EXPECT_EQ(NamesVisitedByTab(7, Qt::NoModifier),
-              (std::vector<std::string>{"Merať", "graf do n", "Kresliť graf", "logaritmická os n",
-                                        "logaritmická os času", "Porovnanie", "n"}));
+    // Of the two charts' choice, the one chosen: the arrow keys move between them.
+    EXPECT_EQ(NamesVisitedByTab(8, Qt::NoModifier),
+              (std::vector<std::string>{"Merať", "graf do n", "Kresliť graf", "graf času",
+                                        "logaritmická os n", "logaritmická zvislá os", "Porovnanie",
+                                        "n"}));
 
     // With figures to copy and a table of them.
     MeasureAndWait(window);
-    const std::vector<std::string> round = {
-        "Merať",        "Kopírovať",         "graf do n",
-        "Kresliť graf", "logaritmická os n", "logaritmická os času",
-        "Porovnanie",   "Namerané hodnoty",  "n"};
-    EXPECT_EQ(NamesVisitedByTab(9, Qt::NoModifier), round);
+    const std::vector<std::string> round = {"Merať",
+                                            "Kopírovať",
+                                            "graf do n",
+                                            "Kresliť graf",
+                                            "graf času",
+                                            "logaritmická os n",
+                                            "logaritmická zvislá os",
+                                            "Porovnanie",
+                                            "Namerané hodnoty",
+                                            "Zásobník metód",
+                                            "n"};
+    EXPECT_EQ(NamesVisitedByTab(11, Qt::NoModifier), round);
     std::vector<std::string> back(round.rbegin() + 1, round.rend());
     back.push_back("n");
-    EXPECT_EQ(NamesVisitedByTab(9, Qt::ShiftModifier), back);
+    EXPECT_EQ(NamesVisitedByTab(11, Qt::ShiftModifier), back);
 }
 
 // A press that starts a measurement, and where the focus is meanwhile and after it.
@@ -402,6 +445,93 @@ TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
     EXPECT_TRUE(copied.contains(QString::fromUtf8("beh\tčas\tn\t"))) << copied.toStdString();
 }
 
+TEST_F(Comparison, ShowsEachMethodsStackBesideTheVerdictInItsTableAndInTheCopy) {
+    ComparisonWindow window(nullptr, disturbances, 13, WithFakeStacks(8 * 1024 * 1024));
+    window.show();
+    MeasureAndWait(window);
+
+    const QString description = window.accessibleDescription();
+    EXPECT_TRUE(description.startsWith(QString::fromUtf8("Pri n\u00A0=\u00A013 ")))
+        << description.toStdString();
+    EXPECT_TRUE(description.contains(QString::fromUtf8(
+        "\nZásobník jedného volania pri n\u00A0=\u00A013 (skúšobné): rekurzia 192\u00A0B "
+        "(16\u00A0B na úroveň), cyklus 0\u00A0B,")))
+        << description.toStdString();
+    EXPECT_TRUE(
+        description.contains(QString::fromUtf8("\nHlavnému vláknu, v ktorom počítajú tlačidlá, "
+                                               "ostáva na rekurziu 8\u00A0372\u00A0224\u00A0B")))
+        << description.toStdString();
+
+    const auto* table = TableNamed(window, "Zásobník metód");
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("rekurzívna"));
+    EXPECT_EQ(table->item(0, 2)->text(), "192");
+    EXPECT_EQ(table->item(0, 3)->text(), "16");
+    EXPECT_EQ(table->item(1, 0)->text(), QString::fromUtf8("nerekurzívna"));
+    EXPECT_EQ(table->item(1, 2)->text(), "0");
+    EXPECT_EQ(table->item(1, 4)->text(), QString::fromUtf8("skúšobné"));
+
+    ButtonOf(window, "Kopírovať")->click();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains(QString::fromUtf8(
+        "metóda\tn\tzásobník (B)\tna úroveň (B)\tzostavenie\nrekurzívna\t13\t192\t16\t")))
+        << copied.toStdString();
+    EXPECT_TRUE(copied.contains(QString::fromUtf8("Zásobník jedného volania pri n")))
+        << copied.toStdString();
+}
+
+TEST_F(Comparison, ExplainsAnNTheMainWindowRefusesForItsStackWithTheSameFigures) {
+    // 16 KiB kept for the frames around a run, and room for 100 levels of 16 B.
+    ComparisonWindow window(nullptr, disturbances, 500,
+                            WithFakeStacks(16 * 1024 + 100 * kBytesPerLevel));
+    window.show();
+    MeasureAndWait(window);
+    EXPECT_TRUE(window.accessibleDescription().contains(QString::fromUtf8(
+        "\nPri n\u00A0=\u00A0500 by rekurzia potrebovala 500\u00A0×\u00A016\u00A0B = "
+        "8\u00A0000\u00A0B, "
+        "ale hlavnému vláknu, v ktorom počítajú tlačidlá, ostáva na rekurziu len 1\u00A0600\u00A0B "
+        "zásobníka: hlavné okno také n odmietne; najväčšie n, ktoré tam obe metódy počítajú, je "
+        "100.")))
+        << window.accessibleDescription().toStdString();
+}
+
+TEST_F(Comparison, DrawsEachMethodsStackAgainstNOnTheChartOfMemory) {
+    ComparisonWindow window(nullptr, disturbances, 13, WithFakeStacks(8 * 1024 * 1024));
+    window.show();
+    DrawChartAndWait(window, 20);
+
+    auto* stackChart = ChartNamed(window, "Graf zásobníka podľa n");
+    ASSERT_NE(stackChart, nullptr);
+    EXPECT_FALSE(stackChart->isVisible());
+    const std::vector<std::int32_t> ns = core::NValuesToChart(20, core::NSpacing::Even);
+    const auto& recursion = stackChart->Points(core::StepKind::Recursive);
+    const auto& loop = stackChart->Points(core::StepKind::Iterative);
+    ASSERT_EQ(recursion.size(), ns.size());
+    ASSERT_EQ(loop.size(), ns.size());
+    for (std::size_t index = 0; index < ns.size(); ++index) {
+        EXPECT_EQ(recursion[index].n, ns[index]);
+        EXPECT_EQ(recursion[index].value, static_cast<double>(16 * (ns[index] - 1)));
+        EXPECT_EQ(loop[index].value, 0.0);
+    }
+    EXPECT_TRUE(stackChart->Points(core::StepKind::Empty).empty());
+    EXPECT_TRUE(stackChart->accessibleDescription().contains(
+        QString::fromUtf8("rekurzívna 16\u00A0B na úroveň")))
+        << stackChart->accessibleDescription().toStdString();
+
+    // The choice shows it, and Uložiť graf saves what is shown.
+    qobject_cast<QAbstractButton*>(ControlNamed(window, "graf pamäte"))->click();
+    EXPECT_TRUE(stackChart->isVisible());
+    EXPECT_FALSE(ChartNamed(window, "Graf času podľa n")->isVisible());
+    EXPECT_TRUE(ButtonOf(window, "Uložiť graf…")->isEnabled());
+
+    EXPECT_EQ(TableNamed(window, "Hodnoty grafu pamäte")->rowCount(),
+              static_cast<int>(2 * ns.size()));
+    ButtonOf(window, "Kopírovať")->click();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(
+        QString::fromUtf8("n\tmetóda\tzásobník (B)\n1\trekurzívna\t0\n1\tnerekurzívna\t0\n")))
+        << QGuiApplication::clipboard()->text().toStdString();
+}
+
 TEST_F(Comparison, KeepsTheRunsSideBySideAndMarksAVerdictForAnotherN) {
     ComparisonWindow window(nullptr, disturbances, 13, Short());
     window.show();
@@ -426,14 +556,9 @@ TEST_F(Comparison, KeepsTheRunsSideBySideAndMarksAVerdictForAnotherN) {
 TEST_F(Comparison, DrawsEachKindAtEveryNOfTheChartAndCopiesTheFigures) {
     ComparisonWindow window(nullptr, disturbances, 13, Short());
     window.show();
-    for (auto* box : window.findChildren<QSpinBox*>()) {
-        if (box->accessibleName() == "graf do n") box->setValue(20);
-    }
-    QSignalSpy measured(&window, &ComparisonWindow::Measured);
-    ButtonOf(window, "Kresliť graf")->click();
-    ASSERT_TRUE(measured.wait(60'000));
+    DrawChartAndWait(window, 20);
 
-    const auto* chart = window.findChild<CostChart*>();
+    const auto* chart = ChartNamed(window, "Graf času podľa n");
     const std::vector<std::int32_t> ns = core::NValuesToChart(20, core::NSpacing::Even);
     for (const core::StepKind kind :
          {core::StepKind::Recursive, core::StepKind::Iterative, core::StepKind::Empty}) {

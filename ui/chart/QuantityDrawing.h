@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <span>
 
 #include "chart/ChartQuantity.h"
@@ -17,9 +16,6 @@ struct QuantityDrawing {
     double smallestTickStep = 0;
 };
 
-// The stack a call takes is the methods' own: the empty step calls neither.
-inline constexpr std::array kStackKinds{core::StepKind::Recursive, core::StepKind::Iterative};
-
 constexpr QuantityDrawing DrawingOf(core::ChartQuantity quantity) {
     switch (quantity) {
         case core::ChartQuantity::Time:
@@ -27,5 +23,5 @@ constexpr QuantityDrawing DrawingOf(core::ChartQuantity quantity) {
         case core::ChartQuantity::Stack:
             break;
     }
-    return {.kinds = kStackKinds, .errorBars = false, .smallestTickStep = 1};
+    return {.kinds = core::kMethodKinds, .errorBars = false, .smallestTickStep = 1};
 }
