@@ -415,7 +415,8 @@ wait_until "the comparison's verdict" verdict_read
     $verdict == *"prakticky rovnako"* ]] || fail "the verdict names no outcome: $verdict"
 echo "verdict at n = 13: $verdict"
 # Beside the time, the stack each method's call took there, in bytes.
-[[ $verdict == *"Zásobník jedného volania pri n"*"13 ("*"): rekurzia "*" B ("*" B na úroveň), cyklus "*" B,"* ]] ||
+# A figure and its unit are joined by a no-break space.
+[[ $verdict == *"Zásobník jedného volania pri n"*"13 ("*"): rekurzia "*"B ("*"B na úroveň), cyklus "*"B,"* ]] ||
     fail "the verdict says nothing of the methods' stack: $verdict"
 # A chart to 20: the slopes of both methods reach the chart's description.
 chart_drawn() {
@@ -443,7 +444,7 @@ memory_chart_shown() {
 }
 xdotool key alt+p
 wait_until "the chart of memory" memory_chart_shown
-check_chart "chart of memory to 20" "$memory_chart" " B na úroveň" "$memory_screenshot"
+check_chart "chart of memory to 20" "$memory_chart" "B na úroveň" "$memory_screenshot"
 # A measurement goes on while the main window is closed.
 xdotool key alt+m
 
