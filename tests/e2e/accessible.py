@@ -11,6 +11,7 @@ Usage: accessible.py PID ROLE NAME WHAT
         text         its text
         description  its description
         enabled      "yes" when it takes input, else "no"
+        showing      "yes" when it is shown on the screen, else "no"
         order        whether its text is laid out in reading order: "in order", or the first
                      two characters, left to right on one line, that stand the other way round
 Ends with status 1 when no such object is there (yet).
@@ -108,6 +109,8 @@ def main(pid, role, name, what):
         print(text_of(node))
     elif what == "enabled":
         print("yes" if node.get_state_set().contains(Atspi.StateType.ENABLED) else "no")
+    elif what == "showing":
+        print("yes" if node.get_state_set().contains(Atspi.StateType.SHOWING) else "no")
     elif what == "description":
         print(node.get_description())
     elif what == "order":

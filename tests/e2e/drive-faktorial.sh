@@ -437,11 +437,16 @@ check_chart() { # chart description unit screenshot
     fi
 }
 check_chart "chart to 20" "$chart" "ns na krok" "$comparison_screenshot"
-# Alt+P shows the chart of memory: the recursion's bytes a level, and the loop's.
+# Alt+P shows the chart of memory in place of the chart of time: the recursion's bytes a level,
+# and the loop's.
+readonly memory_chart_name="Graf zásobníka podľa n"
 memory_chart_shown() {
-    memory_chart=$(read_accessible filler "Graf zásobníka podľa n" description) &&
+    [[ $(read_accessible filler "$memory_chart_name" showing) == yes ]] &&
+        memory_chart=$(read_accessible filler "$memory_chart_name" description) &&
         [[ $memory_chart == *"Sklon priamky"* ]]
 }
+[[ $(read_accessible filler "$memory_chart_name" showing) == no ]] ||
+    fail "the chart of memory is shown before it is chosen"
 xdotool key alt+p
 wait_until "the chart of memory" memory_chart_shown
 check_chart "chart of memory to 20" "$memory_chart" "B na úroveň" "$memory_screenshot"
