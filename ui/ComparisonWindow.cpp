@@ -383,14 +383,12 @@ void ComparisonWindow::AddChartPoint(const core::KindPoint& point) {
     chartPoints_.push_back(point);
     timeChart_->AddPoint(point.kind, point.point);
     chartFigures_->Show(core::CostCells(chartPoints_));
-    UpdateControls();
 }
 
 void ComparisonWindow::AddStackPoint(const core::KindPoint& point) {
     stackPoints_.push_back(point);
     stackChart_->AddPoint(point.kind, point.point);
     stackChartFigures_->Show(core::StackPointCells(stackPoints_));
-    UpdateControls();
 }
 
 void ComparisonWindow::ShowChosenChart() {

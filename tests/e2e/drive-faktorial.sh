@@ -16,14 +16,14 @@
 #   --scale FACTOR      the program's scale factor, a whole number (default 1)
 #   --comparison-screenshot FILE
 #                       where to save a picture of the comparison window after a chart to 20
-#   --memory-screenshot FILE
-#                       where to save a picture of it showing the chart of memory to 20
+#   --memory-chart FILE where Uložiť graf saves the chart of memory to 20 (default: a file of
+#                       the test's own, removed after it)
 set -euo pipefail
 
 patience=20
 screenshot=
 comparison_screenshot=
-memory_screenshot=
+memory_chart_file=
 scale=1
 while [[ $1 == --* ]]; do
     case $1 in
@@ -31,7 +31,7 @@ while [[ $1 == --* ]]; do
         --screenshot) screenshot=$2 ;;
         --scale) scale=$2 ;;
         --comparison-screenshot) comparison_screenshot=$2 ;;
-        --memory-screenshot) memory_screenshot=$2 ;;
+        --memory-chart) memory_chart_file=$2 ;;
         *) echo "unknown option $1" >&2; exit 2 ;;
     esac
     shift 2
@@ -449,7 +449,22 @@ memory_chart_shown() {
     fail "the chart of memory is shown before it is chosen"
 xdotool key alt+p
 wait_until "the chart of memory" memory_chart_shown
-check_chart "chart of memory to 20" "$memory_chart" "B na úroveň" "$memory_screenshot"
+check_chart "chart of memory to 20" "$memory_chart" "B na úroveň" ""
+# Uložiť graf (Alt+U) saves the chart shown, as a user saves it, through the dialog.
+saved_chart=$(realpath -m "${memory_chart_file:-$work/memory-chart.png}")
+rm -f "$saved_chart"
+xdotool key alt+u
+wait_until "the dialog to save the chart" window_focused "Uložiť graf"
+xdotool key ctrl+a
+xdotool type "$saved_chart"
+xdotool key Return
+chart_saved() { [[ -s $saved_chart ]] && ! window_shown "Uložiť graf"; }
+wait_until "the chart of memory in $saved_chart" chart_saved
+# Without a window manager the keyboard goes back to no window; a user clicks the window.
+xdotool windowfocus "$(find_window "$comparison_title")"
+wait_until "the comparison window to take the keyboard again" window_focused "$comparison_title"
+[[ $(head -c 8 "$saved_chart" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
+    fail "$saved_chart is no PNG"
 # A measurement goes on while the main window is closed.
 xdotool key alt+m
 
