@@ -10,10 +10,7 @@ namespace core {
 
 namespace {
 
-// "16 B na úroveň"
-std::string PerLevel(std::size_t bytes) {
-    return BytesText(static_cast<double>(bytes)) + " na úroveň";
-}
+std::string PerLevel(std::size_t bytes) { return PerLevelText(static_cast<double>(bytes)); }
 
 std::string Bytes(std::size_t bytes) { return BytesText(static_cast<double>(bytes)); }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <stdexcept>
 
 #include "core/Factorial.h"
@@ -20,8 +21,8 @@ namespace {
 // the deepest byte written is found exactly, whatever was written there.
 constexpr std::array<unsigned char, 2> kPaints{0xA5, 0x5A};
 
-// The painted stacks' tops lie on a page boundary, so that the thread's start lays out every
-// one of them alike and the call always begins at the same depth.
+// The painted stack's top lies on a page boundary, so that the thread's start lays it out
+// alike whatever its size and the call always begins at the same depth.
 constexpr std::size_t kPageBytes = 4096;
 
 // Room between the thread's own start and the call: more than the C library and the
@@ -60,33 +61,46 @@ struct FreeMemory {
     void operator()(unsigned char* memory) const { std::free(memory); }
 };
 
-// How far below its top a thread with a stack of `bytes`, painted with `paint`, wrote while it
-// made the call.
-std::size_t Reached(Call call, std::size_t bytes, unsigned char paint) {
-    const std::unique_ptr<unsigned char, FreeMemory> stack(
-        static_cast<unsigned char*>(std::aligned_alloc(kPageBytes, bytes)));
-    if (!stack) throw std::bad_alloc();
-    std::fill_n(stack.get(), bytes, paint);
+// A thread's stack of our own, its top on a page boundary; one for all the threads that
+// measure one call, so that its pages are mapped once.
+class PaintedStack {
+public:
+    explicit PaintedStack(std::size_t bytes)
+        : memory_(static_cast<unsigned char*>(std::aligned_alloc(kPageBytes, bytes))),
+          bytes_(bytes) {
+        if (!memory_) throw std::bad_alloc();
+    }
+
+    std::span<unsigned char> Bytes() const { return {memory_.get(), bytes_}; }
+
+private:
+    std::unique_ptr<unsigned char, FreeMemory> memory_;
+    std::size_t bytes_;
+};
+
+// How far below its top a thread on `stack`, painted with `paint` first, wrote while it made
+// the call.
+std::size_t Reached(Call call, std::span<unsigned char> stack, unsigned char paint) {
+    std::ranges::fill(stack, paint);
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
-    pthread_attr_setstack(&attributes, stack.get(), bytes);
+    pthread_attr_setstack(&attributes, stack.data(), stack.size());
     pthread_t thread;
     const int made = pthread_create(&thread, &attributes, RunCall, &call);
     pthread_attr_destroy(&attributes);
     if (made != 0) throw std::runtime_error("no thread to measure a call's stack on");
     pthread_join(thread, nullptr);
     // The stack grows downwards: the lowest byte overwritten marks the deepest point.
-    const unsigned char* begin = stack.get();
-    const unsigned char* end = begin + bytes;
-    const unsigned char* deepest =
-        std::find_if(begin, end, [paint](unsigned char b) { return b != paint; });
-    return static_cast<std::size_t>(end - deepest);
+    const auto deepest =
+        std::ranges::find_if(stack, [paint](unsigned char b) { return b != paint; });
+    return static_cast<std::size_t>(stack.end() - deepest);
 }
 
-std::size_t ReachedUnderEveryPaint(Call call, std::size_t bytes) {
+std::size_t ReachedUnderEveryPaint(Call call, std::span<unsigned char> stack) {
     std::size_t reached = 0;
-    for (const unsigned char paint : kPaints)
-        reached = std::max(reached, Reached(call, bytes, paint));
+    for (const unsigned char paint : kPaints) {
+        reached = std::max(reached, Reached(call, stack, paint));
+    }
     return reached;
 }
 
@@ -99,8 +113,9 @@ std::size_t StackOfCall(FactorialMethod method, std::int32_t n) {
     const std::size_t bytes =
         (kPadBytes + kSlackBytes + 2 * kMostStackPerRecursionLevel * levels + kPageBytes - 1) /
         kPageBytes * kPageBytes;
-    const std::size_t reached = ReachedUnderEveryPaint({method, n, 0}, bytes);
-    const std::size_t nothing = ReachedUnderEveryPaint({DoNothing, n, 0}, bytes);
+    const PaintedStack stack(bytes);
+    const std::size_t reached = ReachedUnderEveryPaint({method, n, 0}, stack.Bytes());
+    const std::size_t nothing = ReachedUnderEveryPaint({DoNothing, n, 0}, stack.Bytes());
     return reached - std::min(reached, nothing);
 }
 

@@ -1,12 +1,16 @@
 // A chart's whole measurement, as the comparison window takes it with its default settings:
-// to 100 and to 1000, each n at 0.4 s.
+// to 100 and to 1000, each n at 0.4 s; and the stack of both methods at the same n, which the
+// chart of memory shows before the times arrive.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 
 #include "chart/NValuesToChart.h"
 #include "comparison/CostAgainstN.h"
 #include "comparison/MeasuredSteps.h"
+#include "comparison/MethodStacks.h"
+#include "core/LargestN.h"
 #include "core/SteadyClock.h"
 
 namespace {
@@ -25,5 +29,32 @@ void ChartTo(benchmark::State& state) {
 }
 
 BENCHMARK(ChartTo)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+
+// One call per method and n, each on a painted stack of its own, against the chart of time's
+// 8 s: 14 ms to 100 and 0.37 s to 20000 here (release build, both cores busy with a build).
+constexpr double kMostSecondsForTheStackChart = 1.0;
+
+void StackChartTo(benchmark::State& state) {
+    const auto largestN = static_cast<std::int32_t>(state.range(0));
+    const auto ns = core::NValuesToChart(largestN, core::NSpacing::Even);
+    int points = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        core::MeasureStackAgainstN(ns, core::MeasureMethodStacks, {},
+                                   [&points](const core::KindPoint&) { ++points; });
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (took.count() > kMostSecondsForTheStackChart) {
+            state.SkipWithError("the chart of memory took more than a second");
+        }
+    }
+    state.counters["points"] = points;
+}
+
+BENCHMARK(StackChartTo)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(core::kLargestN)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

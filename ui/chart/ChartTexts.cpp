@@ -21,7 +21,7 @@ namespace {
 // figures as arguments.
 QString Text(const char* source) { return QCoreApplication::translate("CostChart", source); }
 
-QString NText(std::int32_t n) { return FromUtf8(core::SlovakNumber(n, 0)); }
+QString NFigure(std::int32_t n) { return FromUtf8(core::SlovakNumber(n, 0)); }
 
 // A figure to three significant digits in its own unit: "45,3 ns", "1,52 µs".
 QString TimeFigure(double nanoseconds) {
@@ -37,7 +37,8 @@ QString TimePointText(core::StepKind kind, const core::ChartPoint& point) {
     const core::TimeUnit unit = core::TimeUnitFor(point.value);
     const int decimals = core::DecimalsFor(point.value / unit.nanoseconds, 3);
     return Text("%1, n = %2\nmedián %3\n%4 interval %5 \u2013 %6")
-        .arg(KindName(kind), NText(point.n), FromUtf8(core::TimeText(point.value, unit, decimals)),
+        .arg(KindName(kind), NFigure(point.n),
+             FromUtf8(core::TimeText(point.value, unit, decimals)),
              FromUtf8(core::ConfidenceText()),
              FromUtf8(core::SlovakNumber(point.interval.low / unit.nanoseconds, decimals)),
              FromUtf8(core::TimeText(point.interval.high, unit, decimals)));
@@ -45,7 +46,7 @@ QString TimePointText(core::StepKind kind, const core::ChartPoint& point) {
 
 QString StackPointText(core::StepKind kind, const core::ChartPoint& point) {
     return Text("%1, n = %2\nzásobník %3")
-        .arg(KindName(kind), NText(point.n), BytesFigure(point.value));
+        .arg(KindName(kind), NFigure(point.n), BytesFigure(point.value));
 }
 
 // What a chart of each quantity says, and how it writes its figures.
@@ -150,8 +151,8 @@ QString ChartDescription(core::ChartQuantity quantity, const ChartSeries& series
     }
     if (smallestN > largestN) return Text(words.describedEmpty).arg(EmptyChartText());
     const QString range = smallestN == largestN
-                              ? Text("pri n = %1").arg(NText(smallestN))
-                              : Text("od %1 do %2").arg(NText(smallestN), NText(largestN));
+                              ? Text("pri n = %1").arg(NFigure(smallestN))
+                              : Text("od %1 do %2").arg(NFigure(smallestN), NFigure(largestN));
     const QString figures =
         smallest == largest
             ? Text(words.oneFigure).arg(words.figure(smallest))
@@ -159,7 +160,7 @@ QString ChartDescription(core::ChartQuantity quantity, const ChartSeries& series
     QString text = Text(words.described).arg(range, figures);
     if (!slopes.isEmpty()) {
         text += Text(" Sklon priamky od n = %1: %2.")
-                    .arg(NText(core::kFirstFittedN), slopes.join(Text(", ")));
+                    .arg(NFigure(core::kFirstFittedN), slopes.join(Text(", ")));
     }
     return text;
 }
