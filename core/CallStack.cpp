@@ -9,6 +9,12 @@
 #include <span>
 #include <stdexcept>
 
+#if __has_include(<valgrind/memcheck.h>)
+#include <valgrind/memcheck.h>
+#else
+#define VALGRIND_MAKE_MEM_DEFINED(address, size)
+#endif
+
 #include "core/Factorial.h"
 #include "core/LargestN.h"
 #include "core/Opaque.h"
@@ -90,6 +96,9 @@ std::size_t Reached(Call call, std::span<unsigned char> stack, unsigned char pai
     pthread_attr_destroy(&attributes);
     if (made != 0) throw std::runtime_error("no thread to measure a call's stack on");
     pthread_join(thread, nullptr);
+    // To memcheck, a stack's bytes above where it was left are gone with their frames; here
+    // they are what the call wrote, and the measurement.
+    VALGRIND_MAKE_MEM_DEFINED(stack.data(), stack.size());
     // The stack grows downwards: the lowest byte overwritten marks the deepest point.
     const auto deepest =
         std::ranges::find_if(stack, [paint](unsigned char b) { return b != paint; });
