@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "comparison/KindPoint.h"
 #include "comparison/MethodStacks.h"

@@ -31,7 +31,7 @@ void ChartTo(benchmark::State& state) {
 BENCHMARK(ChartTo)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 
 // One call per method and n, each on a painted stack of its own, against the chart of time's
-// 8 s: 14 ms to 100 and 0.37 s to 20000 here (release build, both cores busy with a build).
+// 8 s: 14 ms to 100 and 0.23 s to 20000 here (release build, the other core busy with a build).
 constexpr double kMostSecondsForTheStackChart = 1.0;
 
 void StackChartTo(benchmark::State& state) {
