@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTime>
@@ -71,6 +72,17 @@ protected:
         if (!taken) lineEdit()->setText(typed);
     }
 };
+
+// `content` in a scroll area that shows no frame and no focus of its own: the Tab key goes
+// from control to control.
+QScrollArea* Scrolling(QWidget* content) {
+    auto* area = new QScrollArea;
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    return area;
+}
 
 // Widgets one above the other, sharing the height.
 QWidget* Stacked(std::initializer_list<QWidget*> widgets) {
@@ -163,27 +175,35 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     chartRow->addWidget(saveButton_);
     chartRow->addStretch();
 
+    // The verdict scrolls in an area of its own above the tabs, and the line between them
+    // moves, so that a long verdict leaves the chart and the tables their room.
+    const QFontMetrics metrics = fontMetrics();
+    QScrollArea* verdictArea = Scrolling(verdict_);
+    verdictArea->setMinimumHeight(metrics.lineSpacing() * 3);
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(verdictArea);
+    split->addWidget(tabs_);
+    split->setChildrenCollapsible(false);
+    split->setStretchFactor(1, 1);
+    split->setSizes({metrics.lineSpacing() * 9, metrics.lineSpacing() * 25});
+
     // In a scroll area, so that the window can shrink to fit a small or magnified screen.
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->addLayout(verdictRow);
     layout->addLayout(chartRow);
     layout->addWidget(progress_);
-    layout->addWidget(verdict_);
-    layout->addWidget(tabs_, 1);
-    auto* scrolled = new QScrollArea;
-    scrolled->setWidget(content);
-    scrolled->setWidgetResizable(true);
-    scrolled->setFrameShape(QFrame::NoFrame);
-    // It shows no focus of its own: the Tab key goes from control to control.
-    scrolled->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(split, 1);
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
-    window->addWidget(scrolled);
+    window->addWidget(Scrolling(content));
 
-    // Room for the verdict's sentences, the table's columns and a chart that can be read.
-    const QFontMetrics metrics = fontMetrics();
-    resize(metrics.averageCharWidth() * 130, metrics.lineSpacing() * 40);
+    // Room for the verdict's sentences, the table's columns and a chart that can be read, and
+    // for each row of controls without scrolling sideways.
+    const QMargins margins = layout->contentsMargins();
+    const int rowsWidth = std::max(verdictRow->sizeHint().width(), chartRow->sizeHint().width()) +
+                          margins.left() + margins.right();
+    resize(std::max(metrics.averageCharWidth() * 130, rowsWidth), metrics.lineSpacing() * 40);
 
     // A window beside the main one rather than one that belongs to it, so that the error box
     // of a failed press there, modal to the main window and what belongs to it, leaves Zastaviť

@@ -10,9 +10,12 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -478,6 +481,33 @@ TEST_F(Comparison, ShowsEachMethodsStackBesideTheVerdictInItsTableAndInTheCopy) 
         << copied.toStdString();
     EXPECT_TRUE(copied.contains(QString::fromUtf8("Zásobník jedného volania pri n")))
         << copied.toStdString();
+}
+
+TEST_F(Comparison, OpensWideEnoughForEachRowOfControls) {
+    ComparisonWindow window(nullptr, disturbances, 13, Short());
+    window.show();
+    QApplication::processEvents();
+    for (auto* area : window.findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    }
+}
+
+TEST_F(Comparison, LeavesTheChartItsRoomBelowALongVerdict) {
+    // As on a 1024 x 768 screen, with the verdict of a noisy run and the stack's sentences.
+    ComparisonWindow window(nullptr, disturbances, 13, WithFakeStacks(8 * 1024 * 1024));
+    window.resize(780, 560);
+    window.show();
+    MeasureAndWait(window);
+    MeasureAndWait(window);
+    QApplication::processEvents();
+    const auto* chart = ChartNamed(window, "Graf času podľa n");
+    EXPECT_GE(chart->height(), chart->minimumSizeHint().height());
+    // Everything fits the window: only the verdict scrolls, in its own area.
+    QScrollArea* outer = nullptr;
+    for (auto* area : window.findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) outer = area;
+    ASSERT_NE(outer, nullptr);
+    EXPECT_FALSE(outer->verticalScrollBar()->isVisible());
+    EXPECT_GE(window.findChild<QTabWidget*>()->height(), window.height() / 2);
 }
 
 TEST_F(Comparison, ExplainsAnNTheMainWindowRefusesForItsStackWithTheSameFigures) {
