@@ -1,5 +1,7 @@
 #include "comparison/StackWords.h"
 
+#include <algorithm>
+
 #include "chart/ByteLabels.h"
 #include "comparison/FigureWords.h"
 #include "comparison/StepKindName.h"
@@ -32,11 +34,11 @@ std::string MainThreadStackSentence(std::int32_t n, std::size_t bytesPerLevel,
                                     std::size_t mainThreadStackLeft) {
     const std::size_t room = StackForRecursion(mainThreadStackLeft);
     const std::size_t fits = LevelsThatFit(mainThreadStackLeft, bytesPerLevel);
-    const auto levels = static_cast<std::size_t>(n);
-    if (levels <= fits) {
+    if (RecursionFits(n, fits)) {
+        // n = 1, which does not recurse, fits where no level does.
         std::string text = std::string("Hlavnému ") + kMainThreadHas + " " + Bytes(room) +
                            " zásobníka; pri " + PerLevel(bytesPerLevel) + " sa doň zmestí do " +
-                           NText(static_cast<double>(fits));
+                           NText(static_cast<double>(std::max<std::size_t>(fits, 1)));
         if (fits > static_cast<std::size_t>(kLargestN)) {
             text += " (program berie najviac " + NText(kLargestN) + ")";
         }
@@ -44,8 +46,8 @@ std::string MainThreadStackSentence(std::int32_t n, std::size_t bytesPerLevel,
     }
     return std::string("Pri ") + NText(n) + " by rekurzia potrebovala " + SlovakNumber(n, 0) +
            kNoBreak + "\u00D7" + kNoBreak + Bytes(bytesPerLevel) + " = " +
-           Bytes(levels * bytesPerLevel) + ", ale hlavnému " + kMainThreadHas + " len " +
-           Bytes(room) +
+           Bytes(static_cast<std::size_t>(n) * bytesPerLevel) + ", ale hlavnému " + kMainThreadHas +
+           " len " + Bytes(room) +
            " zásobníka: hlavné okno také n odmietne; najväčšie n, ktoré tam obe metódy počítajú, "
            "je " +
            SlovakNumber(LargestNThatFits(fits), 0) + ".";

@@ -39,21 +39,24 @@ std::size_t LevelsThatFit(std::size_t stackLeft, std::size_t bytesPerLevel) noex
     return StackForRecursion(stackLeft) / bytesPerLevel;
 }
 
+bool RecursionFits(std::int32_t n, std::size_t levels) noexcept {
+    return n < 2 || static_cast<std::size_t>(n) <= levels;
+}
+
 std::int32_t LargestNThatFits(std::size_t levels) noexcept {
     return static_cast<std::int32_t>(std::clamp<std::size_t>(levels, 1, kLargestN));
 }
 
 void RefuseNTooDeepForStack(std::int32_t n) {
-    if (n < 2) return;
+    if (RecursionFits(n, 0)) return;  // no recursion, and no reading of the stack's bounds
     const std::size_t left = StackLeftOnThisThread();
-    const auto levels = static_cast<std::size_t>(n);
-    if (LevelsThatFit(left, kMostStackPerRecursionLevel) >= levels) {
+    if (RecursionFits(n, LevelsThatFit(left, kMostStackPerRecursionLevel))) {
         return;  // room for the most a level can take
     }
     // A small stack, as under a lowered `ulimit -s`: only now is a level measured, once, so
     // that a run with room to spare never pays for it.
     const std::size_t fits = LevelsThatFit(left, StackPerRecursionLevel());
-    if (fits >= levels) return;
+    if (RecursionFits(n, fits)) return;
     throw ENTooDeep(n, LargestNThatFits(fits));
 }
 

@@ -40,6 +40,9 @@ std::size_t StackForRecursion(std::size_t stackLeft) noexcept;
 // `stackLeft` left.
 std::size_t LevelsThatFit(std::size_t stackLeft, std::size_t bytesPerLevel) noexcept;
 
+// Whether the recursion at n fits in a stack with room for `levels`: n below 2 does not recurse.
+bool RecursionFits(std::int32_t n, std::size_t levels) noexcept;
+
 // The largest n a run on a stack with room for `levels` computes: those levels, between 1 (no
 // recursion) and kLargestN.
 std::int32_t LargestNThatFits(std::size_t levels) noexcept;

@@ -58,6 +58,13 @@ TEST(MainThreadStackSentence, TakesTheLastNThatFitsAndRefusesTheNext) {
               0u);
 }
 
+TEST(MainThreadStackSentence, LetsOneThroughWhereNoLevelFitsAsTheRefusalDoes) {
+    // Less than the 16 KiB kept for the frames around a run: no level fits, and n = 1 needs none.
+    EXPECT_EQ(core::MainThreadStackSentence(1, 16, 8 * 1024).rfind("Hlavnému", 0), 0u);
+    EXPECT_EQ(core::MainThreadStackSentence(2, 16, 8 * 1024).rfind(NoBreakSpaces("Pri n~=~2 "), 0),
+              0u);
+}
+
 TEST(StackCells, HoldARowPerMethodWithTheBuild) {
     EXPECT_EQ(core::TabSeparated(core::StackCells(kAtThirteen)),
               "metóda\tn\tzásobník (B)\tna úroveň (B)\tzostavenie\n"
