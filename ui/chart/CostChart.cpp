@@ -18,7 +18,7 @@
 namespace {
 
 const std::vector<core::ChartPoint>& Of(const ChartSeries& series, core::StepKind kind) {
-    return series[static_cast<std::size_t>(kind)];
+    return series[core::IndexOf(kind)];
 }
 
 // Each kind also has its own marker and line, so that it is told apart without colour.
@@ -126,7 +126,7 @@ CostChart::CostChart(core::ChartQuantity quantity, QWidget* parent)
 void CostChart::AddPoint(core::StepKind kind, const core::ChartPoint& point) {
     const auto drawn = DrawingOf(quantity_).kinds;
     if (std::ranges::find(drawn, kind) == drawn.end()) return;
-    auto& points = series_[static_cast<std::size_t>(kind)];
+    auto& points = series_[core::IndexOf(kind)];
     const auto place = std::ranges::lower_bound(points, point.n, {}, &core::ChartPoint::n);
     if (place != points.end() && place->n == point.n) {
         *place = point;
