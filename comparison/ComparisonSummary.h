@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "comparison/ComparisonSampler.h"
 #include "comparison/StepKind.h"
@@ -28,7 +29,13 @@ struct ComparisonSummary {
     int minimumRounds = 0;                 // below it, no figure is stated
     double targetRelativeHalfWidth = 0.0;  // what the sampler aimed at; 0 for none
     SamplingEnd end = SamplingEnd::Stopped;
-    double seconds = 0.0;        // spent sampling
+    double seconds = 0.0;  // spent sampling
+    // When it started, in seconds of the clock it ran on: only differences between runs mean
+    // anything.
+    double startSeconds = 0.0;
+    // The share of the machine's processor time that other programs took meanwhile
+    // (core::OtherWorkShare); NaN where unknown.
+    double otherWork = std::numeric_limits<double>::quiet_NaN();
     PerKind<KindSummary> kinds;  // a kind not sampled has no samples
     // Recursive step over iterative step, round by round, in logarithms; its exponentiated
     // form, and the same for the bare methods. NaN without enough rounds.

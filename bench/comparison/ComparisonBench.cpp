@@ -12,6 +12,7 @@
 
 #include "bench/support/BareMethod.h"
 #include "bench/support/CountingClock.h"
+#include "comparison/ComparisonRun.h"
 #include "comparison/ComparisonSampler.h"
 #include "comparison/ComparisonSummary.h"
 #include "comparison/MeasuredSteps.h"
@@ -141,16 +142,18 @@ void RunsInARow(benchmark::State& state) {
     for (auto _ : state) {
         for (int run = 0; run < runs; ++run) {
             core::MeasuredSteps steps(core::kSteadyClock);
-            const core::Sampling sampling =
-                core::SampleComparison({.steps = steps, .clock = core::kSteadyClock}, 13, settings);
-            records.push_back(core::RecordOf(core::Summarize(sampling, settings), ""));
+            records.push_back(core::RecordOf(
+                core::RunComparison({.steps = steps, .clock = core::kSteadyClock}, 13, settings),
+                ""));
         }
     }
     std::vector<double> logRatios;
     std::vector<double> halfWidths;
+    std::vector<double> otherWork;
     for (const core::RunRecord& record : records) {
         logRatios.push_back(record.logRatio.estimate.value);
         halfWidths.push_back(HalfWidthPercent(record.Ratio()));
+        otherWork.push_back(record.otherWork * 100.0);
     }
     const auto pairs = static_cast<double>(runs * (runs - 1) / 2);
     const auto apart = static_cast<double>(core::DisagreeingRuns(records, 13).size());
@@ -160,9 +163,19 @@ void RunsInARow(benchmark::State& state) {
     state.counters["median_half_width_pct"] = core::Median(halfWidths);
     state.counters["pairs_apart"] = apart;
     state.counters["pairs_apart_pct"] = apart / pairs * 100.0;
-    if (const auto pooled = core::PoolRuns(records, 13)) {
-        state.counters["pooled_ratio"] = pooled->ratio.value;
-        state.counters["pooled_half_width_pct"] = HalfWidthPercent(pooled->ratio);
+    state.counters["other_work_median_pct"] = core::Median(otherWork);
+    state.counters["other_work_max_pct"] = *std::max_element(otherWork.begin(), otherWork.end());
+    // Runs in a row are one group: they pool to an interval only as if they were independent.
+    for (const auto& [name, gap] :
+         {std::pair{"", core::kSameStateGapSeconds}, std::pair{"independent_", 0.0}}) {
+        const auto pooled = core::PoolRuns(records, 13, gap);
+        if (!pooled) continue;
+        state.counters[std::string(name) + "groups"] = pooled->groups;
+        if (pooled->ratio) {
+            state.counters[std::string(name) + "pooled_ratio"] = pooled->ratio->value;
+            state.counters[std::string(name) + "pooled_half_width_pct"] =
+                HalfWidthPercent(*pooled->ratio);
+        }
     }
 }
 
