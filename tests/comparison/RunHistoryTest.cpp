@@ -25,7 +25,7 @@ core::RunRecord RunAt(std::int32_t n, double ratio, double standardError, bool s
 
 core::RunRecord WithoutRatio(std::int32_t n) {
     core::RunRecord run = RunAt(n, 1.0, 0.01, true);
-    run.logRatio = core::BatchMedians({});  // too few rounds
+    run.logRatio = core::BatchMeans({});  // too few rounds
     return run;
 }
 
