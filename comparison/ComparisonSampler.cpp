@@ -7,7 +7,6 @@
 #include <thread>
 #include <utility>
 
-#include "stats/RoundRatio.h"
 #include "stats/SplitMix64.h"
 #include "stats/UniformIndex.h"
 
@@ -49,9 +48,9 @@ public:
                 Report();
             }
             Keep(round);
-            if (result_.rounds < settings_.minimumRounds) continue;
-            if (Elapsed() >= settings_.budget) return Finish(SamplingEnd::BudgetSpent);
-            if (Settled()) return Finish(SamplingEnd::Settled);
+            if (result_.rounds >= settings_.minimumRounds && Elapsed() >= settings_.budget) {
+                return Finish(SamplingEnd::BudgetSpent);
+            }
         }
     }
 
@@ -146,23 +145,6 @@ private:
         in_.progress(std::clamp(std::min(time, rounds), 0.0, 1.0));
     }
 
-    // Looked at once only, at the first whole batches after the minimum time: stopping at
-    // whichever look happened to underestimate the spread would make the interval too narrow
-    // (on a simulated machine with autocorrelated samples, runs stopped at a later lucky look
-    // held the truth in 75 % of cases; a single look keeps 94 %).
-    bool Settled() {
-        if (looked_ || settings_.targetRelativeHalfWidth <= 0.0 ||
-            Elapsed() < settings_.minimumTime || result_.rounds % kBatches != 0) {
-            return false;
-        }
-        looked_ = true;
-        const Estimate ratio = Exponentiated(
-            LogRatioByRounds(result_.samples[StepKind::Recursive].nanosecondsPerRepetition,
-                             result_.samples[StepKind::Iterative].nanosecondsPerRepetition));
-        const double halfWidth = (ratio.interval.high - ratio.interval.low) / 2.0;
-        return halfWidth <= settings_.targetRelativeHalfWidth * ratio.value;
-    }
-
     Sampling Finish(SamplingEnd end) {
         result_.end = end;
         result_.elapsed = Elapsed();
@@ -173,7 +155,6 @@ private:
     const SamplerSettings& settings_;
     const std::chrono::nanoseconds start_;
     std::chrono::nanoseconds waited_{0};
-    bool looked_ = false;
     SplitMix64 engine_;
     Sampling result_;
 };

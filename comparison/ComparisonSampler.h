@@ -16,20 +16,27 @@ namespace core {
 
 struct SamplerSettings {
     std::chrono::nanoseconds budget = std::chrono::seconds(3);
-    // No verdict below this many rounds, and no early stop before it nor before minimumTime:
-    // two rounds to a batch at least, and time enough to see the machine's speed change (it
-    // was seen to switch about every second).
+    // How the rounds, in the order they were taken, are summed up (stats/BatchMeans.h): in
+    // consecutive batches, the interval of the run itself or of the processor it met.
+    Batching batching = {};
+    // No verdict below this many rounds: two rounds to a batch at least.
     int minimumRounds = 2 * kBatches;
-    std::chrono::nanoseconds minimumTime = std::chrono::seconds(1);
     // Every kind's samples are calibrated to last about this long, so that an interruption by
     // other work is as likely to hit one kind as another, and a stop is honoured soon.
     std::chrono::nanoseconds sampleDuration = std::chrono::milliseconds(5);
-    // Stop early when, at the first whole batches after minimumTime, the 95 % interval of
-    // the whole steps' ratio is within +-this share of it; 0 never stops early.
-    double targetRelativeHalfWidth = 0.01;
     std::span<const StepKind> kinds = kAllStepKinds;
     std::uint64_t seed = 0x5a3d'1e5e'ed00'0016;
 };
+
+// A measurement long enough to meet several of the processor's states, which change the
+// methods' ratio and last from seconds to a minute: a minute, in batches of 3 s whose
+// correlation is accounted for, so that its interval is where the ratio lies on this computer
+// over the minute and not only in one state of it.
+inline constexpr int kThoroughBatches = 20;
+inline constexpr SamplerSettings kThoroughSettings{
+    .budget = std::chrono::seconds(60),
+    .batching = {.batches = kThoroughBatches, .of = BatchesOf::TheProcess},
+    .minimumRounds = 2 * kThoroughBatches};
 
 struct KindSamples {
     // One sample a round, in the order of the rounds.
@@ -40,7 +47,6 @@ struct KindSamples {
 
 enum class SamplingEnd {
     BudgetSpent,  // the budget is used up and the minimum of rounds taken
-    Settled,      // the ratio's interval reached its target first
     Stopped,      // asked to stop; the complete rounds are kept
 };
 
@@ -71,7 +77,9 @@ struct Instruments {
 // last the whole of it. Then one warm-up sample of each, thrown away; then rounds of one
 // sample of each kind in a shuffled order (seeded: the same settings give the same order), so
 // that what the machine does during a round falls on all kinds alike and their ratio within a
-// round cancels it. Only complete rounds are kept. Between samples, and only there, it honours
+// round cancels it. Only complete rounds are kept, and it takes them until the budget is spent:
+// stopping early once the interval looked narrow enough would keep just the runs that saw one
+// state of the processor. Between samples, and only there, it honours
 // the stop token and reports progress. While a main-window run lasts it takes no sample and
 // waits, outside the budget; a sample under way when the run began is taken again; a stop
 // asked for meanwhile ends it without another sample.

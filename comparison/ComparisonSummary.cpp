@@ -1,6 +1,7 @@
 #include "comparison/ComparisonSummary.h"
 
 #include <chrono>
+#include <cmath>
 #include <limits>
 
 #include "core/TimedRun.h"
@@ -28,7 +29,7 @@ ComparisonSummary Summarize(const Sampling& sampling, const SamplerSettings& set
     summary.n = sampling.n;
     summary.rounds = sampling.rounds;
     summary.minimumRounds = settings.minimumRounds;
-    summary.targetRelativeHalfWidth = settings.targetRelativeHalfWidth;
+    summary.thorough = settings.batching.of == BatchesOf::TheProcess;
     summary.end = sampling.end;
     summary.seconds = std::chrono::duration<double>(sampling.elapsed).count();
     const bool enough = summary.Enough();
@@ -38,18 +39,23 @@ ComparisonSummary Summarize(const Sampling& sampling, const SamplerSettings& set
         kindSummary.samples = static_cast<int>(samples.nanosecondsPerRepetition.size());
         kindSummary.disturbed = samples.disturbed;
         kindSummary.nanoseconds =
-            enough ? Exponentiated(LogTimeByRounds(samples.nanosecondsPerRepetition)) : kNoEstimate;
+            enough ? Exponentiated(
+                         LogTimeByRounds(samples.nanosecondsPerRepetition, settings.batching)) : kNoEstimate;
         kindSummary.spread = enough ? RobustSpread(samples.nanosecondsPerRepetition) : kNone;
     }
-    summary.logStepRatio = BatchMedians({});
+    summary.logStepRatio = BatchMeans({});
     summary.stepRatio = kNoEstimate;
     summary.bareRatio = kNoEstimate;
+    summary.stepRatioRange = kNoEstimate.interval;
     if (enough) {
-        summary.logStepRatio =
-            LogRatioByRounds(Of(sampling, StepKind::Recursive), Of(sampling, StepKind::Iterative));
+        summary.logStepRatio = LogRatioByRounds(
+            Of(sampling, StepKind::Recursive), Of(sampling, StepKind::Iterative), settings.batching);
         summary.stepRatio = Exponentiated(summary.logStepRatio);
-        summary.bareRatio = Exponentiated(LogRatioByRounds(Of(sampling, StepKind::BareRecursion),
-                                                           Of(sampling, StepKind::BareLoop)));
+        summary.bareRatio =
+            Exponentiated(LogRatioByRounds(Of(sampling, StepKind::BareRecursion),
+                                           Of(sampling, StepKind::BareLoop), settings.batching));
+        summary.stepRatioRange = {std::exp(summary.logStepRatio.batchRange.low),
+                                  std::exp(summary.logStepRatio.batchRange.high)};
     }
     return summary;
 }

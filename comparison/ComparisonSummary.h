@@ -26,8 +26,10 @@ struct KindSummary {
 struct ComparisonSummary {
     std::int32_t n = 0;
     int rounds = 0;
-    int minimumRounds = 0;                 // below it, no figure is stated
-    double targetRelativeHalfWidth = 0.0;  // what the sampler aimed at; 0 for none
+    int minimumRounds = 0;  // below it, no figure is stated
+    // Whether the ratio's interval is of the processor over a measurement long enough to meet its
+    // states, rather than of this run alone.
+    bool thorough = false;
     SamplingEnd end = SamplingEnd::Stopped;
     double seconds = 0.0;  // spent sampling
     // When it started, in seconds of the clock it ran on: only differences between runs mean
@@ -42,6 +44,9 @@ struct ComparisonSummary {
     BatchEstimate logStepRatio;
     Estimate stepRatio;
     Estimate bareRatio;
+    // The lowest and the highest ratio of the whole steps over a batch of rounds: how far the
+    // ratio wandered during the measurement.
+    Interval stepRatioRange;
 
     bool Enough() const { return rounds >= minimumRounds && rounds > 0; }
     bool Stopped() const { return end == SamplingEnd::Stopped; }

@@ -9,13 +9,11 @@
 namespace core {
 
 // What each n of a chart is sampled with: the whole steps only, fewer and shorter samples than
-// a verdict takes and no early stop, 0.4 s at each n of a chart.
+// a verdict takes, 0.4 s at each n of a chart.
 inline constexpr SamplerSettings kCostSamplerSettings{
     .budget = std::chrono::milliseconds(400),
     .minimumRounds = 10,
-    .minimumTime = std::chrono::milliseconds(0),
     .sampleDuration = std::chrono::milliseconds(2),
-    .targetRelativeHalfWidth = 0.0,
     .kinds = kWholeSteps,
 };
 

@@ -104,15 +104,21 @@ std::string BareSentence(const ComparisonSummary& summary) {
     return sentence;
 }
 
-std::string TargetNote(const ComparisonSummary& summary) {
-    const Estimate& ratio = summary.stepRatio;
-    const double halfWidth = (ratio.interval.high - ratio.interval.low) / (2.0 * ratio.value);
-    if (summary.targetRelativeHalfWidth <= 0.0 || halfWidth <= summary.targetRelativeHalfWidth) {
-        return {};
+// What the ratio's interval covers: this run, with the processor as it was, or, measured long
+// enough to meet the processor's states, where the ratio lies on this computer.
+std::string ScopeNote(const ComparisonSummary& summary) {
+    if (!summary.thorough) {
+        return "Interval hovorí, ako presne sa zmeral tento beh s procesorom v stave, v akom bol "
+               "počas neho. Procesor však sám mení svoj stav na desiatky sekúnd a s ním aj "
+               "pomer, preto ďalší beh môže dať pomer mimo tohto intervalu; kde sa pomer na "
+               "tomto počítači drží, ukáže dôkladné meranie (asi minútu).";
     }
-    return std::string("Cieľ \u00B1") + PercentText(summary.targetRelativeHalfWidth) +
-           " sa nedosiahol: interval pomeru siaha \u00B1" + PercentText(halfWidth) +
-           " okolo neho; dlhšie alebo pokojnejšie meranie ho zúži.";
+    const Interval& range = summary.stepRatioRange;
+    return std::string("Dôkladné meranie trvalo ") + SlovakNumber(summary.seconds, 0) + kNoBreak +
+           "s, aby zastihlo viac stavov procesora: pomer sa počas neho pohyboval od " +
+           TimesText(range.low, range) + " do " + TimesText(range.high, range) +
+           ". Interval hovorí, kde leží pomer tohto počítača za ten čas, aj s tým, ako sa "
+           "stav procesora menil.";
 }
 
 // Empty when the samples can be trusted: a robust spread of each kind, and how far the
@@ -160,10 +166,11 @@ std::vector<std::string> VerdictSentences(const ComparisonSummary& summary) {
     std::vector<std::string> sentences;
     if (summary.Stopped()) sentences.push_back(StoppedNote(summary));
     sentences.push_back(RatioSentence(summary));
+    sentences.push_back(ScopeNote(summary));
     if (summary.Sampled(StepKind::BareRecursion) && summary.Sampled(StepKind::BareLoop)) {
         sentences.push_back(BareSentence(summary));
     }
-    for (std::string note : {TargetNote(summary), NoiseWarning(summary), DisturbedNote(summary)}) {
+    for (std::string note : {NoiseWarning(summary), DisturbedNote(summary)}) {
         if (!note.empty()) sentences.push_back(std::move(note));
     }
     return sentences;

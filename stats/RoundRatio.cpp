@@ -7,21 +7,22 @@
 namespace core {
 
 BatchEstimate LogRatioByRounds(std::span<const double> numerator,
-                               std::span<const double> denominator) {
+                               std::span<const double> denominator,
+                               const Batching& batching) {
     const std::size_t rounds = std::min(numerator.size(), denominator.size());
     std::vector<double> logRatios;
     logRatios.reserve(rounds);
     for (std::size_t round = 0; round < rounds; ++round) {
         logRatios.push_back(std::log(numerator[round] / denominator[round]));
     }
-    return BatchMedians(logRatios);
+    return BatchMeans(logRatios, batching);
 }
 
-BatchEstimate LogTimeByRounds(std::span<const double> samples) {
+BatchEstimate LogTimeByRounds(std::span<const double> samples, const Batching& batching) {
     std::vector<double> logarithms;
     logarithms.reserve(samples.size());
     for (const double sample : samples) logarithms.push_back(std::log(sample));
-    return BatchMedians(logarithms);
+    return BatchMeans(logarithms, batching);
 }
 
 Estimate Exponentiated(const BatchEstimate& logarithmic) {

@@ -8,14 +8,15 @@
 namespace core {
 
 // Two kinds' samples taken round by round, index i of each from round i: the ratio of the
-// two, round by round, in logarithms, summed up by batch medians. What the two samples of a
+// two, round by round, in logarithms, summed up by batch means. What the two samples of a
 // round share (the machine's speed at that moment) cancels in their ratio. Only the rounds
 // both hold count.
 BatchEstimate LogRatioByRounds(std::span<const double> numerator,
-                               std::span<const double> denominator);
+                               std::span<const double> denominator,
+                               const Batching& batching = {});
 
-// A kind's own samples in logarithms, summed up by batch medians.
-BatchEstimate LogTimeByRounds(std::span<const double> samples);
+// A kind's own samples in logarithms, summed up by batch means.
+BatchEstimate LogTimeByRounds(std::span<const double> samples, const Batching& batching = {});
 
 // A figure estimated in logarithms, back on its own scale: the point and the ends
 // exponentiated, so that the interval stays whole on a ratio's scale.

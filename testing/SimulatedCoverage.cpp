@@ -3,7 +3,6 @@
 #include <stop_token>
 #include <vector>
 
-#include "comparison/ComparisonSampler.h"
 #include "comparison/ComparisonSummary.h"
 #include "comparison/Decision.h"
 #include "stats/Median.h"
@@ -31,17 +30,18 @@ bool Holds(const core::Interval& interval, double value) {
 }  // namespace
 
 CoverageTally SimulateComparisons(const MachineEffects& effects, double trueStepRatio, int runs,
-                                  std::uint64_t seed) {
+                                  std::uint64_t seed, const core::SamplerSettings& runSettings) {
     const core::PerKind<double> truth = TrueNanoseconds(trueStepRatio);
     core::SplitMix64 seeds(seed);
     CoverageTally tally;
     std::vector<double> halfWidths;
     double seconds = 0.0;
     for (int run = 0; run < runs; ++run) {
-        core::SamplerSettings settings;
+        core::SamplerSettings settings = runSettings;
         settings.seed = seeds();
         ManualClock clock;
         SimulatedMachine machine(clock, effects, truth, seeds());
+        const SimulatedMachine::ShiftSoFar start = machine.Shift();
         const core::Instruments instruments{.steps = machine,
                                             .clock = clock,
                                             .stop = std::stop_token(),
@@ -49,15 +49,18 @@ CoverageTally SimulateComparisons(const MachineEffects& effects, double trueStep
                                             .progress = {}};
         const core::Sampling sampling = core::SampleComparison(instruments, 13, settings);
         const core::ComparisonSummary summary = core::Summarize(sampling, settings);
+        const double ownRunRatio =
+            trueStepRatio * SimulatedMachine::AverageFactor(start, machine.Shift());
 
         const core::Estimate& ratio = summary.stepRatio;
         ++tally.runs;
         tally.stepRatioCovered += Holds(ratio.interval, trueStepRatio) ? 1 : 0;
+        tally.ownRunCovered += Holds(ratio.interval, ownRunRatio) ? 1 : 0;
+        tally.zeroWidth += ratio.interval.low == ratio.interval.high ? 1 : 0;
         tally.bareRatioCovered += Holds(summary.bareRatio.interval, kTrueBareRatio) ? 1 : 0;
         const core::Decision decision = core::Decide(ratio);
         tally.iterativeFaster += decision == core::Decision::IterativeFaster ? 1 : 0;
         tally.recursiveFaster += decision == core::Decision::RecursiveFaster ? 1 : 0;
-        tally.settledEarly += summary.end == core::SamplingEnd::Settled ? 1 : 0;
         halfWidths.push_back((ratio.interval.high - ratio.interval.low) / 2.0 / ratio.value);
         seconds += summary.seconds;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "comparison/ComparisonSampler.h"
 #include "testing/SimulatedMachine.h"
 
 // The bare recursion's true time over the bare loop's, on every simulated machine.
@@ -10,20 +11,22 @@ inline constexpr double kTrueBareRatio = 4.0;
 // What many comparisons on one simulated machine said, against the truth they measured.
 struct CoverageTally {
     int runs = 0;
-    int stepRatioCovered = 0;  // the step ratio's interval held the true ratio
-    int bareRatioCovered = 0;  // the same for the bare methods' ratio
+    // The step ratio's interval held the machine's true ratio, about which its states swing.
+    int stepRatioCovered = 0;
+    // It held the ratio the machine had during the run itself, its states time-weighted.
+    int ownRunCovered = 0;
+    int bareRatioCovered = 0;  // the same as stepRatioCovered for the bare methods' ratio
     int iterativeFaster = 0;   // core::Decide on the step ratio
     int recursiveFaster = 0;
-    int settledEarly = 0;                  // stopped by the sampler's target before the budget
+    int zeroWidth = 0;                     // intervals of no width
     double medianRelativeHalfWidth = 0.0;  // of the step ratio's interval, over its value
     double meanSeconds = 0.0;              // sampling time of a comparison, on the machine's clock
 
     double Share(int count) const { return static_cast<double>(count) / runs; }
 };
 
-// Runs `runs` whole comparisons with the program's default sampler settings and its summary,
-// on machines with these effects whose recursive step takes `trueStepRatio` times the
-// iterative one's. Run by run both the sampler's seed and the machine's are new, drawn from
-// `seed`.
+// Runs `runs` whole comparisons with these sampler settings and the program's summary, on
+// machines with these effects whose recursive step takes `trueStepRatio` times the iterative
+// one's. Run by run both the sampler's seed and the machine's are new, drawn from `seed`.
 CoverageTally SimulateComparisons(const MachineEffects& effects, double trueStepRatio, int runs,
-                                  std::uint64_t seed);
+                                  std::uint64_t seed, const core::SamplerSettings& settings = {});

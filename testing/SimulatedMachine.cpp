@@ -16,13 +16,20 @@ double Nanoseconds(std::chrono::nanoseconds span) { return static_cast<double>(s
 }  // namespace
 
 const MachineEffects& MachineCase(std::string_view name) {
-    const auto found =
-        std::find_if(kMachineCases.begin(), kMachineCases.end(),
-                     [name](const MachineEffects& machine) { return machine.name == name; });
-    if (found == kMachineCases.end()) {
-        throw std::invalid_argument("no simulated machine called " + std::string(name));
+    const auto named = [name](const MachineEffects& machine) { return machine.name == name; };
+    if (const auto found = std::ranges::find_if(kMachineCases, named);
+        found != kMachineCases.end()) {
+        return *found;
     }
-    return *found;
+    if (const auto found = std::ranges::find_if(kStateCases, named); found != kStateCases.end()) {
+        return *found;
+    }
+    throw std::invalid_argument("no simulated machine called " + std::string(name));
+}
+
+double SimulatedMachine::AverageFactor(const ShiftSoFar& from, const ShiftSoFar& to) {
+    const double span = to.nanoseconds - from.nanoseconds;
+    return span > 0.0 ? std::exp((to.integral - from.integral) / span) : 1.0;
 }
 
 SimulatedMachine::SimulatedMachine(ManualClock& clock, const MachineEffects& effects,
@@ -37,10 +44,17 @@ SimulatedMachine::SimulatedMachine(ManualClock& clock, const MachineEffects& eff
     driftPhase_ = 2.0 * std::numbers::pi * Uniform();
     const double now = Nanoseconds(clock_.Now());
     slow_ = Uniform() < 0.5;
-    nextSwitch_ = effects_.slowState == 1.0 ? kNever
-                                            : now + Uniform(Nanoseconds(effects_.stateShortest),
-                                                            Nanoseconds(effects_.stateLongest));
+    const bool states = effects_.slowState != 1.0 || effects_.stateRatioSwing != 0.0;
+    // Started somewhere inside a state, as a run that begins at a random moment would be.
+    nextSwitch_ = states ? now + Uniform() * Uniform(Nanoseconds(effects_.stateShortest),
+                                                     Nanoseconds(effects_.stateLongest))
+                         : kNever;
     nextInterruption_ = now + WaitForNext(effects_.interruptionsPerSecond);
+    const bool offsets = effects_.offsetDeviation != 0.0;
+    offset_ = offsets ? effects_.offsetDeviation * Normal() : 0.0;
+    nextOffset_ = offsets ? now + Uniform() * Uniform(Nanoseconds(effects_.offsetShortest),
+                                                      Nanoseconds(effects_.offsetLongest))
+                          : kNever;
 }
 
 std::chrono::nanoseconds SimulatedMachine::Time(core::StepKind kind, std::int32_t /*n*/,
@@ -50,6 +64,7 @@ std::chrono::nanoseconds SimulatedMachine::Time(core::StepKind kind, std::int32_
     logNoise = autocorrelation * logNoise +
                std::sqrt(1.0 - autocorrelation * autocorrelation) * effects_.noise * Normal();
     double work = repetitions * nanosecondsPerRepetition_[kind] * std::exp(logNoise);
+    const bool shifted = kind == core::StepKind::Recursive || kind == core::StepKind::BareRecursion;
     if (Uniform() < effects_.outlierShare) {
         work *= Uniform(effects_.outlierLeast, effects_.outlierMost);
     }
@@ -61,21 +76,27 @@ std::chrono::nanoseconds SimulatedMachine::Time(core::StepKind kind, std::int32_
     double now = start;
     for (;;) {
         SwitchStatesUntil(now);
+        RedrawOffsetUntil(now);
         if (nextInterruption_ <= now) {
-            now += Uniform(Nanoseconds(effects_.interruptionShortest),
-                           Nanoseconds(effects_.interruptionLongest));
+            const double end = now + Uniform(Nanoseconds(effects_.interruptionShortest),
+                                             Nanoseconds(effects_.interruptionLongest));
+            shiftSoFar_.integral += LogShift() * (end - now);
+            shiftSoFar_.nanoseconds += end - now;
+            now = end;
             nextInterruption_ += WaitForNext(effects_.interruptionsPerSecond);
             continue;
         }
-        const double slowness = Slowness(now);
-        const double finish = now + work * slowness;
-        const double nextEvent = std::min(nextSwitch_, nextInterruption_);
-        if (finish <= nextEvent) {
-            now = finish;
+        const double slowness = Slowness(now) * (shifted ? std::exp(LogShift()) : 1.0);
+        const double nextEvent = std::min({nextSwitch_, nextInterruption_, nextOffset_});
+        const double end = std::min(now + work * slowness, nextEvent);
+        shiftSoFar_.integral += LogShift() * (end - now);
+        shiftSoFar_.nanoseconds += end - now;
+        if (end < nextEvent) {
+            now = end;
             break;
         }
-        work -= (nextEvent - now) / slowness;
-        now = nextEvent;
+        work -= (end - now) / slowness;
+        now = end;
     }
     const std::chrono::nanoseconds duration(std::llround(now - start));
     clock_.Advance(duration);
@@ -107,6 +128,18 @@ double SimulatedMachine::Slowness(double t) const {
         effects_.driftAmplitude *
             std::sin(2.0 * std::numbers::pi * t / Nanoseconds(effects_.driftPeriod) + driftPhase_);
     return drift * (slow_ ? effects_.slowState : 1.0);
+}
+
+double SimulatedMachine::LogShift() const {
+    return (slow_ ? effects_.stateRatioSwing : -effects_.stateRatioSwing) + offset_;
+}
+
+void SimulatedMachine::RedrawOffsetUntil(double t) {
+    while (nextOffset_ <= t) {
+        offset_ = effects_.offsetDeviation * Normal();
+        nextOffset_ +=
+            Uniform(Nanoseconds(effects_.offsetShortest), Nanoseconds(effects_.offsetLongest));
+    }
 }
 
 void SimulatedMachine::SwitchStatesUntil(double t) {

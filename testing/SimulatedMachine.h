@@ -39,6 +39,15 @@ struct MachineEffects {
     double slowState = 1.0;
     std::chrono::nanoseconds stateShortest = std::chrono::milliseconds(500);
     std::chrono::nanoseconds stateLongest = std::chrono::seconds(2);
+    // The methods' ratio itself depends on the state, as on a real processor: the recursive
+    // kinds' log time is shifted by +this in the slow state and by -this in the other, so
+    // that the time-weighted ratio is the true one. 0 is a ratio the states leave alone.
+    double stateRatioSwing = 0.0;
+    // A shift of the recursive kinds' log time that persists longer than a run, drawn from a
+    // normal distribution with this deviation and drawn anew after a uniform time in the range.
+    double offsetDeviation = 0.0;
+    std::chrono::nanoseconds offsetShortest = std::chrono::seconds(10);
+    std::chrono::nanoseconds offsetLongest = std::chrono::seconds(30);
 };
 
 // Machines as busy as a comparison may meet: each effect alone on a little noise of its own
@@ -66,7 +75,40 @@ inline constexpr std::array kMachineCases{
                    .slowState = 1.5},
 };
 
-// The case of that name from kMachineCases; throws for an unknown name.
+// A processor whose states change the methods' ratio, not only the speed: 1,91 in one state and
+// 1,85 in the other about a true 1,88 (a swing of 1,6 % either way, as measured on a real
+// quiet machine), each state lasting from half a second to a minute; then a shift of the ratio
+// that persists over several runs (1 %), and both at once.
+inline constexpr double kStateRatioSwing = 0.016;
+
+inline constexpr std::array kStateCases{
+    MachineEffects{.name = "ratio_states_0.5-2s",
+                   .noise = 0.01,
+                   .slowState = 1.2,
+                   .stateRatioSwing = kStateRatioSwing},
+    MachineEffects{.name = "ratio_states_2-8s",
+                   .noise = 0.01,
+                   .slowState = 1.2,
+                   .stateShortest = std::chrono::seconds(2),
+                   .stateLongest = std::chrono::seconds(8),
+                   .stateRatioSwing = kStateRatioSwing},
+    MachineEffects{.name = "ratio_states_10-60s",
+                   .noise = 0.01,
+                   .slowState = 1.2,
+                   .stateShortest = std::chrono::seconds(10),
+                   .stateLongest = std::chrono::seconds(60),
+                   .stateRatioSwing = kStateRatioSwing},
+    MachineEffects{.name = "persistent_offset", .noise = 0.01, .offsetDeviation = 0.01},
+    MachineEffects{.name = "states_and_offset",
+                   .noise = 0.01,
+                   .slowState = 1.2,
+                   .stateShortest = std::chrono::seconds(2),
+                   .stateLongest = std::chrono::seconds(8),
+                   .stateRatioSwing = kStateRatioSwing,
+                   .offsetDeviation = 0.01},
+};
+
+// The case of that name from kMachineCases or kStateCases; throws for an unknown name.
 const MachineEffects& MachineCase(std::string_view name);
 
 // Steps whose samples cost their kind's true time per repetition, disturbed by the machine's
@@ -80,7 +122,24 @@ public:
 
     std::chrono::nanoseconds Time(core::StepKind kind, std::int32_t n, int repetitions) override;
 
+    // The shift of the recursive kinds' log time, integrated over the machine's time spent in
+    // samples so far, and that time: the difference of two readings over their time is the
+    // log of the factor by which the true ratio was shifted on average over that span.
+    struct ShiftSoFar {
+        double integral = 0.0;     // log shift x nanoseconds
+        double nanoseconds = 0.0;  // in samples
+    };
+    ShiftSoFar Shift() const { return shiftSoFar_; }
+
+    // The time-weighted factor on the true ratio between two readings of Shift().
+    static double AverageFactor(const ShiftSoFar& from, const ShiftSoFar& to);
+
 private:
+    // The recursive kinds' log shift now: the state's and the persistent offset's.
+    double LogShift() const;
+    // Brings the persistent offset up to time t.
+    void RedrawOffsetUntil(double t);
+
     double Uniform();
     double Uniform(double least, double most);
     double Normal();
@@ -99,4 +158,7 @@ private:
     bool slow_;
     double nextSwitch_;
     double nextInterruption_;
+    double offset_ = 0.0;
+    double nextOffset_;
+    ShiftSoFar shiftSoFar_;
 };

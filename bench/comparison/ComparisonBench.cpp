@@ -76,15 +76,13 @@ const char* EndName(core::SamplingEnd end) {
     switch (end) {
         case core::SamplingEnd::BudgetSpent:
             return "budget spent";
-        case core::SamplingEnd::Settled:
-            return "settled early";
         case core::SamplingEnd::Stopped:
             return "stopped";
     }
     return "";
 }
 
-// One whole comparison with the window's settings (3 s, early stop at +-1 %).
+// One whole comparison with the window's settings (3 s).
 void Comparison(benchmark::State& state) {
     const auto n = static_cast<std::int32_t>(state.range(0));
     const core::SamplerSettings settings;

@@ -1,9 +1,13 @@
-// The comparison's statistics judged against the truth: 500 whole comparisons with the
-// program's default settings on each simulated machine (testing/SimulatedMachine.h), for a
-// recursion twice as slow, methods equal, and a recursion 3 % slower. Goals: the interval holds
-// the true ratio in 90 % of runs or more, equal methods are called different in 5 % or fewer,
-// a 3 % difference is found in 80 % or more. The time a benchmark reports is the simulation's
-// own; the machine's time per comparison is the counter seconds.
+// The comparison's statistics judged against the truth: whole comparisons on simulated machines
+// (testing/SimulatedMachine.h), the real sampler, summary and decision on a clock moved by hand.
+// The busy machines of kMachineCases, 500 runs each with the default settings, for a recursion
+// twice as slow, methods equal, and a recursion 3 % slower; the processors whose states change
+// the ratio itself (kStateCases), 2000 runs each, with the default settings and with the
+// thorough ones, for a true ratio of 1,88 and for equal methods. Goals: the default run's
+// interval holds the ratio of its own run in 90 % of runs or more, the thorough one's the true
+// ratio wherever a minute spans a few states; equal methods are called different in 5 % or
+// fewer; no interval of no width. The time a benchmark reports is the simulation's own; the
+// machine's time per comparison is the counter seconds.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -13,38 +17,60 @@
 
 namespace {
 
-constexpr int kRuns = 500;
-
 struct Truth {
     const char* name;
     double stepRatio;
 };
 
 constexpr std::array kTruths{Truth{"twice", 2.0}, Truth{"equal", 1.0}, Truth{"3pct", 1.03}};
+constexpr std::array kStateTruths{Truth{"1.88", 1.88}, Truth{"equal", 1.0}};
 
-void SimulatedCoverage(benchmark::State& state, const MachineEffects& effects, double stepRatio) {
+struct Length {
+    const char* name;
+    core::SamplerSettings settings;
+};
+
+constexpr std::array kLengths{Length{"default", core::SamplerSettings{}},
+                              Length{"thorough", core::kThoroughSettings}};
+
+void SimulatedCoverage(benchmark::State& state, const MachineEffects& effects, double stepRatio,
+                       const core::SamplerSettings& settings, int runs) {
     CoverageTally tally;
     for (auto _ : state) {
-        tally = SimulateComparisons(effects, stepRatio, kRuns, 0x51a1'a7ed'c0ff'ee00);
+        tally = SimulateComparisons(effects, stepRatio, runs, 0x51a1'a7ed'c0ff'ee00, settings);
     }
     state.counters["runs"] = tally.runs;
     state.counters["coverage"] = tally.Share(tally.stepRatioCovered);
+    state.counters["own_run_coverage"] = tally.Share(tally.ownRunCovered);
     state.counters["bare_coverage"] = tally.Share(tally.bareRatioCovered);
     state.counters["iterative_faster"] = tally.Share(tally.iterativeFaster);
     state.counters["recursive_faster"] = tally.Share(tally.recursiveFaster);
+    state.counters["zero_width"] = tally.zeroWidth;
     state.counters["median_half_width_pct"] = 100.0 * tally.medianRelativeHalfWidth;
-    state.counters["settled_early"] = tally.Share(tally.settledEarly);
     state.counters["seconds"] = tally.meanSeconds;
+}
+
+void Register(const std::string& name, const MachineEffects& effects, double stepRatio,
+              const core::SamplerSettings& settings, int runs) {
+    benchmark::RegisterBenchmark(("SimulatedCoverage/" + name).c_str(), SimulatedCoverage,
+                                 effects, stepRatio, settings, runs)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
     for (const MachineEffects& effects : kMachineCases) {
         for (const Truth& truth : kTruths) {
-            const std::string name =
-                "SimulatedCoverage/" + std::string(effects.name) + "/" + truth.name;
-            benchmark::RegisterBenchmark(name.c_str(), SimulatedCoverage, effects, truth.stepRatio)
-                ->Iterations(1)
-                ->Unit(benchmark::kMillisecond);
+            Register(std::string(effects.name) + "/" + truth.name, effects, truth.stepRatio, {},
+                     500);
+        }
+    }
+    for (const MachineEffects& effects : kStateCases) {
+        for (const Length& length : kLengths) {
+            for (const Truth& truth : kStateTruths) {
+                Register(std::string(effects.name) + "/" + length.name + "/" + truth.name,
+                         effects, truth.stepRatio, length.settings, 2000);
+            }
         }
     }
     return true;

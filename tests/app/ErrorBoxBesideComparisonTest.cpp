@@ -30,7 +30,6 @@ TEST(ErrorBoxOfTheMainWindow, LeavesZastavitOfTheComparisonUsable) {
     core::Disturbances disturbances;
     constexpr core::SamplerSettings kEndless{.budget = std::chrono::hours(1),
                                              .minimumRounds = 1'000'000,
-                                             .minimumTime = std::chrono::milliseconds(0),
                                              .sampleDuration = std::chrono::milliseconds(1)};
     ComparisonWindow comparison(&form, disturbances, 13, {.verdict = kEndless});
     comparison.show();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "comparison/ComparisonSampler.h"
+#include "comparison/ComparisonSummary.h"
 #include "testing/FakeSteps.h"
 
 namespace {
@@ -52,9 +53,7 @@ std::chrono::nanoseconds Steady(const FakeSteps::Call& call, int) {
 core::SamplerSettings Quick() {
     return {.budget = 200ms,
             .minimumRounds = 20,
-            .minimumTime = 0ms,
             .sampleDuration = 1ms,
-            .targetRelativeHalfWidth = 0.0,
             .seed = 1};
 }
 
@@ -239,41 +238,34 @@ TEST(ComparisonSampler, StopsAtTheEndOfTheRoundInWhichTheBudgetRunsOut) {
     EXPECT_EQ(fixture.progress.back(), 1.0);
 }
 
-TEST(ComparisonSampler, StopsEarlyOnceTheRatioIsKnownWellEnoughButNotBeforeTheMinimumTime) {
-    for (const auto minimumTime : {0ms, 300ms}) {
-        ManualClock clock;
-        FakeSteps steps(clock, Steady);
-        core::SamplerSettings settings = Quick();
-        settings.targetRelativeHalfWidth = 0.01;
-        settings.budget = 1h;
-        settings.minimumTime = minimumTime;
-        const core::Sampling sampling =
-            core::SampleComparison({.steps = steps, .clock = clock}, kN, settings);
-        EXPECT_EQ(sampling.end, core::SamplingEnd::Settled);
-        EXPECT_GE(sampling.elapsed, minimumTime);
-        EXPECT_GE(sampling.rounds, settings.minimumRounds);
-        // Looked at only when the batches are of equal size, and at the first such look.
-        EXPECT_EQ(sampling.rounds % core::kBatches, 0);
-        const auto batchOfRounds =
-            static_cast<int>(core::kAllStepKinds.size()) * settings.sampleDuration * core::kBatches;
-        EXPECT_LT(sampling.elapsed,
-                  std::max<std::chrono::nanoseconds>(minimumTime, 250ms) + batchOfRounds);
-    }
-}
-
-TEST(ComparisonSampler, DoesNotStopEarlyWhileTheRatioIsTooUncertain) {
-    // The iterative step alternates between two speeds 30 % apart.
+// A processor whose state changes the methods' ratio, 1,91 for the first 1,5 s of the run and
+// 1,85 after, with a little noise of its own: the run takes its whole budget rather than stopping
+// at a look that saw one state (which, after 1 s, said 1,907 with an interval of 1,898-1,916),
+// and its interval holds the ratio the run met, 1,88 time-weighted.
+TEST(ComparisonSampler, MeetsAStateThatChangesHalfwayThroughTheRunAndStatesItsAverage) {
     ManualClock clock;
-    FakeSteps steps(clock, [](const FakeSteps::Call& call, int index) {
-        const double scatter = call.kind == StepKind::Iterative && index % 2 == 0 ? 1.3 : 1.0;
+    const std::chrono::nanoseconds start = clock.Now();
+    FakeSteps steps(clock, [&clock, start](const FakeSteps::Call& call, int index) {
+        const bool firstHalf = clock.Now() - start < 1500ms;
+        double perRepetition = PerRepetition(call.kind);
+        if (call.kind == StepKind::Recursive) {
+            perRepetition = PerRepetition(StepKind::Iterative) * (firstHalf ? 1.91 : 1.85);
+        }
+        const double noise = 1.0 + 0.002 * ((index * 7919) % 11 - 5) / 5.0;
         return std::chrono::nanoseconds(
-            static_cast<std::int64_t>(PerRepetition(call.kind) * scatter * call.repetitions));
+            std::llround(perRepetition * noise * call.repetitions));
     });
-    core::SamplerSettings settings = Quick();
-    settings.targetRelativeHalfWidth = 0.01;
+    const core::SamplerSettings settings;
     const core::Sampling sampling =
         core::SampleComparison({.steps = steps, .clock = clock}, kN, settings);
     EXPECT_EQ(sampling.end, core::SamplingEnd::BudgetSpent);
+    EXPECT_GE(sampling.elapsed, settings.budget);
+    const core::ComparisonSummary summary = core::Summarize(sampling, settings);
+    const double metAverage = std::sqrt(1.91 * 1.85);
+    EXPECT_LE(summary.stepRatio.interval.low, metAverage);
+    EXPECT_GE(summary.stepRatio.interval.high, metAverage);
+    EXPECT_NEAR(summary.stepRatio.value, metAverage, 0.005);
+    EXPECT_GT(summary.stepRatio.interval.high, summary.stepRatio.interval.low);
 }
 
 TEST(ComparisonSampler, HonoursAStopAtTheNextSampleAndKeepsOnlyCompleteRounds) {

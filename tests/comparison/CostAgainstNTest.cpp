@@ -29,9 +29,7 @@ double PerRepetition(StepKind kind, std::int32_t n) {
 
 constexpr core::SamplerSettings kQuick{.budget = 50ms,
                                        .minimumRounds = 3,
-                                       .minimumTime = 0ms,
                                        .sampleDuration = 1ms,
-                                       .targetRelativeHalfWidth = 0.0,
                                        .kinds = core::kWholeSteps};
 
 struct CostFixture {

@@ -46,7 +46,7 @@ std::vector<core::RunRecord> Apart(std::vector<core::RunRecord> runs) {
 
 core::RunRecord WithoutRatio(std::int32_t n) {
     core::RunRecord run = RunAt(n, 1.0, 0.01, true);
-    run.logRatio = core::BatchMedians({});  // too few rounds
+    run.logRatio = core::BatchMeans({});  // too few rounds
     return run;
 }
 

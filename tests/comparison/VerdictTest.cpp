@@ -25,8 +25,7 @@ core::ComparisonSummary Typical() {
     summary.n = 13;
     summary.rounds = 60;
     summary.minimumRounds = 20;
-    summary.targetRelativeHalfWidth = 0.01;
-    summary.end = core::SamplingEnd::Settled;
+    summary.end = core::SamplingEnd::BudgetSpent;
     summary.seconds = 1.5;
     summary.kinds.values = {Kind(20.4), Kind(10.0), Kind(8.2), Kind(12.3), Kind(3.9)};
     summary.logStepRatio = {.estimate = {std::log(2.04), {std::log(2.03), std::log(2.05)}},
@@ -41,6 +40,11 @@ core::ComparisonSummary Typical() {
 const std::string kFaster = NoBreakSpaces(
     "Pri n~=~13 je nerekurzívna verzia 2,04× (95~% interval 2,03–2,05×) rýchlejšia ako "
     "rekurzívna (60~kôl meraní).");
+const std::string kThisRun = NoBreakSpaces(
+    "Interval hovorí, ako presne sa zmeral tento beh s procesorom v stave, v akom bol počas "
+    "neho. Procesor však sám mení svoj stav na desiatky sekúnd a s ním aj pomer, preto ďalší "
+    "beh môže dať pomer mimo tohto intervalu; kde sa pomer na tomto počítači drží, ukáže "
+    "dôkladné meranie (asi minútu).");
 const std::string kBare = NoBreakSpaces(
     "Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; cyklus je "
     "3,15× (95~% interval 3,05–3,25×) rýchlejší. Réžia kroku, 8,2~ns na opakovanie, je v "
@@ -65,7 +69,7 @@ TEST_P(Verdicts, SayWhatTheFiguresAllow) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Verdicts,
     testing::Values(
-        Case{"iterative faster", [](auto&) {}, {kFaster, kBare}},
+        Case{"iterative faster", [](auto&) {}, {kFaster, kThisRun, kBare}},
         Case{"recursive faster",
              [](core::ComparisonSummary& s) {
                  s.stepRatio = {0.5, {0.4, 0.63}};
@@ -73,13 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
              {NoBreakSpaces(
                   "Pri n~=~13 je rekurzívna verzia 2,00× (95~% interval 1,59–2,50×) rýchlejšia "
                   "ako nerekurzívna (60~kôl meraní)."),
+              kThisRun,
               NoBreakSpaces(
                   "Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; "
                   "cyklus je 3,15× (95~% interval 3,05–3,25×) rýchlejší. Réžia kroku je 8,2~ns "
-                  "na opakovanie."),
-              NoBreakSpaces(
-                  "Cieľ ±1,0~% sa nedosiahol: interval pomeru siaha ±23~% okolo neho; dlhšie "
-                  "alebo pokojnejšie meranie ho zúži.")}},
+                  "na opakovanie.")}},
         Case{"practically equal though above 1: decided on the unrounded ends",
              [](core::ComparisonSummary& s) {
                  s.stepRatio = {1.008, {1.002, 1.014}};
@@ -88,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Pri n~=~13 sú obe verzie prakticky rovnako rýchle: čas rekurzívnej delený "
                   "časom nerekurzívnej je 1,008× (95~% interval 1,002–1,014×), celý v pásme "
                   "0,98–1,02× (60~kôl meraní)."),
+              kThisRun,
               NoBreakSpaces(
                   "Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; "
                   "cyklus je 3,15× (95~% interval 3,05–3,25×) rýchlejší. Réžia kroku, 8,2~ns na "
@@ -102,25 +105,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "Pri n~=~13 sa rozdiel medzi verziami nedá odlíšiť od šumu merania: čas "
                   "rekurzívnej delený časom nerekurzívnej je 1,010× (95~% interval 0,996–1,024×) "
                   "(60~kôl meraní)."),
+              kThisRun,
               NoBreakSpaces(
                   "Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; ich "
                   "rozdiel sa nedá odlíšiť od šumu (1,05× (95~% interval 0,97–1,14×)). Réžia "
-                  "kroku je 8,2~ns na opakovanie."),
-              NoBreakSpaces(
-                  "Cieľ ±1,0~% sa nedosiahol: interval pomeru siaha ±1,4~% okolo neho; dlhšie "
-                  "alebo pokojnejšie meranie ho zúži.")}},
+                  "kroku je 8,2~ns na opakovanie.")}},
         Case{
             "stopped with enough rounds: said first",
             [](core::ComparisonSummary& s) { s.end = core::SamplingEnd::Stopped; },
             {NoBreakSpaces("Meranie bolo zastavené po 1,5~s; údaje stoja len na tom, čo sa dovtedy "
                            "zmeralo."),
-             kFaster, kBare}},
+             kFaster, kThisRun, kBare}},
         Case{"noisy samples and batches that disagree",
              [](core::ComparisonSummary& s) {
                  s.kinds[StepKind::Empty].spread = 0.12;
                  s.logStepRatio.batchSpread = 0.0534;
              },
-             {kFaster, kBare,
+             {kFaster, kThisRun, kBare,
               NoBreakSpaces(
                   "Merania sú rozkolísané (rozptyl meraní až 12~%; pomer sa medzi dávkami kôl "
                   "líšil o 5,5~%): počítač pravdepodobne robil aj inú prácu; zatvorte iné "
@@ -130,19 +131,31 @@ INSTANTIATE_TEST_SUITE_P(
                  s.kinds[StepKind::Iterative].spread = 0.049;
                  s.logStepRatio.batchSpread = 0.048;
              },
-             {kFaster, kBare}},
+             {kFaster, kThisRun, kBare}},
         Case{"disturbed by main-window runs",
              [](core::ComparisonSummary& s) {
                  s.kinds[StepKind::Recursive].disturbed = 2;
                  s.kinds[StepKind::BareLoop].disturbed = 1;
              },
-             {kFaster, kBare, "Merania prekryté behom v hlavnom okne sa zopakovali: 3."}},
+             {kFaster, kThisRun, kBare, "Merania prekryté behom v hlavnom okne sa zopakovali: 3."}},
         Case{"a chart's whole steps: no bare sentence",
              [](core::ComparisonSummary& s) {
                  s.kinds[StepKind::BareRecursion].samples = 0;
                  s.kinds[StepKind::BareLoop].samples = 0;
              },
-             {kFaster}}));
+             {kFaster, kThisRun}},
+        Case{"thorough: the interval is of the computer, and the range the ratio took",
+             [](core::ComparisonSummary& s) {
+                 s.thorough = true;
+                 s.seconds = 60.2;
+                 s.stepRatioRange = {1.83, 1.93};
+             },
+             {kFaster,
+              NoBreakSpaces(
+                  "Dôkladné meranie trvalo 60~s, aby zastihlo viac stavov procesora: pomer sa "
+                  "počas neho pohyboval od 1,83× do 1,93×. Interval hovorí, kde leží pomer tohto "
+                  "počítača za ten čas, aj s tým, ako sa stav procesora menil."),
+              kBare}}));
 
 class TooFewRounds : public testing::TestWithParam<int> {};
 
@@ -163,7 +176,7 @@ TEST_P(TooFewRounds, GiveNoFigure) {
 INSTANTIATE_TEST_SUITE_P(Table, TooFewRounds, testing::Values(0, 1, 19));
 
 TEST(VerdictText, IsTheSentencesALineEach) {
-    EXPECT_EQ(core::VerdictText(Typical()), kFaster + "\n" + kBare);
+    EXPECT_EQ(core::VerdictText(Typical()), kFaster + "\n" + kThisRun + "\n" + kBare);
 }
 
 }  // namespace

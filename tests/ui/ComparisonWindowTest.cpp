@@ -39,15 +39,13 @@ using namespace std::chrono_literals;
 
 // Long enough for any test to stop it first.
 constexpr core::SamplerSettings kEndless{
-    .budget = 1h, .minimumRounds = 1'000'000, .minimumTime = 0ms, .sampleDuration = 1ms};
+    .budget = 1h, .minimumRounds = 1'000'000, .sampleDuration = 1ms};
 // The verdict's minimum of rounds, and no more.
 constexpr core::SamplerSettings kShort{
-    .budget = 0ms, .minimumTime = 0ms, .sampleDuration = 1ms, .targetRelativeHalfWidth = 0.0};
+    .budget = 0ms, .sampleDuration = 1ms};
 constexpr core::SamplerSettings kShortChart{.budget = 0ms,
                                             .minimumRounds = 3,
-                                            .minimumTime = 0ms,
                                             .sampleDuration = 1ms,
-                                            .targetRelativeHalfWidth = 0.0,
                                             .kinds = core::kWholeSteps};
 
 ComparisonSettings Endless() { return {.verdict = kEndless, .chartPerN = kEndless}; }
