@@ -1,10 +1,12 @@
 #include "comparison/RunsWords.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <set>
 
+#include "comparison/ComparisonSampler.h"
 #include "comparison/FigureWords.h"
 #include "core/SlovakNumber.h"
 
@@ -13,8 +15,9 @@ namespace {
 
 // Above this share of the machine's processor time taken by other programs while a run
 // measured, they, rather than the processor's own state, are the likelier reason it disagrees
-// with another. Quiet runs here saw 1–3 %; one other program busy on one processor takes 50 %
-// of two and 12,5 % of eight.
+// with another: one program busy on one processor takes 50 % of two and 12,5 % of eight,
+// while a quiet desktop's background, in short bursts, stays well below. On our 2-core
+// machine, shared with two builds, runs saw 67 % (comparison_bench RunsInARow).
 constexpr double kOtherWorkThreshold = 0.10;
 
 bool OthersWorked(const RunRecord& run) { return run.otherWork > kOtherWorkThreshold; }
@@ -36,7 +39,9 @@ std::string PlacesText(const std::set<int>& places) {
     return text;
 }
 
-std::string GapText() { return SlovakNumber(kSameStateGapSeconds, 0) + kNoBreak + "s"; }
+std::string SecondsText(double seconds) { return SlovakNumber(seconds, 0) + kNoBreak + "s"; }
+
+std::string GapText() { return SecondsText(kSameStateGapSeconds); }
 
 std::string PooledSentence(const PooledRatio& pooled, std::int32_t n) {
     const std::string runs = "Spolu " + RunsText(pooled.runs) + " pri " + NText(n);
@@ -120,8 +125,9 @@ std::vector<std::string> DisagreementSentences(std::span<const RunRecord> runs, 
                          PercentText(mostOtherWork(otherwise)) + " času procesorov): " + reason
                    : std::string("Či pri ") + which +
                          " počítač robil aj inú prácu, sa tu nedá zistiť; ak nie, " + reason) +
-            ". Zmerajte to dôkladne, asi minútu, alebo urobte viac behov s odstupom " + GapText() +
-            " či dlhším.");
+            ". Zmerajte to dôkladne (" +
+            SecondsText(std::chrono::duration<double>(kThoroughSettings.budget).count()) +
+            "), alebo urobte viac behov s odstupom " + GapText() + " či dlhším.");
     }
     if (pooled) sentences.push_back("Dovtedy berte spoločný odhad vyššie, nie jeden beh.");
     return sentences;

@@ -1,7 +1,8 @@
 // The pooling of runs judged against the truth over a simulated day of presses of Merať
 // (testing/SimulatedDay.h): on a processor whose states change the methods' ratio, with and
-// without slower shifts, for a ratio of 1,88 and for equal methods, the runs pooled by groups
-// close in time and, beside them, as if every run were independent. Goals: the interval
+// without slower shifts, for a ratio of 1,88 and for equal methods, on usual days, on days of
+// one burst of presses and on days of two bursts of five, the runs pooled by groups close in
+// time and, beside them, as if every run were independent. Goals: the interval
 // holds the day's truth on 90 % of the days that have one or more, equal methods are called
 // different on 5 % or fewer. The time a benchmark reports is the simulation's own.
 #include <benchmark/benchmark.h>
@@ -28,15 +29,26 @@ struct Pooling {
     double sameStateGapSeconds;
 };
 
+struct Habits {
+    const char* name;
+    DayHabits habits;
+};
+
+constexpr std::array kHabits{
+    Habits{"usual", {}},
+    Habits{"one_burst", {.leastBursts = 1, .mostBursts = 1, .leastPresses = 2, .mostPresses = 5}},
+    Habits{"two_bursts_of_five",
+           {.leastBursts = 2, .mostBursts = 2, .leastPresses = 5, .mostPresses = 5}}};
+
 // Every run a group of its own: the pooling as it was.
 constexpr std::array kPoolings{Pooling{"groups", core::kSameStateGapSeconds},
                                Pooling{"independent", 0.0}};
 
 void SimulatedDay(benchmark::State& state, const MachineEffects& effects, double stepRatio,
-                  double sameStateGapSeconds) {
+                  const DayHabits& habits, double sameStateGapSeconds) {
     DayTally tally;
     for (auto _ : state) {
-        tally = SimulateDays(effects, stepRatio, kDays, kSeed, {}, sameStateGapSeconds);
+        tally = SimulateDays(effects, stepRatio, kDays, kSeed, habits, sameStateGapSeconds);
     }
     state.counters["days"] = tally.days;
     state.counters["runs_a_day"] = static_cast<double>(tally.runs) / tally.days;
@@ -57,14 +69,17 @@ void SimulatedDay(benchmark::State& state, const MachineEffects& effects, double
         std::pair{std::string("states_10-60s"), states},
         std::pair{std::string("states_and_slow_shifts"), WithSlowShifts(states)}};
     for (const auto& [machineName, effects] : machines) {
-        for (const Truth& truth : kTruths) {
-            for (const Pooling& pooling : kPoolings) {
-                const std::string name =
-                    "SimulatedDay/" + machineName + "/" + truth.name + "/" + pooling.name;
-                benchmark::RegisterBenchmark(name.c_str(), SimulatedDay, effects, truth.stepRatio,
-                                             pooling.sameStateGapSeconds)
-                    ->Iterations(1)
-                    ->Unit(benchmark::kMillisecond);
+        for (const Habits& habits : kHabits) {
+            for (const Truth& truth : kTruths) {
+                for (const Pooling& pooling : kPoolings) {
+                    const std::string name = "SimulatedDay/" + machineName + "/" + habits.name +
+                                             "/" + truth.name + "/" + pooling.name;
+                    benchmark::RegisterBenchmark(name.c_str(), SimulatedDay, effects,
+                                                 truth.stepRatio, habits.habits,
+                                                 pooling.sameStateGapSeconds)
+                        ->Iterations(1)
+                        ->Unit(benchmark::kMillisecond);
+                }
             }
         }
     }

@@ -215,7 +215,7 @@ TEST(RunsSentences, PoolTheRunsAtTheNAndSayPlainlyWhereTheyDisagree) {
                   "neprekrývajú.",
                   "Pri nich počítač inú prácu takmer nerobil (najviac 1,0\u00A0% času "
                   "procesorov): procesor sám mení svoj stav, a s ním svoju rýchlosť, ba aj pomer "
-                  "metód, v priebehu desiatok sekúnd. Zmerajte to dôkladne, asi minútu, alebo "
+                  "metód, v priebehu desiatok sekúnd. Zmerajte to dôkladne (60\u00A0s), alebo "
                   "urobte viac behov s odstupom 60\u00A0s či dlhším.",
                   "Dovtedy berte spoločný odhad vyššie, nie jeden beh."}));
     EXPECT_TRUE(core::RunsSentences(runs, 1000).empty());
@@ -247,7 +247,7 @@ TEST(RunsSentences, GiveNoIntervalForRunsInARowAndNameTheRunsLeftOut) {
                   "neprekrývajú.",
                   "Pri nich počítač inú prácu takmer nerobil (najviac 1,0\u00A0% času "
                   "procesorov): procesor sám mení svoj stav, a s ním svoju rýchlosť, ba aj pomer "
-                  "metód, v priebehu desiatok sekúnd. Zmerajte to dôkladne, asi minútu, alebo "
+                  "metód, v priebehu desiatok sekúnd. Zmerajte to dôkladne (60\u00A0s), alebo "
                   "urobte viac behov s odstupom 60\u00A0s či dlhším."}));
     const std::vector<core::RunRecord> oneLeftOut{At(RunAt(13, 1.91, 0.01), 0.0),
                                                   At(RunAt(13, 1.90, 0.01), 10.0),
