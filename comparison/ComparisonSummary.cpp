@@ -1,10 +1,12 @@
 #include "comparison/ComparisonSummary.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
 
 #include "core/TimedRun.h"
+#include "stats/Median.h"
 #include "stats/RobustSpread.h"
 #include "stats/RoundRatio.h"
 
@@ -16,6 +18,25 @@ constexpr Estimate kNoEstimate{kNone, {kNone, kNone}};
 
 const std::vector<double>& Of(const Sampling& sampling, StepKind kind) {
     return sampling.samples[kind].nanosecondsPerRepetition;
+}
+
+// How long each round took on the machine's clock, so that the figures average over time and
+// not over rounds: a round in a slow state of the processor takes longer, and the ratio it met
+// lasted longer. Held within half and twice the typical round, so that an interruption, which
+// is no state of the methods, does not weigh its round up. Empty, for rounds weighed alike,
+// where the repetitions are not known.
+std::vector<double> RoundDurations(const Sampling& sampling) {
+    std::vector<double> durations(static_cast<std::size_t>(sampling.rounds), 0.0);
+    for (const StepKind kind : sampling.kinds) {
+        const KindSamples& samples = sampling.samples[kind];
+        for (std::size_t round = 0; round < durations.size(); ++round) {
+            durations[round] += samples.nanosecondsPerRepetition[round] * samples.repetitions;
+        }
+    }
+    const double typical = durations.empty() ? 0.0 : Median(durations);
+    if (!(typical > 0.0)) return {};
+    for (double& duration : durations) duration = std::clamp(duration, typical / 2, typical * 2);
+    return durations;
 }
 
 }  // namespace
@@ -33,14 +54,16 @@ ComparisonSummary Summarize(const Sampling& sampling, const SamplerSettings& set
     summary.end = sampling.end;
     summary.seconds = std::chrono::duration<double>(sampling.elapsed).count();
     const bool enough = summary.Enough();
+    const std::vector<double> durations = RoundDurations(sampling);
     for (const StepKind kind : sampling.kinds) {
         const KindSamples& samples = sampling.samples[kind];
         KindSummary& kindSummary = summary.kinds[kind];
         kindSummary.samples = static_cast<int>(samples.nanosecondsPerRepetition.size());
         kindSummary.disturbed = samples.disturbed;
-        kindSummary.nanoseconds =
-            enough ? Exponentiated(
-                         LogTimeByRounds(samples.nanosecondsPerRepetition, settings.batching)) : kNoEstimate;
+        kindSummary.nanoseconds = enough ? Exponentiated(LogTimeByRounds(
+                                               samples.nanosecondsPerRepetition, settings.batching,
+                                               durations))
+                                         : kNoEstimate;
         kindSummary.spread = enough ? RobustSpread(samples.nanosecondsPerRepetition) : kNone;
     }
     summary.logStepRatio = BatchMeans({});
@@ -48,12 +71,13 @@ ComparisonSummary Summarize(const Sampling& sampling, const SamplerSettings& set
     summary.bareRatio = kNoEstimate;
     summary.stepRatioRange = kNoEstimate.interval;
     if (enough) {
-        summary.logStepRatio = LogRatioByRounds(
-            Of(sampling, StepKind::Recursive), Of(sampling, StepKind::Iterative), settings.batching);
+        summary.logStepRatio =
+            LogRatioByRounds(Of(sampling, StepKind::Recursive), Of(sampling, StepKind::Iterative),
+                             settings.batching, durations);
         summary.stepRatio = Exponentiated(summary.logStepRatio);
-        summary.bareRatio =
-            Exponentiated(LogRatioByRounds(Of(sampling, StepKind::BareRecursion),
-                                           Of(sampling, StepKind::BareLoop), settings.batching));
+        summary.bareRatio = Exponentiated(LogRatioByRounds(Of(sampling, StepKind::BareRecursion),
+                                                           Of(sampling, StepKind::BareLoop),
+                                                           settings.batching, durations));
         summary.stepRatioRange = {std::exp(summary.logStepRatio.batchRange.low),
                                   std::exp(summary.logStepRatio.batchRange.high)};
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <numeric>
 #include <vector>
 
 #include "stats/Confidence.h"
@@ -13,6 +14,8 @@
 
 namespace core {
 namespace {
+
+constexpr int kLongerBatches = 4;
 
 // The lag-1 correlation of a series about its mean, corrected for the bias of short series and
 // held within 0 to kMostBatchCorrelation: a negative one would claim more than the batches
@@ -30,9 +33,35 @@ double NeighbourCorrelation(std::span<const double> series, double mean) {
     return std::clamp(corrected, 0.0, kMostBatchCorrelation);
 }
 
+// Where each batch begins, and the end: batches of equal weight, whole values each, as
+// floor(b x n / batches) cuts values of equal weight; where a value outweighs a batch and
+// would leave one empty, batches of equal counts.
+std::vector<std::size_t> BatchBounds(std::size_t count, std::size_t batches,
+                                     std::span<const double> weights) {
+    std::vector<std::size_t> bounds;
+    for (std::size_t batch = 0; batch <= batches; ++batch) bounds.push_back(batch * count / batches);
+    if (weights.empty()) return bounds;
+    const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
+    std::vector<std::size_t> weighted{0};
+    double through = 0.0;
+    std::size_t next = 0;
+    for (std::size_t batch = 1; batch < batches; ++batch) {
+        const double edge = total * static_cast<double>(batch) / static_cast<double>(batches);
+        while (next < count && through + weights[next] <= edge * (1.0 + 1e-12)) {
+            through += weights[next++];
+        }
+        if (next <= weighted.back()) return bounds;
+        weighted.push_back(next);
+    }
+    if (count <= weighted.back()) return bounds;
+    weighted.push_back(count);
+    return weighted;
+}
+
 }  // namespace
 
-BatchEstimate BatchMeans(std::span<const double> values, const Batching& batching) {
+BatchEstimate BatchMeans(std::span<const double> values, const Batching& batching,
+                         std::span<const double> weights) {
     const int batches = batching.batches;
     const std::size_t count = values.size();
     const auto batchCount = static_cast<std::size_t>(batches);
@@ -46,12 +75,13 @@ BatchEstimate BatchMeans(std::span<const double> values, const Batching& batchin
                 .effectiveBatches = none,
                 .degreesOfFreedom = 0};
     }
+    const std::vector<std::size_t> bounds = BatchBounds(count, batchCount, weights);
     std::vector<double> means;
-    means.reserve(batchCount);
     for (std::size_t batch = 0; batch < batchCount; ++batch) {
-        const std::size_t begin = batch * count / batchCount;
-        const std::size_t end = (batch + 1) * count / batchCount;
-        means.push_back(TrimmedMean(values.subspan(begin, end - begin)));
+        const std::size_t size = bounds[batch + 1] - bounds[batch];
+        const std::span<const double> batchOfWeights =
+            weights.empty() ? weights : weights.subspan(bounds[batch], size);
+        means.push_back(TrimmedMean(values.subspan(bounds[batch], size), batchOfWeights));
     }
     const auto [mean, spread] = SampleMeanAndDeviation(means);
     const double correlation = batching.of == BatchesOf::TheProcess ? NeighbourCorrelation(means, mean) : 0.0;
@@ -61,13 +91,26 @@ BatchEstimate BatchMeans(std::span<const double> values, const Batching& batchin
     const int degreesOfFreedom = std::max(1, static_cast<int>(std::floor(effective)) - 1);
     const double halfWidth =
         StudentTQuantile((1.0 + kConfidenceLevel) / 2.0, degreesOfFreedom) * standardError;
-    return {.estimate = {mean, {mean - halfWidth, mean + halfWidth}},
-            .standardError = standardError,
-            .batchSpread = spread,
-            .batchRange = {*std::ranges::min_element(means), *std::ranges::max_element(means)},
-            .batchCorrelation = correlation,
-            .effectiveBatches = effective,
-            .degreesOfFreedom = degreesOfFreedom};
+    BatchEstimate estimate{
+        .estimate = {mean, {mean - halfWidth, mean + halfWidth}},
+        .standardError = standardError,
+        .batchSpread = spread,
+        .batchRange = {*std::ranges::min_element(means), *std::ranges::max_element(means)},
+        .batchCorrelation = correlation,
+        .effectiveBatches = effective,
+        .degreesOfFreedom = degreesOfFreedom};
+    if (batching.of == BatchesOf::TheProcess && batches / kLongerBatches >= 4) {
+        const BatchEstimate longer = BatchMeans(
+            values, {.batches = batches / kLongerBatches, .of = BatchesOf::TheseValues}, weights);
+        const double longerHalfWidth = longer.estimate.interval.high - longer.estimate.value;
+        if (longerHalfWidth > halfWidth) {
+            estimate.estimate.interval = {mean - longerHalfWidth, mean + longerHalfWidth};
+            estimate.standardError = longer.standardError;
+            estimate.effectiveBatches = longer.effectiveBatches;
+            estimate.degreesOfFreedom = longer.degreesOfFreedom;
+        }
+    }
+    return estimate;
 }
 
 }  // namespace core

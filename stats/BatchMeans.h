@@ -60,6 +60,11 @@ struct Batching {
     BatchesOf of = BatchesOf::TheseValues;
 };
 
-BatchEstimate BatchMeans(std::span<const double> values, const Batching& batching = {});
+//
+// With weights, one a value, such as the time each value took: batches of equal weight and
+// weighted trimmed means, so that the figure is the values' average over that weight (over
+// time) rather than over their count.
+BatchEstimate BatchMeans(std::span<const double> values, const Batching& batching = {},
+                         std::span<const double> weights = {});
 
 }  // namespace core

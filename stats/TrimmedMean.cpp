@@ -24,13 +24,31 @@ std::vector<double> Sorted(std::span<const double> values) {
 
 }  // namespace
 
-double TrimmedMean(std::span<const double> values) {
+double TrimmedMean(std::span<const double> values, std::span<const double> weights) {
     if (values.empty()) return std::numeric_limits<double>::quiet_NaN();
-    const std::vector<double> sorted = Sorted(values);
-    const std::size_t cut = Cut(sorted.size());
-    const auto kept = sorted.begin() + static_cast<std::ptrdiff_t>(cut);
-    const auto end = sorted.end() - static_cast<std::ptrdiff_t>(cut);
-    return std::accumulate(kept, end, 0.0) / static_cast<double>(end - kept);
+    std::vector<std::size_t> order(values.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, {}, [values](std::size_t i) { return values[i]; });
+    const auto weightOf = [weights](std::size_t i) { return weights.empty() ? 1.0 : weights[i]; };
+    double total = 0.0;
+    for (const std::size_t i : order) total += weightOf(i);
+    // A little room, so that equal weights summed in another order cut the same values.
+    const double cut = kTrimmedShare * total * (1.0 + 1e-12);
+    std::size_t low = 0;
+    for (double cutLow = 0.0; low < order.size() && cutLow + weightOf(order[low]) <= cut; ++low) {
+        cutLow += weightOf(order[low]);
+    }
+    std::size_t high = order.size();
+    for (double cutHigh = 0.0; high > low && cutHigh + weightOf(order[high - 1]) <= cut; --high) {
+        cutHigh += weightOf(order[high - 1]);
+    }
+    double sum = 0.0;
+    double kept = 0.0;
+    for (std::size_t place = low; place < high; ++place) {
+        sum += weightOf(order[place]) * values[order[place]];
+        kept += weightOf(order[place]);
+    }
+    return sum / kept;
 }
 
 double TrimmedMeanStandardError(std::span<const double> values) {

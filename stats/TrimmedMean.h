@@ -12,8 +12,10 @@ namespace core {
 inline constexpr double kTrimmedShare = 0.2;
 
 // The mean of what is left once the floor(kTrimmedShare x n) smallest and largest are cut off.
+// With weights (one a value), the weighted mean of what is left once whole values of up to
+// kTrimmedShare of the weight are cut off at each end; equal weights cut as many as without.
 // NaN for no values.
-double TrimmedMean(std::span<const double> values);
+double TrimmedMean(std::span<const double> values, std::span<const double> weights = {});
 
 // Its standard error were the values independent: the winsorized standard deviation (the cut
 // values set to the nearest kept one) over (1 - 2 x kTrimmedShare) sqrt(n) (Tukey and
