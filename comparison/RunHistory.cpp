@@ -41,35 +41,34 @@ RunRecord RecordOf(const ComparisonSummary& summary, std::string timeOfDay) {
 
 std::optional<PooledRatio> PoolRuns(std::span<const RunRecord> runs, std::int32_t n,
                                     double sameStateGapSeconds) {
+    // The list holds the runs in the order they ran, one measurement at a time.
+    std::vector<std::vector<const RunRecord*>> groups;
+    double previousEnd = 0.0;
+    for (const RunRecord& run : runs) {
+        if (run.n != n || !run.HasRatio()) continue;
+        if (groups.empty() || run.startSeconds > previousEnd + sameStateGapSeconds) {
+            groups.emplace_back();
+        }
+        groups.back().push_back(&run);
+        previousEnd = run.startSeconds + run.seconds;
+    }
     std::vector<double> logRatios;
     std::vector<double> groupValues;
     std::vector<double> groupVariances;
-    int inGroup = 0;
-    double previousEnd = 0.0;
-    // Closes the group of the last `inGroup` runs: their mean, and the variance of that mean
-    // were they independent; how far they are not is left to the spread between the groups.
-    const auto closeGroup = [&] {
-        if (inGroup == 0) return;
-        groupValues.back() /= inGroup;
-        groupVariances.back() /= static_cast<double>(inGroup) * inGroup;
-        inGroup = 0;
-    };
-    for (const RunRecord& run : runs) {
-        if (run.n != n || !run.HasRatio()) continue;
-        if (!logRatios.empty() && run.startSeconds > previousEnd + sameStateGapSeconds) {
-            closeGroup();
+    for (const std::vector<const RunRecord*>& group : groups) {
+        double sum = 0.0;
+        double variances = 0.0;
+        for (const RunRecord* run : group) {
+            logRatios.push_back(run->logRatio.estimate.value);
+            sum += run->logRatio.estimate.value;
+            variances += VarianceOf(*run);
         }
-        if (inGroup == 0) {
-            groupValues.push_back(0.0);
-            groupVariances.push_back(0.0);
-        }
-        groupValues.back() += run.logRatio.estimate.value;
-        groupVariances.back() += VarianceOf(run);
-        ++inGroup;
-        logRatios.push_back(run.logRatio.estimate.value);
-        previousEnd = run.startSeconds + run.seconds;
+        // The group's mean, and the variance that mean would have were its runs independent;
+        // how far they are not is left to the spread between the groups.
+        const auto count = static_cast<double>(group.size());
+        groupValues.push_back(sum / count);
+        groupVariances.push_back(variances / count / count);
     }
-    closeGroup();
     if (logRatios.size() < 2) return std::nullopt;
 
     const auto [lowest, highest] = std::minmax_element(logRatios.begin(), logRatios.end());
