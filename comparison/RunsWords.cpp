@@ -46,8 +46,9 @@ std::string GapText() { return SecondsText(kSameStateGapSeconds); }
 std::string PooledSentence(const PooledRatio& pooled, std::int32_t n) {
     const std::string runs = "Spolu " + RunsText(pooled.runs) + " pri " + NText(n);
     if (!pooled.ratio) {
-        return runs + ": čas rekurzívnej delený časom nerekurzívnej " + RangeText(pooled.range) +
-               ". Merali sa tesne po sebe, s prestávkami najviac " + GapText() +
+        return runs + ": čas rekurzívnej delený časom nerekurzívnej bol " +
+               RangeText(pooled.range) + ". Merali sa tesne po sebe, s prestávkami najviac " +
+               GapText() +
                ", takže procesor mohol celý čas zostať v jednom stave a spoločný interval by z "
                "nich sľuboval viac, než platí; viac povie meranie znova po " +
                GapText() + " alebo neskôr.";

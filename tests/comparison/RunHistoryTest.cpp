@@ -238,7 +238,7 @@ TEST(RunsSentences, GiveNoIntervalForRunsInARowAndNameTheRunsLeftOut) {
     EXPECT_EQ(core::RunsSentences(runs, 13),
               (std::vector<std::string>{
                   "Spolu 3\u00A0behy pri n\u00A0=\u00A013: čas rekurzívnej delený časom "
-                  "nerekurzívnej od 1,85 do 1,91×. Merali sa tesne po sebe, s prestávkami "
+                  "nerekurzívnej bol od 1,85 do 1,91×. Merali sa tesne po sebe, s prestávkami "
                   "najviac 60\u00A0s, takže procesor mohol celý čas zostať v jednom stave a "
                   "spoločný interval by z nich sľuboval viac, než platí; viac povie meranie "
                   "znova po 60\u00A0s alebo neskôr.",
