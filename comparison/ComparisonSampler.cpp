@@ -17,6 +17,8 @@ namespace {
 constexpr std::chrono::milliseconds kRunPoll{1};
 // Doubling ends once a sample lasts this share of the target; the count is then scaled.
 constexpr int kCalibrationFraction = 4;
+// Timings of the count that doubling ended on, of which the shortest is scaled.
+constexpr int kCalibrationTimings = 3;
 constexpr int kMostRepetitions = std::numeric_limits<int>::max() / 2;
 
 class Sampler {
@@ -110,14 +112,33 @@ private:
             if (!timed->undisturbed) continue;
             if (timed->duration * kCalibrationFraction >= target ||
                 repetitions >= kMostRepetitions / 2) {
+                const std::optional<std::chrono::nanoseconds> shortest =
+                    Shortest(kind, repetitions, timed->duration);
+                if (!shortest) return std::nullopt;
                 const double scaled =
                     static_cast<double>(repetitions) * static_cast<double>(target.count()) /
-                    static_cast<double>(std::max<std::int64_t>(timed->duration.count(), 1));
+                    static_cast<double>(std::max<std::int64_t>(shortest->count(), 1));
                 return static_cast<int>(
                     std::clamp(std::round(scaled), 1.0, static_cast<double>(kMostRepetitions)));
             }
             repetitions *= 2;
         }
+    }
+
+    // The shortest of kCalibrationTimings timings of the count, `first` among them: an
+    // interruption only ever lengthens one, and a kind calibrated on a lengthened one would take
+    // shorter samples, be hit less often than the others and tilt their ratio.
+    std::optional<std::chrono::nanoseconds> Shortest(StepKind kind, int repetitions,
+                                                     std::chrono::nanoseconds first) {
+        std::chrono::nanoseconds shortest = first;
+        for (int timing = 1; timing < kCalibrationTimings;) {
+            const std::optional<Timed> timed = Time(kind, repetitions);
+            if (!timed) return std::nullopt;
+            if (!timed->undisturbed) continue;
+            shortest = std::min(shortest, timed->duration);
+            ++timing;
+        }
+        return shortest;
     }
 
     void Keep(const PerKind<double>& round) {

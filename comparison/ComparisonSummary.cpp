@@ -60,10 +60,10 @@ ComparisonSummary Summarize(const Sampling& sampling, const SamplerSettings& set
         KindSummary& kindSummary = summary.kinds[kind];
         kindSummary.samples = static_cast<int>(samples.nanosecondsPerRepetition.size());
         kindSummary.disturbed = samples.disturbed;
-        kindSummary.nanoseconds = enough ? Exponentiated(LogTimeByRounds(
-                                               samples.nanosecondsPerRepetition, settings.batching,
-                                               durations))
-                                         : kNoEstimate;
+        kindSummary.nanoseconds =
+            enough ? Exponentiated(LogTimeByRounds(samples.nanosecondsPerRepetition,
+                                                   settings.batching, durations))
+                   : kNoEstimate;
         kindSummary.spread = enough ? RobustSpread(samples.nanosecondsPerRepetition) : kNone;
     }
     summary.logStepRatio = BatchMeans({});

@@ -39,7 +39,8 @@ double NeighbourCorrelation(std::span<const double> series, double mean) {
 std::vector<std::size_t> BatchBounds(std::size_t count, std::size_t batches,
                                      std::span<const double> weights) {
     std::vector<std::size_t> bounds;
-    for (std::size_t batch = 0; batch <= batches; ++batch) bounds.push_back(batch * count / batches);
+    for (std::size_t batch = 0; batch <= batches; ++batch)
+        bounds.push_back(batch * count / batches);
     if (weights.empty()) return bounds;
     const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
     std::vector<std::size_t> weighted{0};
@@ -84,7 +85,8 @@ BatchEstimate BatchMeans(std::span<const double> values, const Batching& batchin
         means.push_back(TrimmedMean(values.subspan(bounds[batch], size), batchOfWeights));
     }
     const auto [mean, spread] = SampleMeanAndDeviation(means);
-    const double correlation = batching.of == BatchesOf::TheProcess ? NeighbourCorrelation(means, mean) : 0.0;
+    const double correlation =
+        batching.of == BatchesOf::TheProcess ? NeighbourCorrelation(means, mean) : 0.0;
     const double effective = batches * (1.0 - correlation) / (1.0 + correlation);
     const double asIndependent = TrimmedMeanStandardError(values);
     const double standardError = std::max(spread / std::sqrt(effective), asIndependent);

@@ -46,15 +46,15 @@ enum class BatchesOf {
     TheProcess,
 };
 
-// The values in the order they were taken, cut into `batching.batches` batches whose sizes differ by at
-// most one, the mean of their trimmed means and its t interval. Of the process: the batches count as
-// batches x (1 - r) / (1 + r) independent ones for a lag-1 correlation r of their means (an
-// AR(1) series; Wilks, "Statistical Methods in the Atmospheric Sciences", 3rd ed., 2011,
+// The values in the order they were taken, cut into `batching.batches` batches whose sizes differ
+// by at most one, the mean of their trimmed means and its t interval. Of the process: the batches
+// count as batches x (1 - r) / (1 + r) independent ones for a lag-1 correlation r of their means
+// (an AR(1) series; Wilks, "Statistical Methods in the Atmospheric Sciences", 3rd ed., 2011,
 // eq. 5.12), r corrected for the bias of short series, E[r] = rho - (1 + 3 rho) / batches
 // (Marriott and Pope 1954), the t interval on their number less one. Either way the standard
 // error is never below the trimmed mean's of all the values as if independent, so that
-// batches that happen to agree cannot make an interval of no width. Below one value a batch, or four
-// batches, there is no estimate: NaN throughout.
+// batches that happen to agree cannot make an interval of no width. Below one value a batch, or
+// four batches, there is no estimate: NaN throughout.
 struct Batching {
     int batches = kBatches;
     BatchesOf of = BatchesOf::TheseValues;

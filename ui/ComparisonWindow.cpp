@@ -111,6 +111,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
       nBox_(new NBox(1, n, QStringLiteral("n"))),
       chartNBox_(new NBox(2, kFirstChartedN, tr("graf do n"))),
       measureButton_(new QPushButton(tr("&Merať"))),
+      thorough_(new QCheckBox(tr("dôkladne, asi 1 minú&tu"))),
       chartButton_(new QPushButton(tr("Kresliť &graf"))),
       stopButton_(new QPushButton(tr("&Zastaviť"))),
       copyButton_(new QPushButton(tr("&Kopírovať"))),
@@ -162,6 +163,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     verdictRow->addWidget(LabelFor(tr("&n"), nBox_));
     verdictRow->addWidget(nBox_);
     verdictRow->addWidget(measureButton_);
+    verdictRow->addWidget(thorough_);
     verdictRow->addWidget(stopButton_);
     verdictRow->addWidget(copyButton_);
     verdictRow->addStretch();
@@ -247,7 +249,9 @@ void ComparisonWindow::Measure() {
     if (!TakesItsNumber(*nBox_, *measureButton_)) return;
     focusAfterMeasuring_ = measureButton_;
     const std::int32_t n = nBox_->value();
-    StartMeasuring([n, settings = settings_.verdict, measureStacks = settings_.stacks](
+    const core::SamplerSettings& settings =
+        thorough_->isChecked() ? settings_.thoroughVerdict : settings_.verdict;
+    StartMeasuring([n, settings, measureStacks = settings_.stacks](
                        const core::Instruments& instruments, JobReports& reports) {
         // First, as it is quick and exact; also where the timing is stopped early.
         emit reports.StacksMeasured(measureStacks(n));
@@ -463,20 +467,25 @@ void ComparisonWindow::UpdateControls() {
     saveButton_->setEnabled(!measuring_ && chartShown);
 }
 
-std::array<QWidget*, 4> ComparisonWindow::StartingControls() const {
-    return {measureButton_, nBox_, chartButton_, chartNBox_};
+std::array<QWidget*, 5> ComparisonWindow::StartingControls() const {
+    return {measureButton_, nBox_, thorough_, chartButton_, chartNBox_};
 }
 
 void ComparisonWindow::ShowVerdict() {
     const QString notice = notice_.isEmpty() ? QString() : notice_ + u'\n';
     if (!summary_) {
-        const auto budget = std::chrono::duration<double>(settings_.verdict.budget).count();
+        const auto seconds = [](const core::SamplerSettings& settings) {
+            return FromUtf8(
+                core::SlovakNumber(std::chrono::duration<double>(settings.budget).count(), 0));
+        };
         ShowText(notice +
                  tr("Stlačte Merať: program zmeria, koľko zásobníka zaberie volanie každej "
                     "verzie, potom bude v kolách striedavo merať obe verzie, krok bez výpočtu a "
                     "samotné výpočty asi %1 s a povie, ktorá verzia je rýchlejšia a o koľko. "
+                    "Procesor sám mení svoj stav na desiatky sekúnd, a s ním aj pomer: "
+                    "„dôkladne“ meria %2 s, aby ich zastihol viac. "
                     "Kresliť graf zmeria, ako rastie ich zásobník a čas s n.")
-                     .arg(FromUtf8(core::SlovakNumber(budget, 0))));
+                     .arg(seconds(settings_.verdict), seconds(settings_.thoroughVerdict)));
         return;
     }
     QString outOfDate;

@@ -36,6 +36,8 @@ class CostChart;
 // How a comparison samples: for its verdict, and at each n of its chart.
 struct ComparisonSettings {
     core::SamplerSettings verdict;
+    // Merať with "dôkladne" ticked: long enough to meet the processor's states.
+    core::SamplerSettings thoroughVerdict = core::kThoroughSettings;
     core::SamplerSettings chartPerN = core::kCostSamplerSettings;
     // The steps a job times, made on the measuring thread: the buttons' own, unless a test
     // gives others.
@@ -119,7 +121,7 @@ private:
     void ShowText(const QString& text);
     void UpdateControls();
     // What starts a measurement or sets what it measures: off while one runs.
-    std::array<QWidget*, 4> StartingControls() const;
+    std::array<QWidget*, 5> StartingControls() const;
 
     core::Disturbances& disturbances_;
     const ComparisonSettings settings_;
@@ -137,6 +139,7 @@ private:
     QSpinBox* nBox_;
     QSpinBox* chartNBox_;
     QPushButton* measureButton_;
+    QCheckBox* thorough_;
     QPushButton* chartButton_;
     QPushButton* stopButton_;
     QPushButton* copyButton_;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/support/BareMethod.h"
@@ -129,33 +130,44 @@ void Comparison(benchmark::State& state) {
 
 BENCHMARK(Comparison)->Arg(13)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Whether the intervals hold from run to run: the window's comparison at n = 13 again and
-// again, as a user presses Merať, and how its ratios spread between the runs against the
-// half-widths the runs state; and how many pairs of runs have intervals that do not overlap
-// (for honest 95 % intervals of one truth, a few per cent of pairs at most).
-void RunsInARow(benchmark::State& state) {
+// One comparison as the window runs it: on a thread of its own, started for the run.
+core::RunRecord RunOnAFreshThread(std::int32_t n, const core::SamplerSettings& settings) {
+    core::RunRecord record;
+    std::thread([&] {
+        core::MeasuredSteps steps(core::kSteadyClock);
+        record = core::RecordOf(
+            core::RunComparison({.steps = steps, .clock = core::kSteadyClock}, n, settings), "");
+    }).join();
+    return record;
+}
+
+// Whether the intervals agree from run to run: the window's comparison at n = 13 again and
+// again, as a user presses Merať, with the default settings or the thorough ones; how its
+// ratios spread between the runs against the half-widths the runs state, and how many pairs of
+// runs have intervals that do not overlap.
+void RunsInARow(benchmark::State& state, const core::SamplerSettings& settings) {
     const auto runs = static_cast<int>(state.range(0));
-    const core::SamplerSettings settings;
     std::vector<core::RunRecord> records;
     for (auto _ : state) {
-        for (int run = 0; run < runs; ++run) {
-            core::MeasuredSteps steps(core::kSteadyClock);
-            records.push_back(core::RecordOf(
-                core::RunComparison({.steps = steps, .clock = core::kSteadyClock}, 13, settings),
-                ""));
-        }
+        for (int run = 0; run < runs; ++run) records.push_back(RunOnAFreshThread(13, settings));
     }
     std::vector<double> logRatios;
     std::vector<double> halfWidths;
     std::vector<double> otherWork;
+    double lowest = records.front().Ratio().value;
+    double highest = lowest;
     for (const core::RunRecord& record : records) {
         logRatios.push_back(record.logRatio.estimate.value);
         halfWidths.push_back(HalfWidthPercent(record.Ratio()));
         otherWork.push_back(record.otherWork * 100.0);
+        lowest = std::min(lowest, record.Ratio().value);
+        highest = std::max(highest, record.Ratio().value);
     }
     const auto pairs = static_cast<double>(runs * (runs - 1) / 2);
     const auto apart = static_cast<double>(core::DisagreeingRuns(records, 13).size());
     state.counters["runs"] = runs;
+    state.counters["lowest_ratio"] = lowest;
+    state.counters["highest_ratio"] = highest;
     state.counters["ratio_sd_between_runs_pct"] =
         core::SampleMeanAndDeviation(logRatios).standardDeviation * 100.0;
     state.counters["median_half_width_pct"] = core::Median(halfWidths);
@@ -177,6 +189,14 @@ void RunsInARow(benchmark::State& state) {
     }
 }
 
-BENCHMARK(RunsInARow)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(RunsInARow, default, core::SamplerSettings{})
+    ->Arg(20)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+// Ten minutes: ten thorough measurements of a minute each.
+BENCHMARK_CAPTURE(RunsInARow, thorough, core::kThoroughSettings)
+    ->Arg(10)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

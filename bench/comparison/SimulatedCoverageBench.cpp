@@ -52,8 +52,8 @@ void SimulatedCoverage(benchmark::State& state, const MachineEffects& effects, d
 
 void Register(const std::string& name, const MachineEffects& effects, double stepRatio,
               const core::SamplerSettings& settings, int runs) {
-    benchmark::RegisterBenchmark(("SimulatedCoverage/" + name).c_str(), SimulatedCoverage,
-                                 effects, stepRatio, settings, runs)
+    benchmark::RegisterBenchmark(("SimulatedCoverage/" + name).c_str(), SimulatedCoverage, effects,
+                                 stepRatio, settings, runs)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
 }
@@ -68,8 +68,8 @@ void Register(const std::string& name, const MachineEffects& effects, double ste
     for (const MachineEffects& effects : kStateCases) {
         for (const Length& length : kLengths) {
             for (const Truth& truth : kStateTruths) {
-                Register(std::string(effects.name) + "/" + length.name + "/" + truth.name,
-                         effects, truth.stepRatio, length.settings, 2000);
+                Register(std::string(effects.name) + "/" + length.name + "/" + truth.name, effects,
+                         truth.stepRatio, length.settings, 2000);
             }
         }
     }

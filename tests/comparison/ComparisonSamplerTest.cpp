@@ -51,10 +51,7 @@ std::chrono::nanoseconds Steady(const FakeSteps::Call& call, int) {
 }
 
 core::SamplerSettings Quick() {
-    return {.budget = 200ms,
-            .minimumRounds = 20,
-            .sampleDuration = 1ms,
-            .seed = 1};
+    return {.budget = 200ms, .minimumRounds = 20, .sampleDuration = 1ms, .seed = 1};
 }
 
 struct Fixture {
@@ -252,8 +249,7 @@ TEST(ComparisonSampler, MeetsAStateThatChangesHalfwayThroughTheRunAndStatesItsAv
             perRepetition = PerRepetition(StepKind::Iterative) * (firstHalf ? 1.91 : 1.85);
         }
         const double noise = 1.0 + 0.002 * ((index * 7919) % 11 - 5) / 5.0;
-        return std::chrono::nanoseconds(
-            std::llround(perRepetition * noise * call.repetitions));
+        return std::chrono::nanoseconds(std::llround(perRepetition * noise * call.repetitions));
     });
     const core::SamplerSettings settings;
     const core::Sampling sampling =

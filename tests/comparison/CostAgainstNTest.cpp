@@ -27,10 +27,8 @@ double PerRepetition(StepKind kind, std::int32_t n) {
     return 8.0;
 }
 
-constexpr core::SamplerSettings kQuick{.budget = 50ms,
-                                       .minimumRounds = 3,
-                                       .sampleDuration = 1ms,
-                                       .kinds = core::kWholeSteps};
+constexpr core::SamplerSettings kQuick{
+    .budget = 50ms, .minimumRounds = 3, .sampleDuration = 1ms, .kinds = core::kWholeSteps};
 
 struct CostFixture {
     ManualClock clock;

@@ -48,6 +48,32 @@ TEST_P(ThreePercentSlowerRecursion, IsMostlyFoundAndNeverReversed) {
 constexpr std::string_view kBusyMachines[] = {"noisy", "autocorrelated", "two_speeds",
                                               "everything"};
 
+// A processor whose states change the methods' ratio (1,91 and 1,85 about 1,88): a run of the
+// default 3 s holds the ratio it met, its states time-weighted, as it says; a thorough minute
+// holds the machine's own, as it says, where the minute spans several states. Fewer runs than
+// above for the thorough minute's sake, and so looser bounds still.
+constexpr int kStateRuns = 100;
+
+TEST(ProcessorStates, ADefaultRunHoldsTheRatioOfItsOwnRun) {
+    const CoverageTally tally =
+        SimulateComparisons(MachineCase("ratio_states_2-8s"), 1.88, kStateRuns, kSeed);
+    EXPECT_GE(tally.Share(tally.ownRunCovered), kLeastCoverage);
+    EXPECT_EQ(tally.zeroWidth, 0);
+}
+
+TEST(ProcessorStates, AThoroughMinuteHoldsTheMachinesRatioAndCallsNoEqualMethodsDifferent) {
+    for (const std::string_view machine : {"ratio_states_0.5-2s", "ratio_states_2-8s"}) {
+        const CoverageTally ratio = SimulateComparisons(MachineCase(machine), 1.88, kStateRuns,
+                                                        kSeed, core::kThoroughSettings);
+        EXPECT_GE(ratio.Share(ratio.stepRatioCovered), kLeastCoverage) << machine;
+        EXPECT_EQ(ratio.zeroWidth, 0) << machine;
+        const CoverageTally equal = SimulateComparisons(MachineCase(machine), 1.0, kStateRuns,
+                                                        kSeed, core::kThoroughSettings);
+        EXPECT_LE(equal.Share(equal.iterativeFaster + equal.recursiveFaster), kMostFalseDifferences)
+            << machine;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Busy, EqualMethods, testing::ValuesIn(kBusyMachines), MachineName);
 INSTANTIATE_TEST_SUITE_P(Busy, ThreePercentSlowerRecursion, testing::ValuesIn(kBusyMachines),
                          MachineName);

@@ -39,24 +39,24 @@ TEST_P(BatchMeanReferences, AgreeWithTheHandComputation) {
     EXPECT_EQ(batches.degreesOfFreedom, 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BatchMeanReferences,
-    testing::Values(
-        // 1..20: ten batches of two, means 1,5, 3,5, ... 19,5; standard deviation twice that
-        // of 1..10, sqrt(110/3).
-        Reference{"two to a batch",
-                  {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
-                  10.5,
-                  6.0553007081949835,
-                  6.0553007081949835 / std::sqrt(10.0)},
-        // 25 values: batches of 2 and 3 in turn, means 4, 17/3, 5, 20/3, 13, 13, 19, 52/3,
-        // 60,5 (the 100 shares a batch with 21), 70/3.
-        Reference{"batches of two and three",
-                  {5,  3,  9,  1,  7,  2,  8,  4,   6,  10, 15, 11, 13,
-                   12, 14, 20, 18, 16, 19, 17, 100, 21, 23, 22, 25},
-                  16.75,
-                  16.720145681331196,
-                  16.720145681331196 / std::sqrt(10.0)}));
+INSTANTIATE_TEST_SUITE_P(Table, BatchMeanReferences,
+                         testing::Values(
+                             // 1..20: ten batches of two, means 1,5, 3,5, ... 19,5; standard
+                             // deviation twice that of 1..10, sqrt(110/3).
+                             Reference{"two to a batch",
+                                       {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                                        11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+                                       10.5,
+                                       6.0553007081949835,
+                                       6.0553007081949835 / std::sqrt(10.0)},
+                             // 25 values: batches of 2 and 3 in turn, means 4, 17/3, 5, 20/3, 13,
+                             // 13, 19, 52/3, 60,5 (the 100 shares a batch with 21), 70/3.
+                             Reference{"batches of two and three",
+                                       {5,  3,  9,  1,  7,  2,  8,  4,   6,  10, 15, 11, 13,
+                                        12, 14, 20, 18, 16, 19, 17, 100, 21, 23, 22, 25},
+                                       16.75,
+                                       16.720145681331196,
+                                       16.720145681331196 / std::sqrt(10.0)}));
 
 // Forty rounds of a processor in two states, the ratio 1,91 in three of each four and 1,85 in
 // the fourth, at another place in each batch. A batch's median sat on 1,91 in every batch and
@@ -74,8 +74,8 @@ TEST(BatchMeans, TwoLevelsInEveryBatchGiveTheirAverageAndAnIntervalOfWidth) {
     const core::BatchEstimate batches = core::BatchMeans(logRatios);
     EXPECT_NEAR(std::exp(batches.estimate.value), 1.8948199888224437, 1e-12);
     EXPECT_NEAR(batches.standardError, 0.003688479297824521, 1e-12);
-    EXPECT_NEAR(batches.estimate.interval.high - batches.estimate.value,
-                kT9 * 0.003688479297824521, 1e-12);
+    EXPECT_NEAR(batches.estimate.interval.high - batches.estimate.value, kT9 * 0.003688479297824521,
+                1e-12);
 }
 
 // Ten batches of one value, a step from 1 to 3 halfway: neighbours' deviations from the mean

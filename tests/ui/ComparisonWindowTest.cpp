@@ -41,15 +41,21 @@ using namespace std::chrono_literals;
 constexpr core::SamplerSettings kEndless{
     .budget = 1h, .minimumRounds = 1'000'000, .sampleDuration = 1ms};
 // The verdict's minimum of rounds, and no more.
-constexpr core::SamplerSettings kShort{
-    .budget = 0ms, .sampleDuration = 1ms};
-constexpr core::SamplerSettings kShortChart{.budget = 0ms,
-                                            .minimumRounds = 3,
-                                            .sampleDuration = 1ms,
-                                            .kinds = core::kWholeSteps};
+constexpr core::SamplerSettings kShort{.budget = 0ms, .sampleDuration = 1ms};
+constexpr core::SamplerSettings kShortChart{
+    .budget = 0ms, .minimumRounds = 3, .sampleDuration = 1ms, .kinds = core::kWholeSteps};
 
 ComparisonSettings Endless() { return {.verdict = kEndless, .chartPerN = kEndless}; }
-ComparisonSettings Short() { return {.verdict = kShort, .chartPerN = kShortChart}; }
+// A thorough measurement's batches and their minimum of rounds, and no more.
+constexpr core::SamplerSettings kShortThorough{
+    .budget = 0ms,
+    .batching = {.batches = core::kThoroughBatches, .of = core::BatchesOf::TheProcess},
+    .minimumRounds = 2 * core::kThoroughBatches,
+    .sampleDuration = 1ms};
+
+ComparisonSettings Short() {
+    return {.verdict = kShort, .thoroughVerdict = kShortThorough, .chartPerN = kShortChart};
+}
 
 QPushButton* ButtonOf(const QWidget& window, const char* text) {
     for (auto* button : window.findChildren<QPushButton*>()) {
@@ -152,14 +158,15 @@ TEST_F(Comparison, TabWalksEveryControlInTheOrderTheyAreSeenAndNothingElse) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(NameOf(QApplication::focusWidget()), "n");
     // Of the two charts' choice, the one chosen: the arrow keys move between them.
-    EXPECT_EQ(NamesVisitedByTab(8, Qt::NoModifier),
-              (std::vector<std::string>{"Merať", "graf do n", "Kresliť graf", "graf času",
-                                        "logaritmická os n", "logaritmická zvislá os", "Porovnanie",
-                                        "n"}));
+    EXPECT_EQ(NamesVisitedByTab(9, Qt::NoModifier),
+              (std::vector<std::string>{"Merať", "dôkladne, asi 1 minútu", "graf do n",
+                                        "Kresliť graf", "graf času", "logaritmická os n",
+                                        "logaritmická zvislá os", "Porovnanie", "n"}));
 
     // With figures to copy and a table of them.
     MeasureAndWait(window);
     const std::vector<std::string> round = {"Merať",
+                                            "dôkladne, asi 1 minútu",
                                             "Kopírovať",
                                             "graf do n",
                                             "Kresliť graf",
@@ -170,10 +177,10 @@ TEST_F(Comparison, TabWalksEveryControlInTheOrderTheyAreSeenAndNothingElse) {
                                             "Namerané hodnoty",
                                             "Zásobník metód",
                                             "n"};
-    EXPECT_EQ(NamesVisitedByTab(11, Qt::NoModifier), round);
+    EXPECT_EQ(NamesVisitedByTab(12, Qt::NoModifier), round);
     std::vector<std::string> back(round.rbegin() + 1, round.rend());
     back.push_back("n");
-    EXPECT_EQ(NamesVisitedByTab(11, Qt::ShiftModifier), back);
+    EXPECT_EQ(NamesVisitedByTab(12, Qt::ShiftModifier), back);
 }
 
 // A press that starts a measurement, and where the focus is meanwhile and after it.
@@ -444,6 +451,36 @@ TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
     EXPECT_TRUE(copied.startsWith(QString::fromUtf8("druh\tn\t"))) << copied.toStdString();
     EXPECT_TRUE(copied.contains(description)) << copied.toStdString();
     EXPECT_TRUE(copied.contains(QString::fromUtf8("beh\tčas\tn\t"))) << copied.toStdString();
+}
+
+// Ticked, Merať measures with the thorough settings, and the verdict says what its interval
+// covers and how far the ratio wandered; unticked again, a run says its interval is of itself.
+TEST_F(Comparison, MeasuresThoroughlyWhenAskedAndSaysWhatEachIntervalCovers) {
+    ComparisonWindow window(nullptr, disturbances, 13, Short());
+    window.show();
+    QCheckBox* thorough = nullptr;
+    for (auto* box : window.findChildren<QCheckBox*>()) {
+        if (box->text().remove(u'&') == QString::fromUtf8("dôkladne, asi 1 minútu")) thorough = box;
+    }
+    ASSERT_NE(thorough, nullptr);
+    thorough->setChecked(true);
+    MeasureAndWait(window);
+    const auto* table = TableNamed(window, "Namerané hodnoty");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->item(0, 2)->text().toInt(), 2 * core::kThoroughBatches);
+    QString description = window.accessibleDescription();
+    EXPECT_TRUE(description.contains(QString::fromUtf8("Dôkladné meranie trvalo")))
+        << description.toStdString();
+    EXPECT_TRUE(description.contains(QString::fromUtf8("pomer sa počas neho pohyboval od")))
+        << description.toStdString();
+
+    thorough->setChecked(false);
+    MeasureAndWait(window);
+    description = window.accessibleDescription();
+    EXPECT_FALSE(description.contains(QString::fromUtf8("Dôkladné meranie")))
+        << description.toStdString();
+    EXPECT_TRUE(description.contains(QString::fromUtf8("ako presne sa zmeral tento beh")))
+        << description.toStdString();
 }
 
 TEST_F(Comparison, ShowsEachMethodsStackBesideTheVerdictInItsTableAndInTheCopy) {
