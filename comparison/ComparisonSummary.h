@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "comparison/ComparisonSampler.h"
 #include "comparison/StepKind.h"
@@ -30,7 +31,13 @@ struct ComparisonSummary {
     // states, rather than of this run alone.
     bool thorough = false;
     SamplingEnd end = SamplingEnd::Stopped;
-    double seconds = 0.0;        // spent sampling
+    double seconds = 0.0;  // spent sampling
+    // When it started, in seconds of the clock it ran on: only differences between runs mean
+    // anything.
+    double startSeconds = 0.0;
+    // The share of the machine's processor time that other programs took meanwhile
+    // (core::OtherWorkShare); NaN where unknown.
+    double otherWork = std::numeric_limits<double>::quiet_NaN();
     PerKind<KindSummary> kinds;  // a kind not sampled has no samples
     // Recursive step over iterative step, round by round, in logarithms; its exponentiated
     // form, and the same for the bare methods. NaN without enough rounds.

@@ -15,6 +15,12 @@ int RatioDecimals(const Interval& interval) {
     return showsAsOne(interval.low) || showsAsOne(interval.high) ? 3 : 2;
 }
 
+// A count and its noun in the form Slovak gives it after that count.
+std::string CountText(int count, const char* one, const char* twoToFour, const char* more) {
+    const char* noun = count == 1 ? one : (count >= 2 && count <= 4 ? twoToFour : more);
+    return SlovakNumber(count, 0) + kNoBreak + noun;
+}
+
 }  // namespace
 
 std::string NText(double n) {
@@ -43,9 +49,14 @@ std::string PercentText(double share) {
     return SlovakNumber(share * 100.0, decimals) + kNoBreak + "%";
 }
 
-std::string RoundsText(int rounds) {
-    const char* noun = rounds == 1 ? "kolo" : (rounds >= 2 && rounds <= 4 ? "kolá" : "kôl");
-    return SlovakNumber(rounds, 0) + kNoBreak + noun;
+std::string RoundsText(int rounds) { return CountText(rounds, "kolo", "kolá", "kôl"); }
+
+std::string RunsText(int runs) { return CountText(runs, "beh", "behy", "behov"); }
+
+std::string RangeText(const Interval& range) {
+    const int decimals = RatioDecimals(range);
+    return "od " + SlovakNumber(range.low, decimals) + " do " + SlovakNumber(range.high, decimals) +
+           "\u00D7";
 }
 
 }  // namespace core

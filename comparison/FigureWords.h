@@ -34,4 +34,10 @@ std::string PercentText(double share);
 // "1 kolo", "3 kolá", "20 kôl".
 std::string RoundsText(int rounds);
 
+// "1 beh", "3 behy", "5 behov".
+std::string RunsText(int runs);
+
+// "od 1,85 do 1,91×": where several ratios lie.
+std::string RangeText(const Interval& range);
+
 }  // namespace core

@@ -1,14 +1,14 @@
 #include "comparison/RunHistory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 #include "comparison/FigureWords.h"
 #include "core/SlovakNumber.h"
-#include "stats/Confidence.h"
+#include "stats/MeanAndDeviation.h"
+#include "stats/RandomEffects.h"
 #include "stats/RoundRatio.h"
-#include "stats/StudentT.h"
 
 namespace core {
 namespace {
@@ -16,12 +16,8 @@ namespace {
 // A run whose samples were all alike has no spread; it still weighs only so much.
 constexpr double kSmallestVariance = 1e-12;
 
-std::vector<const RunRecord*> WithRatioAt(std::span<const RunRecord> runs, std::int32_t n) {
-    std::vector<const RunRecord*> found;
-    for (const RunRecord& run : runs) {
-        if (run.n == n && run.HasRatio()) found.push_back(&run);
-    }
-    return found;
+double VarianceOf(const RunRecord& run) {
+    return std::max(run.logRatio.standardError * run.logRatio.standardError, kSmallestVariance);
 }
 
 }  // namespace
@@ -37,56 +33,54 @@ RunRecord RecordOf(const ComparisonSummary& summary, std::string timeOfDay) {
             .timeOfDay = std::move(timeOfDay),
             .rounds = summary.rounds,
             .stopped = summary.Stopped(),
-            .logRatio = summary.logStepRatio};
+            .logRatio = summary.logStepRatio,
+            .startSeconds = summary.startSeconds,
+            .seconds = summary.seconds,
+            .otherWork = summary.otherWork};
 }
 
-std::optional<PooledRatio> PoolRuns(std::span<const RunRecord> runs, std::int32_t n) {
-    const std::vector<const RunRecord*> atN = WithRatioAt(runs, n);
-    const auto count = static_cast<int>(atN.size());
-    if (count < 2) return std::nullopt;
-    std::vector<double> values;
-    std::vector<double> variances;
-    for (const RunRecord* run : atN) {
-        values.push_back(run->logRatio.estimate.value);
-        variances.push_back(
-            std::max(run->logRatio.standardError * run->logRatio.standardError, kSmallestVariance));
+std::optional<PooledRatio> PoolRuns(std::span<const RunRecord> runs, std::int32_t n,
+                                    double sameStateGapSeconds) {
+    // The list holds the runs in the order they ran, one measurement at a time.
+    std::vector<std::vector<const RunRecord*>> groups;
+    double previousEnd = 0.0;
+    for (const RunRecord& run : runs) {
+        if (run.n != n || !run.HasRatio()) continue;
+        if (groups.empty() || run.startSeconds > previousEnd + sameStateGapSeconds) {
+            groups.emplace_back();
+        }
+        groups.back().push_back(&run);
+        previousEnd = run.startSeconds + run.seconds;
     }
-    // Fixed-effect weights give Cochran's Q, from which the between-run variance is moment-
-    // estimated; then every run is weighted by its own and that variance together.
-    double weights = 0.0;
-    double squaredWeights = 0.0;
-    double weightedSum = 0.0;
-    for (std::size_t run = 0; run < values.size(); ++run) {
-        const double weight = 1.0 / variances[run];
-        weights += weight;
-        squaredWeights += weight * weight;
-        weightedSum += weight * values[run];
+    std::vector<double> logRatios;
+    std::vector<double> groupValues;
+    std::vector<double> groupVariances;
+    for (const std::vector<const RunRecord*>& group : groups) {
+        double sum = 0.0;
+        double variances = 0.0;
+        for (const RunRecord* run : group) {
+            logRatios.push_back(run->logRatio.estimate.value);
+            sum += run->logRatio.estimate.value;
+            variances += VarianceOf(*run);
+        }
+        // The group's mean, and the variance that mean would have were its runs independent;
+        // how far they are not is left to the spread between the groups.
+        const auto count = static_cast<double>(group.size());
+        groupValues.push_back(sum / count);
+        groupVariances.push_back(variances / count / count);
     }
-    const double fixedMean = weightedSum / weights;
-    double q = 0.0;
-    for (std::size_t run = 0; run < values.size(); ++run) {
-        q += (values[run] - fixedMean) * (values[run] - fixedMean) / variances[run];
+    if (logRatios.size() < 2) return std::nullopt;
+
+    const auto [lowest, highest] = std::minmax_element(logRatios.begin(), logRatios.end());
+    PooledRatio pooled{.runs = static_cast<int>(logRatios.size()),
+                       .groups = static_cast<int>(groupValues.size()),
+                       .range = {std::exp(*lowest), std::exp(*highest)},
+                       .runSpread = SampleMeanAndDeviation(logRatios).standardDeviation,
+                       .ratio = std::nullopt};
+    if (pooled.groups >= 2) {
+        pooled.ratio = Exponentiated({.estimate = RandomEffectsPool(groupValues, groupVariances)});
     }
-    const double betweenRuns =
-        std::max(0.0, (q - (count - 1)) / (weights - squaredWeights / weights));
-    double randomWeights = 0.0;
-    double randomSum = 0.0;
-    for (std::size_t run = 0; run < values.size(); ++run) {
-        const double weight = 1.0 / (variances[run] + betweenRuns);
-        randomWeights += weight;
-        randomSum += weight * values[run];
-    }
-    const double mean = randomSum / randomWeights;
-    double scale = 0.0;
-    for (std::size_t run = 0; run < values.size(); ++run) {
-        scale += (values[run] - mean) * (values[run] - mean) / (variances[run] + betweenRuns);
-    }
-    scale = std::max(1.0, scale / (count - 1));
-    const double halfWidth = StudentTQuantile((1.0 + kConfidenceLevel) / 2.0, count - 1) *
-                             std::sqrt(scale / randomWeights);
-    return PooledRatio{
-        .ratio = {std::exp(mean), {std::exp(mean - halfWidth), std::exp(mean + halfWidth)}},
-        .runs = count};
+    return pooled;
 }
 
 std::vector<std::pair<int, int>> DisagreeingRuns(std::span<const RunRecord> runs, std::int32_t n) {
@@ -103,30 +97,6 @@ std::vector<std::pair<int, int>> DisagreeingRuns(std::span<const RunRecord> runs
         }
     }
     return pairs;
-}
-
-std::vector<std::string> RunsSentences(std::span<const RunRecord> runs, std::int32_t n) {
-    const std::optional<PooledRatio> pooled = PoolRuns(runs, n);
-    if (!pooled) return {};
-    std::vector<std::string> sentences{
-        std::string("Spolu ") + SlovakNumber(pooled->runs, 0) +
-        (pooled->runs <= 4 ? " behy" : " behov") + " pri " + NText(n) +
-        ": čas rekurzívnej delený časom nerekurzívnej je " + RatioText(pooled->ratio) +
-        "; interval zahŕňa aj rozdiely medzi behmi."};
-    const std::vector<std::pair<int, int>> disagreeing = DisagreeingRuns(runs, n);
-    if (!disagreeing.empty()) {
-        std::string pairs;
-        for (const auto& [first, second] : disagreeing) {
-            if (!pairs.empty()) pairs += ", ";
-            pairs += SlovakNumber(first, 0) + " a " + SlovakNumber(second, 0);
-        }
-        sentences.push_back(
-            std::string("Behy pri ") + NText(n) + " sa nezhodujú: intervaly behov " + pairs +
-            " sa neprekrývajú. Rýchlosť počítača sa medzi nimi pravdepodobne zmenila pre inú "
-            "prácu; zatvorte iné programy a merajte znova, a dovtedy berte spoločný odhad "
-            "vyššie, nie jeden beh.");
-    }
-    return sentences;
 }
 
 TableCells RunsCells(std::span<const RunRecord> runs) {

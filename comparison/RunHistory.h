@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,13 +15,16 @@
 namespace core {
 
 // One comparison as the list of runs keeps it: the whole steps' ratio, in logarithms, with
-// its standard error (NaN without enough rounds).
+// its standard error (NaN without enough rounds), and when it ran and what else did.
 struct RunRecord {
     std::int32_t n = 0;
     std::string timeOfDay;  // "14:05:31"
     int rounds = 0;
     bool stopped = false;
     BatchEstimate logRatio;
+    double startSeconds = 0.0;                                    // as ComparisonSummary
+    double seconds = 0.0;                                         // its length
+    double otherWork = std::numeric_limits<double>::quiet_NaN();  // as ComparisonSummary
 
     bool HasRatio() const;
     Estimate Ratio() const;  // exponentiated
@@ -28,25 +32,33 @@ struct RunRecord {
 
 RunRecord RecordOf(const ComparisonSummary& summary, std::string timeOfDay);
 
-// What several runs at one n say together: a random-effects pooling of their log ratios
-// (DerSimonian and Laird's between-run variance, 1986) with the Hartung-Knapp-Sidik-Jonkman
-// interval on k - 1 degrees of freedom, its scale factor held at 1 or more (Röver, Knapp and
-// Friede 2015), so that the interval widens with the spread between the runs and never
-// claims more than the runs' own intervals do. Exponentiated.
+// The processor has states that change not only its speed but the methods' ratio itself; they
+// were seen to last 10 to 60 s, and runs in a row share one. A run that starts within this
+// many seconds of the previous one's end may still be in the same state, so it is no new
+// evidence of its own; one that starts later has given the state time to change.
+inline constexpr double kSameStateGapSeconds = 60.0;
+
+// What several runs at one n say together. Runs are taken in groups, one after another: a
+// run starting more than the gap after the previous one's end begins a new group. A group's
+// log ratio is the mean of its runs', its variance the mean of theirs over their number;
+// the groups are pooled with core::RandomEffectsPool, so that the interval includes the
+// spread between them. With fewer than two groups there is nothing to tell the processor's
+// state from the methods, and no interval.
 struct PooledRatio {
-    Estimate ratio;
-    int runs = 0;
+    int runs = 0;    // with a ratio at n
+    int groups = 0;  // of runs close together in time
+    Interval range;  // the lowest and highest of the runs' ratios
+    // The runs' log ratios' standard deviation: how far a run moves from another here.
+    double runSpread = 0.0;
+    std::optional<Estimate> ratio;  // exponentiated; none below two groups
 };
 
-// The runs at n that have a ratio, pooled; nothing below two such runs.
-std::optional<PooledRatio> PoolRuns(std::span<const RunRecord> runs, std::int32_t n);
+// The runs at n that have a ratio, in the order they ran, pooled; nothing below two such runs.
+std::optional<PooledRatio> PoolRuns(std::span<const RunRecord> runs, std::int32_t n,
+                                    double sameStateGapSeconds = kSameStateGapSeconds);
 
 // Pairs of runs at n (1-based places in `runs`) whose intervals do not overlap.
 std::vector<std::pair<int, int>> DisagreeingRuns(std::span<const RunRecord> runs, std::int32_t n);
-
-// What the runs at n say together, and where they disagree; nothing below two runs with a
-// ratio at n.
-std::vector<std::string> RunsSentences(std::span<const RunRecord> runs, std::int32_t n);
 
 // Every run, one row each, the header row first.
 TableCells RunsCells(std::span<const RunRecord> runs);

@@ -7,13 +7,8 @@
 #include "comparison/Decision.h"
 #include "stats/Median.h"
 
-namespace {
-
-using core::StepKind;
-
-// Per repetition, about as the program's steps at a small n relate: the iterative step 10 ns,
-// the empty step a little less, the bare loop a fraction of the bare recursion.
 core::PerKind<double> TrueNanoseconds(double stepRatio) {
+    using core::StepKind;
     core::PerKind<double> truth;
     truth[StepKind::Iterative] = 10.0;
     truth[StepKind::Recursive] = 10.0 * stepRatio;
@@ -22,6 +17,8 @@ core::PerKind<double> TrueNanoseconds(double stepRatio) {
     truth[StepKind::BareRecursion] = 3.0 * kTrueBareRatio;
     return truth;
 }
+
+namespace {
 
 bool Holds(const core::Interval& interval, double value) {
     return interval.low <= value && value <= interval.high;

@@ -8,6 +8,11 @@
 // The bare recursion's true time over the bare loop's, on every simulated machine.
 inline constexpr double kTrueBareRatio = 4.0;
 
+// Each kind's true nanoseconds per repetition, about as the program's steps at a small n
+// relate: the iterative step 10 ns, the empty step a little less, the bare loop a fraction of
+// the bare recursion; the recursive step `stepRatio` times the iterative one.
+core::PerKind<double> TrueNanoseconds(double stepRatio);
+
 // What many comparisons on one simulated machine said, against the truth they measured.
 struct CoverageTally {
     int runs = 0;

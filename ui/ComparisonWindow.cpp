@@ -24,9 +24,11 @@
 
 #include "chart/ChartQuantity.h"
 #include "chart/NValuesToChart.h"
+#include "comparison/ComparisonRun.h"
 #include "comparison/ComparisonTable.h"
 #include "comparison/CostTable.h"
 #include "comparison/FigureWords.h"
+#include "comparison/RunsWords.h"
 #include "comparison/StackWords.h"
 #include "comparison/Verdict.h"
 #include "core/LargestN.h"
@@ -253,8 +255,7 @@ void ComparisonWindow::Measure() {
                        const core::Instruments& instruments, JobReports& reports) {
         // First, as it is quick and exact; also where the timing is stopped early.
         emit reports.StacksMeasured(measureStacks(n));
-        const core::ComparisonSummary summary =
-            core::Summarize(core::SampleComparison(instruments, n, settings), settings);
+        const core::ComparisonSummary summary = core::RunComparison(instruments, n, settings);
         emit reports.Summarized(summary);
         return !summary.Stopped();
     });

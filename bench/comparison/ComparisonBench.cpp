@@ -13,6 +13,7 @@
 
 #include "bench/support/BareMethod.h"
 #include "bench/support/CountingClock.h"
+#include "comparison/ComparisonRun.h"
 #include "comparison/ComparisonSampler.h"
 #include "comparison/ComparisonSummary.h"
 #include "comparison/MeasuredSteps.h"
@@ -134,9 +135,8 @@ core::RunRecord RunOnAFreshThread(std::int32_t n, const core::SamplerSettings& s
     core::RunRecord record;
     std::thread([&] {
         core::MeasuredSteps steps(core::kSteadyClock);
-        const core::Sampling sampling =
-            core::SampleComparison({.steps = steps, .clock = core::kSteadyClock}, n, settings);
-        record = core::RecordOf(core::Summarize(sampling, settings), "");
+        record = core::RecordOf(
+            core::RunComparison({.steps = steps, .clock = core::kSteadyClock}, n, settings), "");
     }).join();
     return record;
 }
@@ -153,11 +153,13 @@ void RunsInARow(benchmark::State& state, const core::SamplerSettings& settings) 
     }
     std::vector<double> logRatios;
     std::vector<double> halfWidths;
+    std::vector<double> otherWork;
     double lowest = records.front().Ratio().value;
     double highest = lowest;
     for (const core::RunRecord& record : records) {
         logRatios.push_back(record.logRatio.estimate.value);
         halfWidths.push_back(HalfWidthPercent(record.Ratio()));
+        otherWork.push_back(record.otherWork * 100.0);
         lowest = std::min(lowest, record.Ratio().value);
         highest = std::max(highest, record.Ratio().value);
     }
@@ -171,6 +173,20 @@ void RunsInARow(benchmark::State& state, const core::SamplerSettings& settings) 
     state.counters["median_half_width_pct"] = core::Median(halfWidths);
     state.counters["pairs_apart"] = apart;
     state.counters["pairs_apart_pct"] = apart / pairs * 100.0;
+    state.counters["other_work_median_pct"] = core::Median(otherWork);
+    state.counters["other_work_max_pct"] = *std::max_element(otherWork.begin(), otherWork.end());
+    // Runs in a row are one group: they pool to an interval only as if they were independent.
+    for (const auto& [name, gap] :
+         {std::pair{"", core::kSameStateGapSeconds}, std::pair{"independent_", 0.0}}) {
+        const auto pooled = core::PoolRuns(records, 13, gap);
+        if (!pooled) continue;
+        state.counters[std::string(name) + "groups"] = pooled->groups;
+        if (pooled->ratio) {
+            state.counters[std::string(name) + "pooled_ratio"] = pooled->ratio->value;
+            state.counters[std::string(name) + "pooled_half_width_pct"] =
+                HalfWidthPercent(*pooled->ratio);
+        }
+    }
 }
 
 BENCHMARK_CAPTURE(RunsInARow, default, core::SamplerSettings{})

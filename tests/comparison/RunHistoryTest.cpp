@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "comparison/RunHistory.h"
+#include "comparison/RunsWords.h"
 #include "stats/StudentT.h"
 
 namespace {
 
-// A run whose log ratio is log(ratio) with the given standard error, over ten batches.
-core::RunRecord RunAt(std::int32_t n, double ratio, double standardError, bool stopped = false) {
+// A run of 3 s whose log ratio is log(ratio) with the given standard error, over ten batches,
+// starting at `startSeconds`.
+core::RunRecord RunAt(std::int32_t n, double ratio, double standardError, bool stopped = false,
+                      double startSeconds = 0.0) {
     const double value = std::log(ratio);
     const double halfWidth = core::StudentTQuantile(0.975, 9) * standardError;
     return {.n = n,
@@ -20,7 +24,24 @@ core::RunRecord RunAt(std::int32_t n, double ratio, double standardError, bool s
             .logRatio = {.estimate = {value, {value - halfWidth, value + halfWidth}},
                          .standardError = standardError,
                          .batchSpread = standardError * std::sqrt(10.0),
-                         .degreesOfFreedom = 9}};
+                         .degreesOfFreedom = 9},
+            .startSeconds = startSeconds,
+            .seconds = 3.0};
+}
+
+// The same run at another time, which other programs took this share of the machine in.
+core::RunRecord At(core::RunRecord run, double startSeconds, double otherWork = 0.01) {
+    run.startSeconds = startSeconds;
+    run.otherWork = otherWork;
+    return run;
+}
+
+// Runs ten minutes apart, each a group of its own.
+std::vector<core::RunRecord> Apart(std::vector<core::RunRecord> runs) {
+    for (std::size_t place = 0; place < runs.size(); ++place) {
+        runs[place] = At(runs[place], 600.0 * static_cast<double>(place));
+    }
+    return runs;
 }
 
 core::RunRecord WithoutRatio(std::int32_t n) {
@@ -44,7 +65,8 @@ class Pooling : public testing::TestWithParam<PoolReference> {};
 
 // statsmodels 0.13.5 (Debian python3-statsmodels):
 // combine_effects(log(ratios), ses**2, method_re="dl", use_t=True), the random-effects
-// estimate and its HKSJ interval ("random effect wls"), exponentiated.
+// estimate and its HKSJ interval ("random effect wls"), exponentiated. Runs ten minutes apart
+// are each a group of one.
 TEST_P(Pooling, AgreesWithStatsmodels) {
     const PoolReference& expected = GetParam();
     std::vector<core::RunRecord> runs;
@@ -53,12 +75,14 @@ TEST_P(Pooling, AgreesWithStatsmodels) {
     }
     runs.push_back(RunAt(1000, 2.4, 0.01));  // another n: left out
     runs.push_back(WithoutRatio(13));        // no ratio: left out
-    const auto pooled = core::PoolRuns(runs, 13);
+    const auto pooled = core::PoolRuns(Apart(runs), 13);
     ASSERT_TRUE(pooled);
     EXPECT_EQ(pooled->runs, static_cast<int>(expected.ratios.size()));
-    EXPECT_NEAR(pooled->ratio.value, expected.ratio, 1e-9);
-    EXPECT_NEAR(pooled->ratio.interval.low, expected.low, 1e-8);
-    EXPECT_NEAR(pooled->ratio.interval.high, expected.high, 1e-8);
+    EXPECT_EQ(pooled->groups, pooled->runs);
+    ASSERT_TRUE(pooled->ratio);
+    EXPECT_NEAR(pooled->ratio->value, expected.ratio, 1e-9);
+    EXPECT_NEAR(pooled->ratio->interval.low, expected.low, 1e-8);
+    EXPECT_NEAR(pooled->ratio->interval.high, expected.high, 1e-8);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,19 +106,89 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PoolRuns, OfAgreeingRunsIsNoNarrowerThanTheirOwnStandardErrorsAllow) {
     // Two identical runs: no spread between them, so the scale factor is held at 1 and the
     // interval is t(1) * se / sqrt(2) about their common ratio (by hand).
-    const std::vector<core::RunRecord> runs{RunAt(13, 2.0, 0.01), RunAt(13, 2.0, 0.01)};
-    const auto pooled = core::PoolRuns(runs, 13);
-    ASSERT_TRUE(pooled);
+    const auto pooled = core::PoolRuns(Apart({RunAt(13, 2.0, 0.01), RunAt(13, 2.0, 0.01)}), 13);
+    ASSERT_TRUE(pooled && pooled->ratio);
     const double halfWidth = 12.706204736432095 * 0.01 / std::sqrt(2.0);
-    EXPECT_NEAR(pooled->ratio.value, 2.0, 1e-12);
-    EXPECT_NEAR(pooled->ratio.interval.low, 2.0 * std::exp(-halfWidth), 1e-9);
-    EXPECT_NEAR(pooled->ratio.interval.high, 2.0 * std::exp(halfWidth), 1e-9);
+    EXPECT_NEAR(pooled->ratio->value, 2.0, 1e-12);
+    EXPECT_NEAR(pooled->ratio->interval.low, 2.0 * std::exp(-halfWidth), 1e-9);
+    EXPECT_NEAR(pooled->ratio->interval.high, 2.0 * std::exp(halfWidth), 1e-9);
 }
+
+TEST(PoolRuns, TakesRunsCloseTogetherAsOneGroup) {
+    // 1,90 and 1,86 twenty seconds apart, then 1,84 and 1,88 a minute apart, 3 minutes later;
+    // each run's standard error 0,004. By hand: each group's log ratio is the mean of its two,
+    // g1 = (ln 1,90 + ln 1,86) / 2 and g2 = (ln 1,84 + ln 1,88) / 2, d = g1 - g2 = 0,0106965;
+    // each group's variance is (0,004² + 0,004²) / 4 = v = 8e-6. For two groups of one variance,
+    // Q = d² / 2v, so DerSimonian and Laird's tau² = (Q - 1) / (1 / v) = d² / 2 - v
+    // = 4,92e-5 > 0; the weights are equal, the mean is (g1 + g2) / 2, the HKSJ scale is
+    // 2 (d / 2)² / (d² / 2) = 1, and the half-width t(1) sqrt((v + tau²) / 2) = t(1) |d| / 2.
+    const std::vector<core::RunRecord> runs{
+        At(RunAt(13, 1.90, 0.004), 0.0), At(RunAt(13, 1.86, 0.004), 20.0),
+        At(RunAt(13, 1.84, 0.004), 200.0), At(RunAt(13, 1.88, 0.004), 263.0)};
+    const auto pooled = core::PoolRuns(runs, 13);
+    ASSERT_TRUE(pooled && pooled->ratio);
+    EXPECT_EQ(pooled->runs, 4);
+    EXPECT_EQ(pooled->groups, 2);
+    const double mean = (std::log(1.90) + std::log(1.86) + std::log(1.84) + std::log(1.88)) / 4;
+    const double halfWidth = 12.706204736432095 * 0.0106965127173764 / 2;
+    EXPECT_NEAR(pooled->ratio->value, std::exp(mean), 1e-12);
+    EXPECT_NEAR(pooled->ratio->interval.low, std::exp(mean - halfWidth), 1e-9);
+    EXPECT_NEAR(pooled->ratio->interval.high, std::exp(mean + halfWidth), 1e-9);
+    EXPECT_EQ(pooled->range, (core::Interval{1.84, 1.90}));
+    // The sample standard deviation of the four logarithms, by hand: 0,0138087.
+    EXPECT_NEAR(pooled->runSpread, 0.0138087, 1e-6);
+}
+
+struct GroupCase {
+    const char* name;
+    std::vector<core::RunRecord> runs;
+    int groups;
+};
+
+void PrintTo(const GroupCase& groupCase, std::ostream* out) { *out << groupCase.name; }
+
+class Groups : public testing::TestWithParam<GroupCase> {};
+
+TEST_P(Groups, BeginWhereARunStartsMoreThanAMinuteAfterThePreviousOnesEnd) {
+    const auto pooled = core::PoolRuns(GetParam().runs, 13);
+    ASSERT_TRUE(pooled);
+    EXPECT_EQ(pooled->groups, GetParam().groups);
+    // Below two groups, the processor's state and the methods cannot be told apart.
+    EXPECT_EQ(pooled->ratio.has_value(), GetParam().groups >= 2);
+}
+
+// Every run lasts 3 s.
+INSTANTIATE_TEST_SUITE_P(
+    Table, Groups,
+    testing::Values(GroupCase{"in_a_row",
+                              {At(RunAt(13, 1.9, 0.01), 0.0), At(RunAt(13, 1.9, 0.01), 10.0),
+                               At(RunAt(13, 1.9, 0.01), 20.0)},
+                              1},
+                    GroupCase{"the_gap_to_the_end",
+                              {At(RunAt(13, 1.9, 0.01), 0.0), At(RunAt(13, 1.9, 0.01), 63.0)},
+                              1},
+                    GroupCase{"just_past_the_gap",
+                              {At(RunAt(13, 1.9, 0.01), 0.0), At(RunAt(13, 1.9, 0.01), 63.5)},
+                              2},
+                    GroupCase{"each_a_little_later_than_the_last",
+                              {At(RunAt(13, 1.9, 0.01), 0.0), At(RunAt(13, 1.9, 0.01), 50.0),
+                               At(RunAt(13, 1.9, 0.01), 100.0), At(RunAt(13, 1.9, 0.01), 150.0)},
+                              1},
+                    GroupCase{"a_stopped_run_and_another_n_between_count_for_nothing",
+                              {At(RunAt(13, 1.9, 0.01), 0.0), At(WithoutRatio(13), 40.0),
+                               At(RunAt(1000, 2.2, 0.01), 80.0), At(RunAt(13, 1.9, 0.01), 120.0)},
+                              2},
+                    GroupCase{"two_bursts_an_hour_apart",
+                              {At(RunAt(13, 1.9, 0.01), 0.0), At(RunAt(13, 1.9, 0.01), 15.0),
+                               At(RunAt(13, 1.9, 0.01), 3600.0), At(RunAt(13, 1.9, 0.01), 3620.0),
+                               At(RunAt(13, 1.9, 0.01), 3640.0)},
+                              2}),
+    [](const testing::TestParamInfo<GroupCase>& tested) { return std::string(tested.param.name); });
 
 TEST(PoolRuns, NeedsTwoRunsWithARatioAtTheN) {
     EXPECT_FALSE(core::PoolRuns(std::vector{RunAt(13, 2.0, 0.01)}, 13));
-    EXPECT_FALSE(core::PoolRuns(std::vector{RunAt(13, 2.0, 0.01), WithoutRatio(13)}, 13));
-    EXPECT_FALSE(core::PoolRuns(std::vector{RunAt(13, 2.0, 0.01), RunAt(14, 2.0, 0.01)}, 13));
+    EXPECT_FALSE(core::PoolRuns(Apart({RunAt(13, 2.0, 0.01), WithoutRatio(13)}), 13));
+    EXPECT_FALSE(core::PoolRuns(Apart({RunAt(13, 2.0, 0.01), RunAt(14, 2.0, 0.01)}), 13));
 }
 
 TEST(DisagreeingRuns, AreThePairsAtTheNWhoseIntervalsDoNotOverlap) {
@@ -106,24 +200,142 @@ TEST(DisagreeingRuns, AreThePairsAtTheNWhoseIntervalsDoNotOverlap) {
 }
 
 TEST(RunsSentences, PoolTheRunsAtTheNAndSayPlainlyWhereTheyDisagree) {
-    const std::vector<core::RunRecord> runs{RunAt(13, 1.90, 0.004), RunAt(13, 1.81, 0.006),
-                                            RunAt(13, 1.89, 0.005)};
+    // ln 1,90, ln 1,81 and ln 1,89 are 0,64185, 0,59333 and 0,63658 about their mean 0,62392;
+    // the squares of their deviations add up to 0,0014172, and sqrt(0,0014172 / 2) = 2,66 %.
+    const std::vector<core::RunRecord> runs =
+        Apart({RunAt(13, 1.90, 0.004), RunAt(13, 1.81, 0.006), RunAt(13, 1.89, 0.005)});
     EXPECT_EQ(core::RunsSentences(runs, 13),
               (std::vector<std::string>{
-                  "Spolu 3 behy pri n\u00A0=\u00A013: čas rekurzívnej delený časom nerekurzívnej "
-                  "je 1,87× (95\u00A0% interval 1,75–1,99×); interval zahŕňa aj rozdiely medzi "
-                  "behmi.",
+                  "Spolu 3\u00A0behy pri n\u00A0=\u00A013 z 3\u00A0skupín behov (behy s "
+                  "prestávkami najviac 60\u00A0s tvoria jednu skupinu, lebo procesor mohol "
+                  "zostať v jednom stave): čas rekurzívnej delený časom nerekurzívnej je 1,87× "
+                  "(95\u00A0% interval 1,75–1,99×); interval zahŕňa aj rozdiely medzi skupinami. "
+                  "Pomer sa tu z behu na beh mení typicky o 2,7\u00A0%.",
                   "Behy pri n\u00A0=\u00A013 sa nezhodujú: intervaly behov 1 a 2, 2 a 3 sa "
-                  "neprekrývajú. Rýchlosť počítača sa medzi nimi pravdepodobne zmenila pre inú "
-                  "prácu; zatvorte iné programy a merajte znova, a dovtedy berte spoločný odhad "
-                  "vyššie, nie jeden beh."}));
+                  "neprekrývajú.",
+                  "Pri nich počítač inú prácu takmer nerobil (najviac 1,0\u00A0% času "
+                  "procesorov): procesor sám mení svoj stav, a s ním svoju rýchlosť, ba aj pomer "
+                  "metód, v priebehu desiatok sekúnd. Zmerajte to dôkladne (60\u00A0s), alebo "
+                  "urobte viac behov s odstupom 60\u00A0s či dlhším.",
+                  "Dovtedy berte spoločný odhad vyššie, nie jeden beh."}));
     EXPECT_TRUE(core::RunsSentences(runs, 1000).empty());
-    const std::vector<core::RunRecord> agreeing{RunAt(13, 1.90, 0.01), RunAt(13, 1.91, 0.01),
-                                                RunAt(13, 1.89, 0.01), RunAt(13, 1.90, 0.01),
-                                                RunAt(13, 1.90, 0.01)};
+    const std::vector<core::RunRecord> agreeing =
+        Apart({RunAt(13, 1.90, 0.01), RunAt(13, 1.91, 0.01), RunAt(13, 1.89, 0.01),
+               RunAt(13, 1.90, 0.01), RunAt(13, 1.90, 0.01)});
     const std::vector<std::string> sentences = core::RunsSentences(agreeing, 13);
     ASSERT_EQ(sentences.size(), 1U);
-    EXPECT_TRUE(sentences[0].starts_with("Spolu 5 behov pri n\u00A0=\u00A013:"));
+    EXPECT_TRUE(
+        sentences[0].starts_with("Spolu 5\u00A0behov pri n\u00A0=\u00A013 z "
+                                 "5\u00A0skupín behov"));
+}
+
+TEST(RunsSentences, GiveNoIntervalForRunsInARowAndNameTheRunsLeftOut) {
+    // Five presses of Merať in a row at n = 13, the second and the fourth stopped early.
+    const std::vector<core::RunRecord> runs{
+        At(RunAt(13, 1.91, 0.004), 0.0), At(WithoutRatio(13), 10.0),
+        At(RunAt(13, 1.85, 0.004), 20.0), At(WithoutRatio(13), 30.0),
+        At(RunAt(13, 1.88, 0.004), 40.0)};
+    EXPECT_EQ(core::RunsSentences(runs, 13),
+              (std::vector<std::string>{
+                  "Spolu 3\u00A0behy pri n\u00A0=\u00A013: čas rekurzívnej delený časom "
+                  "nerekurzívnej bol od 1,85 do 1,91×. Merali sa tesne po sebe, s prestávkami "
+                  "najviac 60\u00A0s, takže procesor mohol celý čas zostať v jednom stave a "
+                  "spoločný interval by z nich sľuboval viac, než platí; viac povie meranie "
+                  "znova po 60\u00A0s alebo neskôr.",
+                  "Vynechané sú behy 2 a 4, ktoré skončili skôr, než mali dosť kôl na pomer.",
+                  "Behy pri n\u00A0=\u00A013 sa nezhodujú: intervaly behov 1 a 3 sa "
+                  "neprekrývajú.",
+                  "Pri nich počítač inú prácu takmer nerobil (najviac 1,0\u00A0% času "
+                  "procesorov): procesor sám mení svoj stav, a s ním svoju rýchlosť, ba aj pomer "
+                  "metód, v priebehu desiatok sekúnd. Zmerajte to dôkladne (60\u00A0s), alebo "
+                  "urobte viac behov s odstupom 60\u00A0s či dlhším."}));
+    const std::vector<core::RunRecord> oneLeftOut{At(RunAt(13, 1.91, 0.01), 0.0),
+                                                  At(RunAt(13, 1.90, 0.01), 10.0),
+                                                  At(WithoutRatio(13), 20.0)};
+    EXPECT_EQ(core::RunsSentences(oneLeftOut, 13).at(1),
+              "Vynechaný je beh 3, ktorý skončil skôr, než mal dosť kôl na pomer.");
+}
+
+struct ReasonCase {
+    const char* name;
+    double firstOtherWork;  // of the two disagreeing runs, and of a third that agrees
+    double secondOtherWork;
+    double thirdOtherWork;
+    std::vector<std::string> reasons;  // what the sentences after the pairs begin with
+};
+
+void PrintTo(const ReasonCase& reasonCase, std::ostream* out) { *out << reasonCase.name; }
+
+class DisagreementReason : public testing::TestWithParam<ReasonCase> {};
+
+TEST_P(DisagreementReason, BlamesOtherWorkOnlyWhereThereWasSome) {
+    const ReasonCase& expected = GetParam();
+    // 1,90 and 1,81 apart, 1,86 between overlapping neither; plus a disagreeing pair at
+    // another n whose other work must not count here.
+    const std::vector<core::RunRecord> runs{
+        At(RunAt(13, 1.90, 0.004), 0.0, expected.firstOtherWork),
+        At(RunAt(13, 1.81, 0.004), 600.0, expected.secondOtherWork),
+        At(RunAt(13, 1.855, 0.02), 1200.0, expected.thirdOtherWork),
+        At(RunAt(100, 3.0, 0.004), 1800.0, 0.9), At(RunAt(100, 3.5, 0.004), 2400.0, 0.9)};
+    std::vector<std::string> sentences = core::RunsSentences(runs, 13);
+    ASSERT_EQ(sentences.size(), expected.reasons.size() + 3) << testing::PrintToString(sentences);
+    for (std::size_t reason = 0; reason < expected.reasons.size(); ++reason) {
+        EXPECT_TRUE(sentences[reason + 2].starts_with(expected.reasons[reason]))
+            << sentences[reason + 2];
+    }
+}
+
+constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DisagreementReason,
+    testing::Values(
+        ReasonCase{"both_quiet",
+                   0.02,
+                   0.05,
+                   0.9,
+                   {"Pri nich počítač inú prácu takmer nerobil (najviac 5,0\u00A0% času "
+                    "procesorov): procesor sám mení svoj stav"}},
+        ReasonCase{"one_busy",
+                   0.02,
+                   0.35,
+                   0.0,
+                   {"Pri behu 2 počítač popri meraní robil aj inú prácu (až 35\u00A0% času "
+                    "procesorov)"}},
+        ReasonCase{"just_at_the_threshold_is_quiet",
+                   0.10,
+                   0.10,
+                   0.0,
+                   {"Pri nich počítač inú prácu takmer nerobil (najviac 10\u00A0%"}},
+        ReasonCase{"both_busy", 0.5, 0.2, 0.0, {"Pri behoch 1 a 2 počítač popri meraní robil"}},
+        ReasonCase{"unknown",
+                   kUnknown,
+                   0.01,
+                   0.0,
+                   {"Či pri nich počítač robil aj inú prácu, sa tu nedá zistiť; ak nie, procesor "
+                    "sám mení svoj stav"}}),
+    [](const testing::TestParamInfo<ReasonCase>& tested) {
+        return std::string(tested.param.name);
+    });
+
+TEST(RunsSentences, NameBothReasonsWhereSomePairsHadOtherWorkAndOthersNot) {
+    // 1,90 and 1,81 disagree, and so do 1,81 and 1,97; only the third run saw other work.
+    const std::vector<core::RunRecord> runs{At(RunAt(13, 1.90, 0.004), 0.0, 0.01),
+                                            At(RunAt(13, 1.81, 0.004), 600.0, 0.02),
+                                            At(RunAt(13, 1.97, 0.004), 1200.0, 0.4)};
+    const std::vector<std::string> sentences = core::RunsSentences(runs, 13);
+    ASSERT_EQ(sentences.size(), 5U) << testing::PrintToString(sentences);
+    EXPECT_EQ(sentences[1],
+              "Behy pri n\u00A0=\u00A013 sa nezhodujú: intervaly behov 1 a 2, 1 a 3, 2 a 3 sa "
+              "neprekrývajú.");
+    EXPECT_TRUE(
+        sentences[2].starts_with("Pri behu 3 počítač popri meraní robil aj inú prácu (až "
+                                 "40\u00A0% času procesorov)"))
+        << sentences[2];
+    EXPECT_TRUE(
+        sentences[3].starts_with("Pri ostatných počítač inú prácu takmer nerobil (najviac "
+                                 "2,0\u00A0% času procesorov)"))
+        << sentences[3];
 }
 
 TEST(RunsCells, ListEveryRunWithItsRatioAndWhetherItWasStopped) {

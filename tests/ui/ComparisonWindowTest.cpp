@@ -607,7 +607,7 @@ TEST_F(Comparison, KeepsTheRunsSideBySideAndMarksAVerdictForAnotherN) {
     EXPECT_EQ(runs->item(1, 0)->text(), "2");
     EXPECT_EQ(runs->item(1, 2)->text(), "13");
     EXPECT_TRUE(window.accessibleDescription().contains(
-        QString::fromUtf8("Spolu 2 behy pri n\u00A0=\u00A013:")))
+        QString::fromUtf8("Spolu 2\u00A0behy pri n\u00A0=\u00A013:")))
         << window.accessibleDescription().toStdString();
 
     window.findChild<QSpinBox*>()->setValue(1000);

@@ -1,0 +1,156 @@
+#include "comparison/RunsWords.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <set>
+
+#include "comparison/ComparisonSampler.h"
+#include "comparison/FigureWords.h"
+#include "core/SlovakNumber.h"
+
+namespace core {
+namespace {
+
+// Above this share of the machine's processor time taken by other programs while a run
+// measured, they, rather than the processor's own state, are the likelier reason it disagrees
+// with another: one program busy on one processor takes 50 % of two and 12,5 % of eight,
+// while a quiet desktop's background, in short bursts, stays well below. On our 2-core
+// machine, shared with two builds, runs saw 67 % (comparison_bench RunsInARow).
+constexpr double kOtherWorkThreshold = 0.10;
+
+bool OthersWorked(const RunRecord& run) { return run.otherWork > kOtherWorkThreshold; }
+
+// The run at a 1-based place, as the runs' table numbers them.
+const RunRecord& RunAtPlace(std::span<const RunRecord> runs, int place) {
+    return runs[static_cast<std::size_t>(place - 1)];
+}
+
+// "4", "4 a 5", "4, 5 a 7".
+std::string PlacesText(const std::set<int>& places) {
+    std::string text;
+    std::size_t written = 0;
+    for (const int place : places) {
+        if (written > 0) text += written + 1 == places.size() ? " a " : ", ";
+        text += SlovakNumber(place, 0);
+        ++written;
+    }
+    return text;
+}
+
+std::string SecondsText(double seconds) { return SlovakNumber(seconds, 0) + kNoBreak + "s"; }
+
+std::string GapText() { return SecondsText(kSameStateGapSeconds); }
+
+std::string PooledSentence(const PooledRatio& pooled, std::int32_t n) {
+    const std::string runs = "Spolu " + RunsText(pooled.runs) + " pri " + NText(n);
+    if (!pooled.ratio) {
+        return runs + ": čas rekurzívnej delený časom nerekurzívnej bol " +
+               RangeText(pooled.range) + ". Merali sa tesne po sebe, s prestávkami najviac " +
+               GapText() +
+               ", takže procesor mohol celý čas zostať v jednom stave a spoločný interval by z "
+               "nich sľuboval viac, než platí; viac povie meranie znova po " +
+               GapText() + " alebo neskôr.";
+    }
+    return runs + " z " + SlovakNumber(pooled.groups, 0) + kNoBreak +
+           "skupín behov (behy s prestávkami najviac " + GapText() +
+           " tvoria jednu skupinu, lebo procesor mohol zostať v jednom stave): čas rekurzívnej "
+           "delený časom nerekurzívnej je " +
+           RatioText(*pooled.ratio) +
+           "; interval zahŕňa aj rozdiely medzi skupinami. Pomer sa tu z behu na beh mení "
+           "typicky o " +
+           PercentText(pooled.runSpread) + ".";
+}
+
+// The runs at n without a ratio, which the pooling leaves out.
+std::optional<std::string> LeftOutSentence(std::span<const RunRecord> runs, std::int32_t n) {
+    std::set<int> places;
+    for (std::size_t place = 0; place < runs.size(); ++place) {
+        if (runs[place].n == n && !runs[place].HasRatio()) {
+            places.insert(static_cast<int>(place) + 1);
+        }
+    }
+    if (places.empty()) return std::nullopt;
+    if (places.size() == 1) {
+        return "Vynechaný je beh " + PlacesText(places) +
+               ", ktorý skončil skôr, než mal dosť kôl na pomer.";
+    }
+    return "Vynechané sú behy " + PlacesText(places) +
+           ", ktoré skončili skôr, než mali dosť kôl na pomer.";
+}
+
+std::vector<std::string> DisagreementSentences(std::span<const RunRecord> runs, std::int32_t n,
+                                               const std::vector<std::pair<int, int>>& pairs,
+                                               bool pooled) {
+    std::string pairsText;
+    std::set<int> busy;       // runs of a pair while other programs worked
+    std::set<int> otherwise;  // runs of the pairs where neither did
+    for (const auto& [first, second] : pairs) {
+        if (!pairsText.empty()) pairsText += ", ";
+        pairsText += SlovakNumber(first, 0) + " a " + SlovakNumber(second, 0);
+        const RunRecord& a = RunAtPlace(runs, first);
+        const RunRecord& b = RunAtPlace(runs, second);
+        if (OthersWorked(a) || OthersWorked(b)) {
+            for (const int place : {first, second}) {
+                if (OthersWorked(RunAtPlace(runs, place))) busy.insert(place);
+            }
+        } else {
+            otherwise.insert({first, second});
+        }
+    }
+    const auto mostOtherWork = [runs](const std::set<int>& places) {
+        double most = 0.0;
+        for (const int place : places) most = std::max(most, RunAtPlace(runs, place).otherWork);
+        return most;
+    };
+    std::vector<std::string> sentences{"Behy pri " + NText(n) + " sa nezhodujú: intervaly behov " +
+                                       pairsText + " sa neprekrývajú."};
+    if (!busy.empty()) {
+        sentences.push_back((busy.size() == 1 ? "Pri behu " : "Pri behoch ") + PlacesText(busy) +
+                            " počítač popri meraní robil aj inú prácu (až " +
+                            PercentText(mostOtherWork(busy)) +
+                            " času procesorov), ktorá metódy spomaľuje nerovnako; zatvorte iné "
+                            "programy a merajte znova.");
+    }
+    if (!otherwise.empty()) {
+        const char* which = busy.empty() ? "nich" : "ostatných";
+        const bool known = std::all_of(otherwise.begin(), otherwise.end(), [runs](int place) {
+            return !std::isnan(RunAtPlace(runs, place).otherWork);
+        });
+        const std::string reason =
+            "procesor sám mení svoj stav, a s ním svoju rýchlosť, ba aj pomer metód, v priebehu "
+            "desiatok sekúnd";
+        sentences.push_back(
+            (known ? std::string("Pri ") + which + " počítač inú prácu takmer nerobil (najviac " +
+                         PercentText(mostOtherWork(otherwise)) + " času procesorov): " + reason
+                   : std::string("Či pri ") + which +
+                         " počítač robil aj inú prácu, sa tu nedá zistiť; ak nie, " + reason) +
+            ". Zmerajte to dôkladne (" +
+            SecondsText(std::chrono::duration<double>(kThoroughSettings.budget).count()) +
+            "), alebo urobte viac behov s odstupom " + GapText() + " či dlhším.");
+    }
+    if (pooled) sentences.push_back("Dovtedy berte spoločný odhad vyššie, nie jeden beh.");
+    return sentences;
+}
+
+}  // namespace
+
+std::vector<std::string> RunsSentences(std::span<const RunRecord> runs, std::int32_t n) {
+    const std::optional<PooledRatio> pooled = PoolRuns(runs, n);
+    if (!pooled) return {};
+    std::vector<std::string> sentences{PooledSentence(*pooled, n)};
+    if (std::optional<std::string> leftOut = LeftOutSentence(runs, n)) {
+        sentences.push_back(*std::move(leftOut));
+    }
+    const std::vector<std::pair<int, int>> pairs = DisagreeingRuns(runs, n);
+    if (!pairs.empty()) {
+        for (std::string& sentence :
+             DisagreementSentences(runs, n, pairs, pooled->ratio.has_value())) {
+            sentences.push_back(std::move(sentence));
+        }
+    }
+    return sentences;
+}
+
+}  // namespace core
