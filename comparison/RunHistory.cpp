@@ -36,21 +36,23 @@ RunRecord RecordOf(const ComparisonSummary& summary, std::string timeOfDay) {
             .logRatio = summary.logStepRatio,
             .startSeconds = summary.startSeconds,
             .seconds = summary.seconds,
-            .otherWork = summary.otherWork};
+            .otherWork = summary.otherWork,
+            .thorough = summary.thorough};
 }
 
 std::optional<PooledRatio> PoolRuns(std::span<const RunRecord> runs, std::int32_t n,
                                     double sameStateGapSeconds) {
     // The list holds the runs in the order they ran, one measurement at a time.
     std::vector<std::vector<const RunRecord*>> groups;
-    double previousEnd = 0.0;
+    const RunRecord* previous = nullptr;
     for (const RunRecord& run : runs) {
         if (run.n != n || !run.HasRatio()) continue;
-        if (groups.empty() || run.startSeconds > previousEnd + sameStateGapSeconds) {
+        if (previous == nullptr || previous->thorough || run.thorough ||
+            run.startSeconds > previous->startSeconds + previous->seconds + sameStateGapSeconds) {
             groups.emplace_back();
         }
         groups.back().push_back(&run);
-        previousEnd = run.startSeconds + run.seconds;
+        previous = &run;
     }
     std::vector<double> logRatios;
     std::vector<double> groupValues;

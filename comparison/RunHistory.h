@@ -25,6 +25,7 @@ struct RunRecord {
     double startSeconds = 0.0;                                    // as ComparisonSummary
     double seconds = 0.0;                                         // its length
     double otherWork = std::numeric_limits<double>::quiet_NaN();  // as ComparisonSummary
+    bool thorough = false;                                        // as ComparisonSummary
 
     bool HasRatio() const;
     Estimate Ratio() const;  // exponentiated
@@ -39,7 +40,8 @@ RunRecord RecordOf(const ComparisonSummary& summary, std::string timeOfDay);
 inline constexpr double kSameStateGapSeconds = 60.0;
 
 // What several runs at one n say together. Runs are taken in groups, one after another: a
-// run starting more than the gap after the previous one's end begins a new group. A group's
+// run starting more than the gap after the previous one's end begins a new group, and a
+// thorough run, long enough to meet several states, is a group of its own. A group's
 // log ratio is the mean of its runs', its variance the mean of theirs over their number;
 // the groups are pooled with core::RandomEffectsPool, so that the interval includes the
 // spread between them. With fewer than two groups there is nothing to tell the processor's

@@ -36,6 +36,13 @@ core::RunRecord At(core::RunRecord run, double startSeconds, double otherWork = 
     return run;
 }
 
+// The same run measured thoroughly, for a minute.
+core::RunRecord Thorough(core::RunRecord run) {
+    run.seconds = 60.0;
+    run.thorough = true;
+    return run;
+}
+
 // Runs ten minutes apart, each a group of its own.
 std::vector<core::RunRecord> Apart(std::vector<core::RunRecord> runs) {
     for (std::size_t place = 0; place < runs.size(); ++place) {
@@ -178,6 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
                               {At(RunAt(13, 1.9, 0.01), 0.0), At(WithoutRatio(13), 40.0),
                                At(RunAt(1000, 2.2, 0.01), 80.0), At(RunAt(13, 1.9, 0.01), 120.0)},
                               2},
+                    // Each met several states of its own.
+                    GroupCase{"thorough_minutes_in_a_row",
+                              {Thorough(At(RunAt(13, 1.9, 0.01), 0.0)),
+                               Thorough(At(RunAt(13, 1.9, 0.01), 65.0)),
+                               At(RunAt(13, 1.9, 0.01), 130.0), At(RunAt(13, 1.9, 0.01), 140.0)},
+                              3},
                     GroupCase{"two_bursts_an_hour_apart",
                               {At(RunAt(13, 1.9, 0.01), 0.0), At(RunAt(13, 1.9, 0.01), 15.0),
                                At(RunAt(13, 1.9, 0.01), 3600.0), At(RunAt(13, 1.9, 0.01), 3620.0),
