@@ -173,14 +173,15 @@ TEST_F(Comparison, TabWalksEveryControlInTheOrderTheyAreSeenAndNothingElse) {
                                             "graf času",
                                             "logaritmická os n",
                                             "logaritmická zvislá os",
+                                            "Podrobnosti",
                                             "Porovnanie",
                                             "Namerané hodnoty",
                                             "Zásobník metód",
                                             "n"};
-    EXPECT_EQ(NamesVisitedByTab(12, Qt::NoModifier), round);
+    EXPECT_EQ(NamesVisitedByTab(13, Qt::NoModifier), round);
     std::vector<std::string> back(round.rbegin() + 1, round.rend());
     back.push_back("n");
-    EXPECT_EQ(NamesVisitedByTab(12, Qt::ShiftModifier), back);
+    EXPECT_EQ(NamesVisitedByTab(13, Qt::ShiftModifier), back);
 }
 
 // A press that starts a measurement, and where the focus is meanwhile and after it.
@@ -431,25 +432,32 @@ TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
     EXPECT_TRUE(rightAligned(3));
     EXPECT_FALSE(rightAligned(8));
 
-    // The verdict a sighted user reads is what a screen reader gets with the window.
+    // The answer first, the statistics folded under it; a screen reader gets both with the
+    // window, and the copy has both.
     const QString description = window.accessibleDescription();
-    EXPECT_TRUE(description.startsWith(QString::fromUtf8("Pri n\u00A0=\u00A013 ")))
+    EXPECT_TRUE(description.startsWith(QString::fromUtf8("Pri n\u00A0=\u00A013 vypočíta ")))
         << description.toStdString();
     EXPECT_TRUE(description.contains(QString::fromUtf8("Samotný výpočet bez kroku")))
         << description.toStdString();
-    bool shown = false;
+    std::vector<const QLabel*> saying;
     for (const auto* label : window.findChildren<QLabel*>()) {
-        shown = shown || label->text() == description;
+        if (!label->text().isEmpty() && description.contains(label->text()) &&
+            label->text().contains(QString::fromUtf8("n\u00A0=\u00A013"))) {
+            saying.push_back(label);
+        }
     }
-    EXPECT_TRUE(shown);
+    ASSERT_EQ(saying.size(), 2u);  // the headline and the details
+    EXPECT_TRUE(saying[0]->isVisible());
+    EXPECT_FALSE(saying[1]->isVisible());
     EXPECT_EQ(window.findChild<QProgressBar*>()->value(),
               window.findChild<QProgressBar*>()->maximum());
     EXPECT_EQ(window.findChild<QProgressBar*>()->text(), QString::fromUtf8("100\u00A0%"));
 
     ButtonOf(window, "Kopírovať")->click();
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(copied.startsWith(QString::fromUtf8("druh\tn\t"))) << copied.toStdString();
-    EXPECT_TRUE(copied.contains(description)) << copied.toStdString();
+    EXPECT_TRUE(copied.startsWith(saying[0]->text())) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(QString::fromUtf8("\n\ndruh\tn\t"))) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(saying[1]->text())) << copied.toStdString();
     EXPECT_TRUE(copied.contains(QString::fromUtf8("beh\tčas\tn\t"))) << copied.toStdString();
 }
 
