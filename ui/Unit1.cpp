@@ -1,6 +1,6 @@
 #include "ui/Unit1.h"
 
-#include "comparison/FigureWords.h"
+#include "report/FigureWords.h"
 #include "core/EConvertError.h"
 #include "core/ExactTimeText.h"
 #include "core/Factorial.h"

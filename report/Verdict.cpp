@@ -1,11 +1,11 @@
-#include "comparison/Verdict.h"
+#include "report/Verdict.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "comparison/Decision.h"
-#include "comparison/FigureWords.h"
 #include "core/SlovakNumber.h"
+#include "report/FigureWords.h"
 
 namespace core {
 namespace {
