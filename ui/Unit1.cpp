@@ -1,6 +1,5 @@
 #include "ui/Unit1.h"
 
-#include "report/FigureWords.h"
 #include "core/EConvertError.h"
 #include "core/ExactTimeText.h"
 #include "core/Factorial.h"
@@ -11,6 +10,7 @@
 #include "core/WrappedResultText.h"
 #include "platform/FormReader.h"
 #include "platform/OnScreen.h"
+#include "report/FigureWords.h"
 #include "ui/ComparisonWindow.h"
 
 TForm1::TForm1(QWidget* parent, const core::Clock& clock) : TForm(parent), clock_(clock) {
