@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -41,6 +40,7 @@
 #include "report/StackWords.h"
 #include "report/Verdict.h"
 #include "ui/FiguresTable.h"
+#include "ui/chart/ChartFileDialog.h"
 #include "ui/chart/CostChart.h"
 #include "ui/chart/SaveAsPng.h"
 #include "ui/chart/StepPicture.h"
@@ -400,11 +400,7 @@ void ComparisonWindow::CopyFigures() const {
 }
 
 void ComparisonWindow::SaveChart() {
-    QFileDialog dialog(this, tr("Uložiť graf"), tr("graf.png"), tr("Obrázky PNG (*.png)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without an extension gets one, before the dialog asks whether to replace
-    // a file of that name.
-    dialog.setDefaultSuffix(QStringLiteral("png"));
+    ChartFileDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
