@@ -32,10 +32,12 @@
 #include "chart/NValuesToChart.h"
 #include "core/ControlInFileName.h"
 #include "platform/ExceptionReport.h"
+#include "platform/OnScreen.h"
 #include "testing/RecordingApplication.h"
 #include "tests/ui/ShownMainWindow.h"
 #include "ui/ComparisonWindow.h"
 #include "ui/chart/CostChart.h"
+#include "ui/chart/StepPicture.h"
 
 namespace {
 
@@ -536,6 +538,52 @@ TEST_F(Comparison, OpensWideEnoughForEachRowOfControls) {
     QApplication::processEvents();
     for (auto* area : window.findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) {
         EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    }
+}
+
+// Whether all of `widget` lies within what `viewport` shows.
+bool ShownWhole(const QWidget& widget, const QWidget& viewport) {
+    return viewport.rect().contains(QRect(widget.mapTo(&viewport, QPoint(0, 0)), widget.size()));
+}
+
+// ctest runs this on a 1024 x 768 screen: the window as it opens there, fitted to the screen,
+// shows the answer, its picture and every row of the comparison's tables without scrolling.
+TEST_F(Comparison, ShowsTheAnswerAndEveryRowWithoutScrollingOnA1024By768Screen) {
+    if (QGuiApplication::primaryScreen()->size() != QSize(1024, 768)) {
+        GTEST_SKIP() << "for a 1024 x 768 screen";
+    }
+    ComparisonWindow window(nullptr, disturbances, 13, WithFakeStacks(8 * 1024 * 1024));
+    window.show();
+    KeepOnScreen(window);
+    MeasureAndWait(window);
+    QApplication::processEvents();
+    ASSERT_LE(window.frameGeometry().height(), 768);
+
+    const QScrollArea* answerArea = nullptr;
+    for (auto* area : window.findChildren<QScrollArea*>()) {
+        if (area->widget()->findChild<StepPicture*>() != nullptr &&
+            area->widget()->findChild<QTabWidget*>() == nullptr) {
+            answerArea = area;
+        }
+    }
+    ASSERT_NE(answerArea, nullptr);
+    const auto* picture = answerArea->widget()->findChild<StepPicture*>();
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_TRUE(ShownWhole(*picture, *answerArea->viewport()));
+    for (const auto* label : answerArea->widget()->findChildren<QLabel*>()) {
+        if (label->isVisible()) {
+            EXPECT_TRUE(ShownWhole(*label, *answerArea->viewport()));
+        }
+    }
+    for (const char* name : {"Namerané hodnoty", "Zásobník metód"}) {
+        const QTableWidget* table = TableNamed(window, name);
+        ASSERT_GT(table->rowCount(), 0) << name;
+        EXPECT_TRUE(ShownWhole(*table, *window.findChild<QTabWidget*>())) << name;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            EXPECT_TRUE(
+                table->viewport()->rect().contains(table->visualItemRect(table->item(row, 0))))
+                << name << ", row " << row;
+        }
     }
 }
 
