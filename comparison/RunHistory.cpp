@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "comparison/FigureWords.h"
-#include "core/SlovakNumber.h"
 #include "stats/MeanAndDeviation.h"
 #include "stats/RandomEffects.h"
 #include "stats/RoundRatio.h"
@@ -99,22 +97,6 @@ std::vector<std::pair<int, int>> DisagreeingRuns(std::span<const RunRecord> runs
         }
     }
     return pairs;
-}
-
-TableCells RunsCells(std::span<const RunRecord> runs) {
-    const std::string confidence = ConfidenceText();
-    TableCells cells{{"beh", "čas", "n", "kolá", "pomer (×)", confidence + " interval od (×)",
-                      confidence + " interval do (×)", "meranie"}};
-    int place = 0;
-    for (const RunRecord& run : runs) {
-        const double none = std::numeric_limits<double>::quiet_NaN();
-        const Estimate ratio = run.HasRatio() ? run.Ratio() : Estimate{none, {none, none}};
-        cells.push_back({SlovakNumber(++place, 0), run.timeOfDay, SlovakNumber(run.n, 0),
-                         SlovakNumber(run.rounds, 0), SlovakNumber(ratio.value, 3),
-                         SlovakNumber(ratio.interval.low, 3), SlovakNumber(ratio.interval.high, 3),
-                         run.stopped ? "zastavené" : "dokončené"});
-    }
-    return cells;
 }
 
 }  // namespace core

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "comparison/ComparisonSummary.h"
-#include "core/TabSeparated.h"
 #include "stats/BatchMeans.h"
 #include "stats/Interval.h"
 
@@ -61,11 +60,5 @@ std::optional<PooledRatio> PoolRuns(std::span<const RunRecord> runs, std::int32_
 
 // Pairs of runs at n (1-based places in `runs`) whose intervals do not overlap.
 std::vector<std::pair<int, int>> DisagreeingRuns(std::span<const RunRecord> runs, std::int32_t n);
-
-// Every run, one row each, the header row first.
-TableCells RunsCells(std::span<const RunRecord> runs);
-
-// The columns of RunsCells that hold words (whether it was stopped), not figures.
-inline const std::vector<int> kRunsWordColumns{7};
 
 }  // namespace core

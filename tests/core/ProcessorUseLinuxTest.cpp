@@ -87,7 +87,7 @@ void Spin(double seconds) {
     }
 }
 
-TEST(ProcessorUse, ABusyChildProcessIsOtherWork) {
+TEST(ProcessorUseOfThisMachine, ABusyChildProcessIsOtherWork) {
     const core::ProcessorTimes before = core::ReadProcessorTimes();
     const pid_t child = fork();
     ASSERT_NE(child, -1);
@@ -113,7 +113,7 @@ TEST(ProcessorUse, ABusyChildProcessIsOtherWork) {
     EXPECT_LT(after.ownBusy - before.ownBusy, kTickSlop);
 }
 
-TEST(ProcessorUse, OurOwnBusyTimeIsReadAsOursAndCountedInTheMachines) {
+TEST(ProcessorUseOfThisMachine, OurOwnBusyTimeIsReadAsOursAndCountedInTheMachines) {
     const core::ProcessorTimes before = core::ReadProcessorTimes();
     const double start = ProcessSeconds();
     Spin(kWork);

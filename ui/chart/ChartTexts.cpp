@@ -6,11 +6,11 @@
 #include <limits>
 #include <string>
 
-#include "chart/ByteLabels.h"
+#include "report/ByteLabels.h"
 #include "chart/CostLine.h"
-#include "chart/TimeLabels.h"
-#include "comparison/FigureWords.h"
-#include "comparison/StepKindName.h"
+#include "report/TimeLabels.h"
+#include "report/FigureWords.h"
+#include "report/StepKindName.h"
 #include "core/SlovakNumber.h"
 #include "platform/FromUtf8.h"
 #include "ui/chart/QuantityDrawing.h"

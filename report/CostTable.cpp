@@ -1,8 +1,8 @@
-#include "comparison/CostTable.h"
+#include "report/CostTable.h"
 
-#include "comparison/FigureWords.h"
-#include "comparison/StepKindName.h"
 #include "core/SlovakNumber.h"
+#include "report/FigureWords.h"
+#include "report/StepKindName.h"
 
 namespace core {
 

@@ -1,12 +1,12 @@
-#include "comparison/StackWords.h"
+#include "report/StackWords.h"
 
 #include <algorithm>
 
-#include "chart/ByteLabels.h"
-#include "comparison/FigureWords.h"
-#include "comparison/StepKindName.h"
 #include "core/LargestN.h"
 #include "core/SlovakNumber.h"
+#include "report/ByteLabels.h"
+#include "report/FigureWords.h"
+#include "report/StepKindName.h"
 
 namespace core {
 

@@ -1,11 +1,11 @@
-#include "comparison/ComparisonTable.h"
+#include "report/ComparisonTable.h"
 
-#include "comparison/FigureWords.h"
-#include "comparison/StepKindName.h"
-#include "comparison/Verdict.h"
 #include "core/SlovakNumber.h"
 #include "core/TabSeparated.h"
 #include "core/TimedRun.h"
+#include "report/FigureWords.h"
+#include "report/StepKindName.h"
+#include "report/Verdict.h"
 
 namespace core {
 

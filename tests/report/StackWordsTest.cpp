@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "comparison/StackWords.h"
 #include "core/LargestN.h"
 #include "core/TabSeparated.h"
+#include "report/StackWords.h"
 #include "testing/NoBreakSpaces.h"
 
 namespace {

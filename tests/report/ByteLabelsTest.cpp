@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "chart/ByteLabels.h"
+#include "report/ByteLabels.h"
 
 namespace {
 

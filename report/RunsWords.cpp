@@ -1,4 +1,4 @@
-#include "comparison/RunsWords.h"
+#include "report/RunsWords.h"
 
 #include <algorithm>
 #include <chrono>
@@ -7,8 +7,8 @@
 #include <set>
 
 #include "comparison/ComparisonSampler.h"
-#include "comparison/FigureWords.h"
 #include "core/SlovakNumber.h"
+#include "report/FigureWords.h"
 
 namespace core {
 namespace {

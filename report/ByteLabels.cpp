@@ -1,4 +1,4 @@
-#include "chart/ByteLabels.h"
+#include "report/ByteLabels.h"
 
 #include <cmath>
 #include <string_view>

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "comparison/ComparisonTable.h"
+#include "report/ComparisonTable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "chart/TimeLabels.h"
+#include "report/TimeLabels.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/TimeLabels.h"
+#include "report/TimeLabels.h"
 
 namespace {
 

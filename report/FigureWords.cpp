@@ -1,4 +1,4 @@
-#include "comparison/FigureWords.h"
+#include "report/FigureWords.h"
 
 #include <cmath>
 

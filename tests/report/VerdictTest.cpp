@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "comparison/Verdict.h"
+#include "report/Verdict.h"
 #include "testing/NoBreakSpaces.h"
 
 namespace {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace core {
+
+// One word for each thing the program speaks of, written here once and used by every window,
+// the copy, the chart and the tables, in the cases Slovak sentences need.
+struct Term {
+    std::string_view nominative;    // kto? čo?
+    std::string_view genitive;      // koho? čoho?
+    std::string_view accusative;    // koho? čo?
+    std::string_view instrumental;  // s kým? s čím?
+};
+
+// The two methods: n! by a function that calls itself, and by a loop in place.
+inline constexpr Term kRecursion{"rekurzia", "rekurzie", "rekurziu", "rekurziou"};
+inline constexpr Term kLoop{"cyklus", "cyklu", "cyklus", "cyklom"};
+
+// One computation of n! by either method, and nothing else.
+inline constexpr Term kComputation{"výpočet", "výpočtu", "výpočet", "výpočtom"};
+
+// One of the 100000 repetitions a button times: reading n from its box, the computation, and
+// writing the result into its box.
+inline constexpr Term kStep{"krok", "kroku", "krok", "krokom"};
+
+// What a step costs besides the computation: reading n and writing the result. The same in
+// both methods' steps.
+inline constexpr Term kStepCost{"réžia kroku", "réžie kroku", "réžiu kroku", "réžiou kroku"};
+
+// One press of Merať, and one sample of each kind of step within it.
+inline constexpr Term kRun{"beh", "behu", "beh", "behom"};
+inline constexpr Term kRound{"kolo", "kola", "kolo", "kolom"};
+
+// The chart's axis: the cost of one more n, never "krok".
+inline constexpr std::string_view kPerOneMoreN = "na každé ďalšie n";
+
+// Which time is divided by which, wherever a ratio of the methods is given.
+inline constexpr std::string_view kRatioOfSteps = "čas kroku s rekurziou ÷ čas kroku s cyklom";
+inline constexpr std::string_view kRatioOfComputations = "čas rekurzie ÷ čas cyklu";
+
+// When a run started, in the list of runs: a time of day, never "čas", which is a duration.
+inline constexpr std::string_view kStartedAt = "začiatok";
+
+// Words the comparison used before and no longer does, each with the term that took its place;
+// no text the comparison window, its chart or its copy shows may hold one. (The main window's
+// buttons keep their own captions, "Rekurzívna verzia" and "Nerekurzívna verzia".)
+struct RetiredWord {
+    std::string_view word;
+    std::string_view instead;
+};
+inline constexpr std::array kRetiredWords{
+    RetiredWord{"nerekurzívn", "cyklus"},        RetiredWord{"prázdny krok", "réžia kroku"},
+    RetiredWord{"na krok", "na každé ďalšie n"}, RetiredWord{"kôl meraní", "kôl"},
+    RetiredWord{"verzi", "rekurzia, cyklus"},
+};
+
+}  // namespace core
