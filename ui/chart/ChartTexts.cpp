@@ -6,13 +6,13 @@
 #include <limits>
 #include <string>
 
-#include "report/ByteLabels.h"
 #include "chart/CostLine.h"
-#include "report/TimeLabels.h"
-#include "report/FigureWords.h"
-#include "report/StepKindName.h"
 #include "core/SlovakNumber.h"
 #include "platform/FromUtf8.h"
+#include "report/ByteLabels.h"
+#include "report/FigureWords.h"
+#include "report/StepKindName.h"
+#include "report/TimeLabels.h"
 #include "ui/chart/QuantityDrawing.h"
 
 namespace {
