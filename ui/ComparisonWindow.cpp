@@ -293,8 +293,9 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     connect(copyButton_, &QPushButton::clicked, this, &ComparisonWindow::CopyFigures);
     connect(saveButton_, &QPushButton::clicked, this, &ComparisonWindow::SaveChart);
     // Every change of the box, a text it does not take included, tells whether the verdict is
-    // still of its n.
-    connect(nBox_, &QSpinBox::textChanged, this, &ComparisonWindow::ShowVerdict);
+    // still of its n: the spin box itself signals only the texts it takes.
+    connect(nBox_->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
+            &ComparisonWindow::ShowVerdict);
     for (CostChart* chart : {timeChart_, stackChart_}) {
         connect(logarithmicN_, &QCheckBox::toggled, chart, &CostChart::SetLogarithmicN);
         connect(logarithmicValue_, &QCheckBox::toggled, chart, &CostChart::SetLogarithmicValue);

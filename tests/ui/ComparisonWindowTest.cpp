@@ -678,6 +678,43 @@ TEST_F(Comparison, KeepsTheRunsSideBySideAndMarksAVerdictForAnotherN) {
     EXPECT_TRUE(window.accessibleDescription().startsWith(QString::fromUtf8("Pri n")));
 }
 
+// A text the n box does not take marks the verdict too, as typed: the box's value stays the
+// last one it took, which once read as "n = 2 500" for 25000 typed, and an empty box as nothing.
+TEST_F(Comparison, MarksTheVerdictForWhateverTheBoxHoldsAsTyped) {
+    ComparisonWindow window(nullptr, disturbances, 13, Short());
+    window.show();
+    MeasureAndWait(window);
+    auto* box = window.findChild<QSpinBox*>();
+    box->setFocus();
+    const struct {
+        const char* typed;
+        const char* mark;
+    } cases[] = {
+        {"2500", "Tento verdikt platí pre n\u00A0=\u00A013, nie pre n\u00A0=\u00A02\u00A0500"},
+        {"25000", "Tento verdikt platí pre n\u00A0=\u00A013, nie pre \u201E25000\u201C v poli"},
+        {"", "Tento verdikt platí pre n\u00A0=\u00A013, nie pre prázdne pole"},
+        {"0", "Tento verdikt platí pre n\u00A0=\u00A013, nie pre \u201E0\u201C v poli"},
+        {"13", "Pri n\u00A0=\u00A013 "}};
+    for (const auto& tested : cases) {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromUtf8(tested.typed));
+        EXPECT_TRUE(window.accessibleDescription().startsWith(QString::fromUtf8(tested.mark)))
+            << tested.typed << ": " << window.accessibleDescription().toStdString();
+    }
+}
+
+// Merať shows its figures whatever tab was in front.
+TEST_F(Comparison, BringsTheComparisonsTablesForwardWhenItMeasures) {
+    ComparisonWindow window(nullptr, disturbances, 13, Short());
+    window.show();
+    DrawChartAndWait(window, 5);
+    auto* tabs = window.findChild<QTabWidget*>();
+    ASSERT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Graf"));
+    MeasureAndWait(window);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Porovnanie"));
+}
+
 TEST_F(Comparison, DrawsEachKindAtEveryNOfTheChartAndCopiesTheFigures) {
     ComparisonWindow window(nullptr, disturbances, 13, Short());
     window.show();
