@@ -293,7 +293,9 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     connect(copyButton_, &QPushButton::clicked, this, &ComparisonWindow::CopyFigures);
     connect(saveButton_, &QPushButton::clicked, this, &ComparisonWindow::SaveChart);
     // Every change of the box, a text it does not take included, tells whether the verdict is
-    // still of its n: the spin box itself signals only the texts it takes.
+    // still of its n: the spin box signals only the values it takes, and its editor only what
+    // is typed.
+    connect(nBox_, &QSpinBox::valueChanged, this, &ComparisonWindow::ShowVerdict);
     connect(nBox_->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
             &ComparisonWindow::ShowVerdict);
     for (CostChart* chart : {timeChart_, stackChart_}) {
