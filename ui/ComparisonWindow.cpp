@@ -36,6 +36,8 @@
 #include "report/RunsTable.h"
 #include "report/RunsWords.h"
 #include "report/StackWords.h"
+#include "report/StepKindName.h"
+#include "report/Terms.h"
 #include "report/Verdict.h"
 #include "ui/FiguresTable.h"
 #include "ui/chart/CostChart.h"
@@ -96,6 +98,13 @@ QWidget* Stacked(std::initializer_list<QWidget*> widgets) {
     return stacked;
 }
 
+// A term as it begins a caption: "Behy".
+QString Capitalized(std::string_view term) {
+    QString text = QString::fromUtf8(term.data(), static_cast<qsizetype>(term.size()));
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
+}
+
 QLabel* LabelFor(const QString& caption, QWidget* buddy) {
     auto* label = new QLabel(caption);
     label->setBuddy(buddy);
@@ -132,7 +141,8 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
       chartFigures_(new FiguresTable(tr("Hodnoty grafu"), core::kCostWordColumns)),
       stackChartFigures_(
           new FiguresTable(tr("Hodnoty grafu pamäte"), core::kStackPointWordColumns)),
-      runFigures_(new FiguresTable(tr("Behy merania"), core::kRunsWordColumns)),
+      runFigures_(new FiguresTable(tr("%1 merania").arg(Capitalized(core::kRun.plural)),
+                                   core::kRunsWordColumns)),
       reports_(new JobReports(this)) {
     setWindowTitle(tr("Porovnanie metód"));
 
@@ -158,7 +168,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     showTime_->setChecked(true);
     tabs_->addTab(charts_, tr("Graf"));
     tabs_->addTab(Stacked({chartFigures_, stackChartFigures_}), tr("Hodnoty grafu"));
-    tabs_->addTab(runFigures_, tr("Behy"));
+    tabs_->addTab(runFigures_, Capitalized(core::kRun.plural));
 
     auto* verdictRow = new QHBoxLayout;
     verdictRow->addWidget(LabelFor(tr("&n"), nBox_));
@@ -479,14 +489,28 @@ void ComparisonWindow::ShowVerdict() {
             return FromUtf8(
                 core::SlovakNumber(std::chrono::duration<double>(settings.budget).count(), 0));
         };
+        const auto term = [](std::string_view form) { return FromUtf8(std::string(form)); };
+        const auto kind = [](core::StepKind kind, core::Case form) {
+            return FromUtf8(core::StepKindName(kind, form));
+        };
+        constexpr core::Case accusative = &core::Term::accusative;
         ShowText(notice +
-                 tr("Stlačte Merať: program zmeria, koľko zásobníka zaberie volanie každej "
-                    "verzie, potom bude v kolách striedavo merať obe verzie, krok bez výpočtu a "
-                    "samotné výpočty asi %1 s a povie, ktorá verzia je rýchlejšia a o koľko. "
-                    "Procesor sám mení svoj stav na desiatky sekúnd, a s ním aj pomer: "
-                    "„dôkladne“ meria %2 s, aby ich zastihol viac. "
-                    "Kresliť graf zmeria, ako rastie ich zásobník a čas s n.")
-                     .arg(seconds(settings_.verdict), seconds(settings_.thoroughVerdict)));
+                 tr("Stlačte Merať: program zmeria, koľko zásobníka zaberie volanie %1 a volanie "
+                    "%2; potom bude asi %3 s opakovať %4, v ktorých raz zmeria %5, %6, %7, %8 aj "
+                    "%9, a povie, či je rýchlejší %10, alebo %11, a o koľko. Procesor sám mení "
+                    "svoj stav na desiatky sekúnd, a s ním aj výsledok: „dôkladne“ meria %12 s, "
+                    "aby ich zastihol viac. Kresliť graf zmeria, ako s n rastie zásobník %1 a %2 "
+                    "a čas %13.")
+                     .arg(term(core::kRecursion.genitive), term(core::kLoop.genitive),
+                          seconds(settings_.verdict), term(core::kRound.plural),
+                          kind(core::StepKind::Recursive, accusative),
+                          kind(core::StepKind::Iterative, accusative),
+                          kind(core::StepKind::Empty, accusative),
+                          kind(core::StepKind::BareRecursion, accusative),
+                          kind(core::StepKind::BareLoop, accusative))
+                     .arg(kind(core::StepKind::Recursive, &core::Term::nominative),
+                          kind(core::StepKind::Iterative, &core::Term::nominative),
+                          seconds(settings_.thoroughVerdict), term(core::kStep.pluralGenitive)));
         return;
     }
     QString outOfDate;

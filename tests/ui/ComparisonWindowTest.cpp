@@ -418,9 +418,9 @@ TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
 
     const auto* table = TableNamed(window, "Namerané hodnoty");
     ASSERT_EQ(table->rowCount(), 5);
-    EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("rekurzívna"));
-    EXPECT_EQ(table->item(2, 0)->text(), QString::fromUtf8("prázdny krok"));
-    EXPECT_EQ(table->item(4, 0)->text(), QString::fromUtf8("samotný cyklus"));
+    EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("krok s rekurziou"));
+    EXPECT_EQ(table->item(2, 0)->text(), QString::fromUtf8("réžia kroku"));
+    EXPECT_EQ(table->item(4, 0)->text(), QString::fromUtf8("výpočet cyklom"));
     EXPECT_EQ(table->item(0, 1)->text(), "13");
     EXPECT_EQ(table->item(0, 8)->text(), QString::fromUtf8("dokončené"));
     // Words to the left, figures to the right, by column.
@@ -435,7 +435,7 @@ TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
     const QString description = window.accessibleDescription();
     EXPECT_TRUE(description.startsWith(QString::fromUtf8("Pri n\u00A0=\u00A013 ")))
         << description.toStdString();
-    EXPECT_TRUE(description.contains(QString::fromUtf8("Samotný výpočet bez kroku")))
+    EXPECT_TRUE(description.contains(QString::fromUtf8("Bez réžie kroku trvá výpočet rekurziou")))
         << description.toStdString();
     bool shown = false;
     for (const auto* label : window.findChildren<QLabel*>()) {
@@ -450,7 +450,7 @@ TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(copied.startsWith(QString::fromUtf8("druh\tn\t"))) << copied.toStdString();
     EXPECT_TRUE(copied.contains(description)) << copied.toStdString();
-    EXPECT_TRUE(copied.contains(QString::fromUtf8("beh\tčas\tn\t"))) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(QString::fromUtf8("beh\tzačiatok\tn\t"))) << copied.toStdString();
 }
 
 // Ticked, Merať measures with the thorough settings, and the verdict says what its interval
@@ -471,7 +471,8 @@ TEST_F(Comparison, MeasuresThoroughlyWhenAskedAndSaysWhatEachIntervalCovers) {
     QString description = window.accessibleDescription();
     EXPECT_TRUE(description.contains(QString::fromUtf8("Dôkladné meranie trvalo")))
         << description.toStdString();
-    EXPECT_TRUE(description.contains(QString::fromUtf8("pomer sa počas neho pohyboval od")))
+    EXPECT_TRUE(description.contains(
+        QString::fromUtf8("čas kroku s rekurziou ÷ čas kroku s cyklom sa počas neho pohyboval od")))
         << description.toStdString();
 
     thorough->setChecked(false);
@@ -502,17 +503,17 @@ TEST_F(Comparison, ShowsEachMethodsStackBesideTheVerdictInItsTableAndInTheCopy) 
 
     const auto* table = TableNamed(window, "Zásobník metód");
     ASSERT_EQ(table->rowCount(), 2);
-    EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("rekurzívna"));
+    EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("rekurzia"));
     EXPECT_EQ(table->item(0, 2)->text(), "192");
     EXPECT_EQ(table->item(0, 3)->text(), "16");
-    EXPECT_EQ(table->item(1, 0)->text(), QString::fromUtf8("nerekurzívna"));
+    EXPECT_EQ(table->item(1, 0)->text(), QString::fromUtf8("cyklus"));
     EXPECT_EQ(table->item(1, 2)->text(), "0");
     EXPECT_EQ(table->item(1, 4)->text(), QString::fromUtf8("skúšobné"));
 
     ButtonOf(window, "Kopírovať")->click();
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(copied.contains(QString::fromUtf8(
-        "metóda\tn\tzásobník (B)\tna úroveň (B)\tzostavenie\nrekurzívna\t13\t192\t16\t")))
+        "metóda\tn\tzásobník (B)\tna úroveň (B)\tzostavenie\nrekurzia\t13\t192\t16\t")))
         << copied.toStdString();
     EXPECT_TRUE(copied.contains(QString::fromUtf8("Zásobník jedného volania pri n")))
         << copied.toStdString();
@@ -580,7 +581,7 @@ TEST_F(Comparison, DrawsEachMethodsStackAgainstNOnTheChartOfMemory) {
     }
     EXPECT_TRUE(stackChart->Points(core::StepKind::Empty).empty());
     EXPECT_TRUE(stackChart->accessibleDescription().contains(
-        QString::fromUtf8("rekurzívna 16\u00A0B na úroveň")))
+        QString::fromUtf8("rekurzia 16\u00A0B na úroveň")))
         << stackChart->accessibleDescription().toStdString();
 
     // The choice shows it, and Uložiť graf saves what is shown.
@@ -593,7 +594,7 @@ TEST_F(Comparison, DrawsEachMethodsStackAgainstNOnTheChartOfMemory) {
               static_cast<int>(2 * ns.size()));
     ButtonOf(window, "Kopírovať")->click();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(
-        QString::fromUtf8("n\tmetóda\tzásobník (B)\n1\trekurzívna\t0\n1\tnerekurzívna\t0\n")))
+        QString::fromUtf8("n\tmetóda\tzásobník (B)\n1\trekurzia\t0\n1\tcyklus\t0\n")))
         << QGuiApplication::clipboard()->text().toStdString();
 }
 
@@ -641,9 +642,9 @@ TEST_F(Comparison, DrawsEachKindAtEveryNOfTheChartAndCopiesTheFigures) {
 
     ButtonOf(window, "Kopírovať")->click();
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
-    EXPECT_EQ(lines.front(), QString::fromUtf8("n\tmetóda\tmedián (ns)\t95\u00A0% interval od "
+    EXPECT_EQ(lines.front(), QString::fromUtf8("n\tdruh\tmedián (ns)\t95\u00A0% interval od "
                                                "(ns)\t95\u00A0% interval do (ns)"));
-    EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8("1\trekurzívna\t")));
+    EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8("1\tkrok s rekurziou\t")));
 }
 
 TEST_F(Comparison, StopsOnRequestAndKeepsWhatItMeasured) {
@@ -662,7 +663,8 @@ TEST_F(Comparison, StopsOnRequestAndKeepsWhatItMeasured) {
     EXPECT_EQ(table->item(0, 8)->text(), QString::fromUtf8("zastavené"));
     // Too few rounds for a verdict: no figure, and the bar stays where it stopped.
     EXPECT_EQ(table->item(0, 3)->text(), QString::fromUtf8("\u2013"));
-    EXPECT_TRUE(window.accessibleDescription().contains(QString::fromUtf8("bolo zastavené po")))
+    EXPECT_TRUE(
+        window.accessibleDescription().contains(QString::fromUtf8("bolo zastavené, keď malo")))
         << window.accessibleDescription().toStdString();
     EXPECT_LT(window.findChild<QProgressBar*>()->value(),
               window.findChild<QProgressBar*>()->maximum());
