@@ -18,14 +18,6 @@ constexpr double kNoisySpread = 0.05;
 
 std::string AtN(const ComparisonSummary& summary) { return std::string("Pri ") + NText(summary.n); }
 
-std::string TooFewSentence(const ComparisonSummary& summary) {
-    const std::string how = summary.Stopped() ? "bolo zastavené" : "skončilo";
-    return std::string("Meranie pri ") + NText(summary.n) + " " + how + ", keď malo " +
-           RoundsText(summary.rounds) + " (v každom jedno meranie každého druhu); " +
-           "verdikt potrebuje aspoň " + RoundsText(summary.minimumRounds) +
-           ", preto neuvádza pomer, čas ani interval.";
-}
-
 // Which step is faster, or that neither is; the ratio, which is the same way round whichever
 // is, follows.
 std::string StepsClaim(Decision decision) {
@@ -162,9 +154,17 @@ std::string StoppedNote(const ComparisonSummary& summary) {
 
 }  // namespace
 
+std::string TooFewRoundsSentence(const ComparisonSummary& summary) {
+    const std::string how = summary.Stopped() ? "bolo zastavené" : "skončilo";
+    return std::string("Meranie pri ") + NText(summary.n) + " " + how + ", keď malo " +
+           RoundsText(summary.rounds) + " (v každom jedno meranie každého druhu); " +
+           "verdikt potrebuje aspoň " + RoundsText(summary.minimumRounds) +
+           ", preto neuvádza pomer, čas ani interval.";
+}
+
 std::vector<std::string> VerdictSentences(const ComparisonSummary& summary) {
     if (!summary.Enough()) {
-        std::vector<std::string> sentences{TooFewSentence(summary)};
+        std::vector<std::string> sentences{TooFewRoundsSentence(summary)};
         if (std::string note = DisturbedNote(summary); !note.empty()) {
             sentences.push_back(std::move(note));
         }
