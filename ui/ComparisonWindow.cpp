@@ -111,6 +111,31 @@ QLabel* LabelFor(const QString& caption, QWidget* buddy) {
     return label;
 }
 
+// What the window says before it has measured: what Merať and Kresliť graf will do.
+QString FirstWords(const ComparisonSettings& settings) {
+    const auto seconds = [](const core::SamplerSettings& sampler) {
+        return FromUtf8(
+            core::SlovakNumber(std::chrono::duration<double>(sampler.budget).count(), 0));
+    };
+    const auto term = [](std::string_view form) { return FromUtf8(std::string(form)); };
+    const auto named = [](core::StepKind kind, core::Case form = &core::Term::accusative) {
+        return FromUtf8(core::StepKindName(kind, form));
+    };
+    return ComparisonWindow::tr(
+               "Stlačte Merať: program zmeria, koľko zásobníka zaberie volanie %1 a volanie %2; "
+               "potom bude asi %3 s opakovať %4, v ktorých raz zmeria %5, %6, %7, %8 aj %9, a "
+               "povie, či je rýchlejší %10, alebo %11, a o koľko. Procesor sám mení svoj stav na "
+               "desiatky sekúnd, a s ním aj výsledok: „dôkladne“ meria %12 s, aby ich zastihol "
+               "viac. Kresliť graf zmeria, ako s n rastie zásobník %1 a %2 a čas %13.")
+        .arg(term(core::kRecursion.genitive), term(core::kLoop.genitive), seconds(settings.verdict),
+             term(core::kRound.plural), named(core::StepKind::Recursive),
+             named(core::StepKind::Iterative), named(core::StepKind::Empty),
+             named(core::StepKind::BareRecursion), named(core::StepKind::BareLoop))
+        .arg(named(core::StepKind::Recursive, &core::Term::nominative),
+             named(core::StepKind::Iterative, &core::Term::nominative),
+             seconds(settings.thoroughVerdict), term(core::kStep.pluralGenitive));
+}
+
 }  // namespace
 
 ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturbances,
@@ -485,32 +510,7 @@ std::array<QWidget*, 5> ComparisonWindow::StartingControls() const {
 void ComparisonWindow::ShowVerdict() {
     const QString notice = notice_.isEmpty() ? QString() : notice_ + u'\n';
     if (!summary_) {
-        const auto seconds = [](const core::SamplerSettings& settings) {
-            return FromUtf8(
-                core::SlovakNumber(std::chrono::duration<double>(settings.budget).count(), 0));
-        };
-        const auto term = [](std::string_view form) { return FromUtf8(std::string(form)); };
-        const auto kind = [](core::StepKind kind, core::Case form) {
-            return FromUtf8(core::StepKindName(kind, form));
-        };
-        constexpr core::Case accusative = &core::Term::accusative;
-        ShowText(notice +
-                 tr("Stlačte Merať: program zmeria, koľko zásobníka zaberie volanie %1 a volanie "
-                    "%2; potom bude asi %3 s opakovať %4, v ktorých raz zmeria %5, %6, %7, %8 aj "
-                    "%9, a povie, či je rýchlejší %10, alebo %11, a o koľko. Procesor sám mení "
-                    "svoj stav na desiatky sekúnd, a s ním aj výsledok: „dôkladne“ meria %12 s, "
-                    "aby ich zastihol viac. Kresliť graf zmeria, ako s n rastie zásobník %1 a %2 "
-                    "a čas %13.")
-                     .arg(term(core::kRecursion.genitive), term(core::kLoop.genitive),
-                          seconds(settings_.verdict), term(core::kRound.plural),
-                          kind(core::StepKind::Recursive, accusative),
-                          kind(core::StepKind::Iterative, accusative),
-                          kind(core::StepKind::Empty, accusative),
-                          kind(core::StepKind::BareRecursion, accusative),
-                          kind(core::StepKind::BareLoop, accusative))
-                     .arg(kind(core::StepKind::Recursive, &core::Term::nominative),
-                          kind(core::StepKind::Iterative, &core::Term::nominative),
-                          seconds(settings_.thoroughVerdict), term(core::kStep.pluralGenitive)));
+        ShowText(notice + FirstWords(settings_));
         return;
     }
     QString outOfDate;

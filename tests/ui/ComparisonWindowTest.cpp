@@ -29,6 +29,7 @@
 
 #include "chart/NValuesToChart.h"
 #include "testing/RecordingApplication.h"
+#include "tests/ui/ComparisonFixture.h"
 #include "tests/ui/ShownMainWindow.h"
 #include "ui/ComparisonWindow.h"
 #include "ui/chart/CostChart.h"
@@ -40,31 +41,7 @@ using namespace std::chrono_literals;
 // Long enough for any test to stop it first.
 constexpr core::SamplerSettings kEndless{
     .budget = 1h, .minimumRounds = 1'000'000, .sampleDuration = 1ms};
-// The verdict's minimum of rounds, and no more.
-constexpr core::SamplerSettings kShort{.budget = 0ms, .sampleDuration = 1ms};
-constexpr core::SamplerSettings kShortChart{
-    .budget = 0ms, .minimumRounds = 3, .sampleDuration = 1ms, .kinds = core::kWholeSteps};
-
 ComparisonSettings Endless() { return {.verdict = kEndless, .chartPerN = kEndless}; }
-// A thorough measurement's batches and their minimum of rounds, and no more.
-constexpr core::SamplerSettings kShortThorough{
-    .budget = 0ms,
-    .batching = {.batches = core::kThoroughBatches, .of = core::BatchesOf::TheProcess},
-    .minimumRounds = 2 * core::kThoroughBatches,
-    .sampleDuration = 1ms};
-
-ComparisonSettings Short() {
-    return {.verdict = kShort, .thoroughVerdict = kShortThorough, .chartPerN = kShortChart};
-}
-
-QPushButton* ButtonOf(const QWidget& window, const char* text) {
-    for (auto* button : window.findChildren<QPushButton*>()) {
-        if (button->text().remove(u'&') == QString::fromUtf8(text)) {
-            return button;
-        }
-    }
-    return nullptr;
-}
 
 QTableWidget* TableNamed(const QWidget& window, const char* name) {
     for (auto* table : window.findChildren<QTableWidget*>()) {
@@ -81,47 +58,6 @@ CostChart* ChartNamed(const QWidget& window, const char* name) {
     }
     return nullptr;
 }
-
-constexpr std::size_t kBytesPerLevel = 16;
-
-// Stacks as the recursion at 16 B a level and a loop of nothing would take them, named so that
-// no build's own can pass for them.
-ComparisonSettings WithFakeStacks(std::size_t mainThreadStackLeft) {
-    ComparisonSettings settings = Short();
-    settings.stacks = [](std::int32_t n) {
-        return core::MethodStacks{.n = n,
-                                  .recursion = kBytesPerLevel * static_cast<std::size_t>(n - 1),
-                                  .loop = 0,
-                                  .recursionPerLevel = kBytesPerLevel,
-                                  .build = "skúšobné"};
-    };
-    settings.mainThreadStackLeft = [mainThreadStackLeft] { return mainThreadStackLeft; };
-    return settings;
-}
-
-class Comparison : public testing::Test {
-protected:
-    // Through the whole measurement, with a deadline rather than a timing.
-    void MeasureAndWait(ComparisonWindow& window) {
-        QSignalSpy measured(&window, &ComparisonWindow::Measured);
-        window.Measure();
-        ASSERT_TRUE(window.Measuring());
-        ASSERT_TRUE(measured.wait(30'000));
-        EXPECT_FALSE(window.Measuring());
-    }
-
-    // A chart to largestN through the window's own box and button, with a deadline.
-    void DrawChartAndWait(ComparisonWindow& window, int largestN) {
-        for (auto* box : window.findChildren<QSpinBox*>()) {
-            if (box->accessibleName() == "graf do n") box->setValue(largestN);
-        }
-        QSignalSpy measured(&window, &ComparisonWindow::Measured);
-        ButtonOf(window, "Kresliť graf")->click();
-        ASSERT_TRUE(measured.wait(60'000));
-    }
-
-    core::Disturbances disturbances;
-};
 
 // The text a control shows, or its name for a screen reader.
 std::string NameOf(const QWidget* widget) {

@@ -33,16 +33,16 @@ QString TimeFigure(double nanoseconds) {
 QString BytesFigure(double bytes) { return FromUtf8(core::BytesText(bytes)); }
 
 // The whole steps are timed; each method's own call takes the stack.
-QString StepName(core::StepKind kind) { return FromUtf8(core::StepKindName(kind)); }
+QString TimeKindName(core::StepKind kind) { return FromUtf8(core::StepKindName(kind)); }
 
-QString MethodName(core::StepKind kind) { return FromUtf8(core::MethodName(kind)); }
+QString StackKindName(core::StepKind kind) { return FromUtf8(core::MethodName(kind)); }
 
 QString TimePointText(core::StepKind kind, const core::ChartPoint& point) {
     // The interval in the median's unit and places, so that the three figures compare.
     const core::TimeUnit unit = core::TimeUnitFor(point.value);
     const int decimals = core::DecimalsFor(point.value / unit.nanoseconds, 3);
     return Text("%1, n = %2\nmedián %3\n%4 interval %5 \u2013 %6")
-        .arg(StepName(kind), NFigure(point.n),
+        .arg(TimeKindName(kind), NFigure(point.n),
              FromUtf8(core::TimeText(point.value, unit, decimals)),
              FromUtf8(core::ConfidenceText()),
              FromUtf8(core::SlovakNumber(point.interval.low / unit.nanoseconds, decimals)),
@@ -51,7 +51,7 @@ QString TimePointText(core::StepKind kind, const core::ChartPoint& point) {
 
 QString StackPointText(core::StepKind kind, const core::ChartPoint& point) {
     return Text("%1, n = %2\nzásobník %3")
-        .arg(MethodName(kind), NFigure(point.n), BytesFigure(point.value));
+        .arg(StackKindName(kind), NFigure(point.n), BytesFigure(point.value));
 }
 
 // What a chart of each quantity says, and how it writes its figures.
@@ -76,7 +76,7 @@ constexpr QuantityWords kTimeWords{
     .described = QT_TRANSLATE_NOOP("CostChart", "Graf času jedného opakovania podľa n %1; %2."),
     .oneFigure = QT_TRANSLATE_NOOP("CostChart", "medián %1"),
     .figureRange = QT_TRANSLATE_NOOP("CostChart", "mediány od %1 do %2"),
-    .kindName = StepName,
+    .kindName = TimeKindName,
     .figure = TimeFigure,
     .slope = core::PerOneMoreNText,
     .tickLabels = core::TimeTickLabels,
@@ -91,7 +91,7 @@ constexpr QuantityWords kStackWords{
                                    "Graf zásobníka, ktorý zaberie volanie metódy, podľa n %1; %2."),
     .oneFigure = QT_TRANSLATE_NOOP("CostChart", "zásobník %1"),
     .figureRange = QT_TRANSLATE_NOOP("CostChart", "od %1 do %2"),
-    .kindName = MethodName,
+    .kindName = StackKindName,
     .figure = BytesFigure,
     .slope = core::PerLevelText,
     .tickLabels = core::ByteTickLabels,
