@@ -24,31 +24,22 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Each kind's time of one repetition: both methods growing with n, the recursion faster, and
-// a step's own cost on top; every sample a few per cent off in a pattern of its own, so that the
-// intervals have a width and the samples scatter enough for the verdict to warn.
+// Each kind's time of one repetition, fixed plus per n: both methods growing with n, the
+// recursion faster, and a step's own cost on top.
+struct Cost {
+    double fixed;
+    double perN;
+};
+constexpr core::PerKind<Cost> kCosts{
+    {Cost{8, 2.0}, Cost{8, 0.9}, Cost{8, 0}, Cost{1, 2.0}, Cost{1, 0.9}}};
+
+// Every sample a few per cent off in a pattern of its own, so that the intervals have a width
+// and the samples scatter enough for the verdict to warn.
 std::chrono::nanoseconds FakeDuration(const FakeSteps::Call& call, int index) {
-    const double n = call.n;
-    double perRepetition = 0;
-    switch (call.kind) {
-        case core::StepKind::Recursive:
-            perRepetition = 8 + 2.0 * n;
-            break;
-        case core::StepKind::Iterative:
-            perRepetition = 8 + 0.9 * n;
-            break;
-        case core::StepKind::Empty:
-            perRepetition = 8;
-            break;
-        case core::StepKind::BareRecursion:
-            perRepetition = 1 + 2.0 * n;
-            break;
-        case core::StepKind::BareLoop:
-            perRepetition = 1 + 0.9 * n;
-            break;
-    }
+    const Cost& cost = kCosts[call.kind];
     const double off = 1.0 + 0.04 * ((index * 5) % 7 - 3);
-    return std::chrono::nanoseconds(std::llround(perRepetition * call.repetitions * off));
+    return std::chrono::nanoseconds(
+        std::llround((cost.fixed + cost.perN * call.n) * call.repetitions * off));
 }
 
 // Every text the window shows, or gives a screen reader, as it stands: its title, what each
