@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QtTest/QTest>
@@ -263,6 +264,26 @@ TEST(CostChart, NamesEachSlopeInTheLegendOnceThereIsALine) {
     EXPECT_EQ(layout.legend[0].text, "krok s rekurziou: 2,0 ns na každé ďalšie n");
     EXPECT_EQ(layout.legend[1].text, "krok s cyklom: 0,9 ns na každé ďalšie n");
     EXPECT_EQ(layout.legend[2].text, "réžia kroku: 0,0 ns na každé ďalšie n");
+}
+
+// Narrower than its labels, as a chart squeezed below its smallest size: each label wraps
+// beside its sample, whole in view and above the title of the value axis.
+TEST(CostChart, WrapsALegendLabelWiderThanTheChart) {
+    CostChart chart;
+    AddFigures(chart);
+    const double em = QFontMetricsF(chart.font()).height();
+    chart.resize(static_cast<int>(em * 12), static_cast<int>(em * 30));
+    const ChartLayout layout = chart.Layout();
+    ASSERT_EQ(layout.legend.size(), 3u);
+    for (const LegendEntry& entry : layout.legend) {
+        EXPECT_GT(entry.label.height(), 1.5 * em) << entry.text.toStdString();
+        EXPECT_TRUE(QRectF(chart.rect()).contains(entry.sample.united(entry.label)))
+            << entry.text.toStdString();
+        EXPECT_LT(entry.label.bottom(), layout.valueTitle.top()) << entry.text.toStdString();
+    }
+    for (std::size_t index = 1; index < layout.legend.size(); ++index) {
+        EXPECT_FALSE(layout.legend[index].label.intersects(layout.legend[index - 1].label));
+    }
 }
 
 TEST(CostChart, DescribesTheRangeAndTheSlopesAsPointsArrive) {
