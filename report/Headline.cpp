@@ -143,6 +143,15 @@ std::vector<std::string> HeadlineSentences(const ComparisonSummary& summary,
     return sentences;
 }
 
+std::string HeadlineText(const ComparisonSummary& summary, const MethodStacks* stacks) {
+    std::string text;
+    for (const std::string& sentence : HeadlineSentences(summary, stacks)) {
+        if (!text.empty()) text += ' ';
+        text += sentence;
+    }
+    return text;
+}
+
 std::vector<std::string> BreakdownSentences(const ComparisonSummary& summary) {
     std::vector<std::string> sentences;
     if (!summary.Enough() || !summary.Sampled(StepKind::Empty)) return sentences;

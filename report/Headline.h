@@ -15,6 +15,9 @@ namespace core {
 std::vector<std::string> HeadlineSentences(const ComparisonSummary& summary,
                                            const MethodStacks* stacks);
 
+// The same sentences as one paragraph, as the window shows and the copy has them.
+std::string HeadlineText(const ComparisonSummary& summary, const MethodStacks* stacks);
+
 // Why a method's whole step is not its computation and its cost added up: the picture's
 // words, for a screen reader and the copy. Empty where a kind was not measured or the sum
 // agrees with the step to the figures shown.
