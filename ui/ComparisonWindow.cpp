@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTime>
 #include <QToolButton>
@@ -93,12 +95,13 @@ QScrollArea* Scrolling(QWidget* content) {
     return area;
 }
 
-// Widgets one above the other, sharing the height.
+// Widgets one above the other, each as tall as it asks, sharing what is left over.
 QWidget* Stacked(std::initializer_list<QWidget*> widgets) {
     auto* stacked = new QWidget;
     auto* layout = new QVBoxLayout(stacked);
     layout->setContentsMargins(0, 0, 0, 0);
     for (QWidget* widget : widgets) layout->addWidget(widget);
+    layout->addStretch();
     return stacked;
 }
 
@@ -272,12 +275,12 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     answerLayout->addStretch();
     QScrollArea* verdictArea = Scrolling(answer);
     verdictArea->setMinimumHeight(metrics.lineSpacing() * 3);
-    auto* split = new QSplitter(Qt::Vertical);
-    split->addWidget(verdictArea);
-    split->addWidget(tabs_);
-    split->setChildrenCollapsible(false);
-    split->setStretchFactor(1, 1);
-    split->setSizes({metrics.lineSpacing() * 10, metrics.lineSpacing() * 24});
+    split_ = new QSplitter(Qt::Vertical);
+    split_->addWidget(verdictArea);
+    split_->addWidget(tabs_);
+    split_->setChildrenCollapsible(false);
+    split_->setStretchFactor(1, 1);
+    split_->setSizes({metrics.lineSpacing() * 10, metrics.lineSpacing() * 24});
 
     // In a scroll area, so that the window can shrink to fit a small or magnified screen.
     auto* content = new QWidget;
@@ -285,7 +288,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     layout->addLayout(verdictRow);
     layout->addLayout(chartRow);
     layout->addWidget(progress_);
-    layout->addWidget(split, 1);
+    layout->addWidget(split_, 1);
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
     window->addWidget(Scrolling(content));
@@ -295,7 +298,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     const QMargins margins = layout->contentsMargins();
     const int rowsWidth = std::max(verdictRow->sizeHint().width(), chartRow->sizeHint().width()) +
                           margins.left() + margins.right();
-    resize(std::max(metrics.averageCharWidth() * 130, rowsWidth), metrics.lineSpacing() * 40);
+    resize(std::max(metrics.averageCharWidth() * 130, rowsWidth), metrics.lineSpacing() * 44);
 
     // A window beside the main one rather than one that belongs to it, so that the error box
     // of a failed press there, modal to the main window and what belongs to it, leaves Zastaviť
@@ -323,8 +326,9 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     connect(copyButton_, &QPushButton::clicked, this, &ComparisonWindow::CopyFigures);
     connect(saveButton_, &QPushButton::clicked, this, &ComparisonWindow::SaveChart);
     // Every change of the box, a text it does not take included, tells whether the verdict is
-    // still of its n.
-    connect(nBox_, &QSpinBox::textChanged, this, &ComparisonWindow::ShowVerdict);
+    // still of its n: the spin box itself signals only the texts it takes.
+    connect(nBox_->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
+            &ComparisonWindow::ShowVerdict);
     for (CostChart* chart : {timeChart_, stackChart_}) {
         connect(logarithmicN_, &QCheckBox::toggled, chart, &CostChart::SetLogarithmicN);
         connect(logarithmicValue_, &QCheckBox::toggled, chart, &CostChart::SetLogarithmicValue);
@@ -576,6 +580,23 @@ void ComparisonWindow::ShowVerdict() {
     for (const std::string& sentence : SentencesAfterVerdict()) details += '\n' + sentence;
     ShowText(notice + OutOfDateMark() + FromUtf8(core::HeadlineText(*summary_, stacks)),
              FromUtf8(details));
+    GiveTheAnswerItsRoom();
+}
+
+void ComparisonWindow::GiveTheAnswerItsRoom() {
+    const QList<int> sizes = split_->sizes();
+    if (sizes.size() != 2) return;
+    const auto* area = static_cast<const QScrollArea*>(split_->widget(0));
+    const int spacing = area->widget()->layout()->spacing();
+    const int needed = headline_->heightForWidth(area->viewport()->width()) + spacing +
+                       picture_->sizeHint().height() + spacing +
+                       detailsButton_->sizeHint().height() + 2 * area->frameWidth();
+    const int total = sizes[0] + sizes[1];
+    const int tablesNeed = tabs_->tabBar()->sizeHint().height() +
+                           comparisonTab_->sizeHint().height() +
+                           2 * tabs_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int answer = std::min(needed, std::max(sizes[0], total - tablesNeed));
+    if (answer > sizes[0]) split_->setSizes({answer, total - answer});
 }
 
 QString ComparisonWindow::OutOfDateMark() const {

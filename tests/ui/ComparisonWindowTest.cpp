@@ -32,11 +32,13 @@
 #include "chart/NValuesToChart.h"
 #include "core/ControlInFileName.h"
 #include "platform/ExceptionReport.h"
+#include "platform/OnScreen.h"
 #include "testing/RecordingApplication.h"
 #include "tests/ui/ComparisonFixture.h"
 #include "tests/ui/ShownMainWindow.h"
 #include "ui/ComparisonWindow.h"
 #include "ui/chart/CostChart.h"
+#include "ui/chart/StepPicture.h"
 
 namespace {
 
@@ -476,6 +478,52 @@ TEST_F(Comparison, OpensWideEnoughForEachRowOfControls) {
     }
 }
 
+// Whether all of `widget` lies within what `viewport` shows.
+bool ShownWhole(const QWidget& widget, const QWidget& viewport) {
+    return viewport.rect().contains(QRect(widget.mapTo(&viewport, QPoint(0, 0)), widget.size()));
+}
+
+// ctest runs this on a 1024 x 768 screen: the window as it opens there, fitted to the screen,
+// shows the answer, its picture and every row of the comparison's tables without scrolling.
+TEST_F(Comparison, ShowsTheAnswerAndEveryRowWithoutScrollingOnA1024By768Screen) {
+    if (QGuiApplication::primaryScreen()->size() != QSize(1024, 768)) {
+        GTEST_SKIP() << "for a 1024 x 768 screen";
+    }
+    ComparisonWindow window(nullptr, disturbances, 13, WithFakeStacks(8 * 1024 * 1024));
+    window.show();
+    KeepOnScreen(window);
+    MeasureAndWait(window);
+    QApplication::processEvents();
+    ASSERT_LE(window.frameGeometry().height(), 768);
+
+    const QScrollArea* answerArea = nullptr;
+    for (auto* area : window.findChildren<QScrollArea*>()) {
+        if (area->widget()->findChild<StepPicture*>() != nullptr &&
+            area->widget()->findChild<QTabWidget*>() == nullptr) {
+            answerArea = area;
+        }
+    }
+    ASSERT_NE(answerArea, nullptr);
+    const auto* picture = answerArea->widget()->findChild<StepPicture*>();
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_TRUE(ShownWhole(*picture, *answerArea->viewport()));
+    for (const auto* label : answerArea->widget()->findChildren<QLabel*>()) {
+        if (label->isVisible()) {
+            EXPECT_TRUE(ShownWhole(*label, *answerArea->viewport()));
+        }
+    }
+    for (const char* name : {"Namerané hodnoty", "Zásobník metód"}) {
+        const QTableWidget* table = TableNamed(window, name);
+        ASSERT_GT(table->rowCount(), 0) << name;
+        EXPECT_TRUE(ShownWhole(*table, *window.findChild<QTabWidget*>())) << name;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            EXPECT_TRUE(
+                table->viewport()->rect().contains(table->visualItemRect(table->item(row, 0))))
+                << name << ", row " << row;
+        }
+    }
+}
+
 TEST_F(Comparison, LeavesTheChartItsRoomBelowALongVerdict) {
     // As on a 1024 x 768 screen, with the verdict of a noisy run and the stack's sentences.
     ComparisonWindow window(nullptr, disturbances, 13, WithFakeStacks(8 * 1024 * 1024));
@@ -565,6 +613,43 @@ TEST_F(Comparison, KeepsTheRunsSideBySideAndMarksAVerdictForAnotherN) {
         << window.accessibleDescription().toStdString();
     window.findChild<QSpinBox*>()->setValue(13);
     EXPECT_TRUE(window.accessibleDescription().startsWith(QString::fromUtf8("Pri n")));
+}
+
+// A text the n box does not take marks the verdict too, as typed: the box's value stays the
+// last one it took, which once read as "n = 2 500" for 25000 typed, and an empty box as nothing.
+TEST_F(Comparison, MarksTheVerdictForWhateverTheBoxHoldsAsTyped) {
+    ComparisonWindow window(nullptr, disturbances, 13, Short());
+    window.show();
+    MeasureAndWait(window);
+    auto* box = window.findChild<QSpinBox*>();
+    box->setFocus();
+    const struct {
+        const char* typed;
+        const char* mark;
+    } cases[] = {
+        {"2500", "Tento verdikt platí pre n\u00A0=\u00A013, nie pre n\u00A0=\u00A02\u00A0500"},
+        {"25000", "Tento verdikt platí pre n\u00A0=\u00A013, nie pre \u201E25000\u201C v poli"},
+        {"", "Tento verdikt platí pre n\u00A0=\u00A013, nie pre prázdne pole"},
+        {"0", "Tento verdikt platí pre n\u00A0=\u00A013, nie pre \u201E0\u201C v poli"},
+        {"13", "Pri n\u00A0=\u00A013 "}};
+    for (const auto& tested : cases) {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromUtf8(tested.typed));
+        EXPECT_TRUE(window.accessibleDescription().startsWith(QString::fromUtf8(tested.mark)))
+            << tested.typed << ": " << window.accessibleDescription().toStdString();
+    }
+}
+
+// Merať shows its figures whatever tab was in front.
+TEST_F(Comparison, BringsTheComparisonsTablesForwardWhenItMeasures) {
+    ComparisonWindow window(nullptr, disturbances, 13, Short());
+    window.show();
+    DrawChartAndWait(window, 5);
+    auto* tabs = window.findChild<QTabWidget*>();
+    ASSERT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Graf"));
+    MeasureAndWait(window);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Porovnanie"));
 }
 
 TEST_F(Comparison, DrawsEachKindAtEveryNOfTheChartAndCopiesTheFigures) {
