@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/SlovakNumber.h"
+#include "report/Terms.h"
 #include "stats/Confidence.h"
 
 namespace core {
@@ -16,9 +17,11 @@ int RatioDecimals(const Interval& interval) {
 }
 
 // A count and its noun in the form Slovak gives it after that count.
-std::string CountText(int count, const char* one, const char* twoToFour, const char* more) {
-    const char* noun = count == 1 ? one : (count >= 2 && count <= 4 ? twoToFour : more);
-    return SlovakNumber(count, 0) + kNoBreak + noun;
+std::string CountText(int count, const Term& noun) {
+    const std::string_view form =
+        count == 1 ? noun.nominative
+                   : (count >= 2 && count <= 4 ? noun.plural : noun.pluralGenitive);
+    return SlovakNumber(count, 0) + kNoBreak + std::string(form);
 }
 
 }  // namespace
@@ -49,9 +52,9 @@ std::string PercentText(double share) {
     return SlovakNumber(share * 100.0, decimals) + kNoBreak + "%";
 }
 
-std::string RoundsText(int rounds) { return CountText(rounds, "kolo", "kolá", "kôl"); }
+std::string RoundsText(int rounds) { return CountText(rounds, kRound); }
 
-std::string RunsText(int runs) { return CountText(runs, "beh", "behy", "behov"); }
+std::string RunsText(int runs) { return CountText(runs, kRun); }
 
 std::string RangeText(const Interval& range) {
     const int decimals = RatioDecimals(range);

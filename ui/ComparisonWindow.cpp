@@ -40,6 +40,8 @@
 #include "report/RunsTable.h"
 #include "report/RunsWords.h"
 #include "report/StackWords.h"
+#include "report/StepKindName.h"
+#include "report/Terms.h"
 #include "report/Verdict.h"
 #include "ui/FiguresTable.h"
 #include "ui/chart/ChartFileDialog.h"
@@ -103,6 +105,13 @@ QWidget* Stacked(std::initializer_list<QWidget*> widgets) {
     return stacked;
 }
 
+// A term as it begins a caption: "Behy".
+QString Capitalized(std::string_view term) {
+    QString text = QString::fromUtf8(term.data(), static_cast<qsizetype>(term.size()));
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
+}
+
 // Plain text that wraps and can be selected and copied: what the program says, never markup,
 // and none may ever be read into it.
 QLabel* Sentences() {
@@ -129,6 +138,29 @@ QLabel* LabelFor(const QString& caption, QWidget* buddy) {
     auto* label = new QLabel(caption);
     label->setBuddy(buddy);
     return label;
+}
+
+// What the window says before it has measured: what Merať and Kresliť graf will do.
+QString FirstWords(const ComparisonSettings& settings) {
+    const auto seconds = [](const core::SamplerSettings& sampler) {
+        return FromUtf8(
+            core::SlovakNumber(std::chrono::duration<double>(sampler.budget).count(), 0));
+    };
+    const auto term = [](std::string_view form) { return FromUtf8(std::string(form)); };
+    const auto named = [](core::StepKind kind) {
+        return FromUtf8(core::StepKindName(kind, &core::Term::accusative));
+    };
+    return ComparisonWindow::tr(
+               "Stlačte Merať: program zmeria, koľko zásobníka zaberie volanie %1 a volanie %2; "
+               "potom bude asi %3 s opakovať %4, v ktorých raz zmeria %5, %6, %7, %8 aj %9, a "
+               "povie, ktorá metóda vypočíta n! rýchlejšie a o koľko. Procesor sám mení svoj stav "
+               "na desiatky sekúnd, a s ním aj výsledok: „dôkladne“ meria %10 s, aby ich "
+               "zastihol viac. Kresliť graf zmeria, ako s n rastie zásobník %1 a %2 a čas %11.")
+        .arg(term(core::kRecursion.genitive), term(core::kLoop.genitive), seconds(settings.verdict),
+             term(core::kRound.plural), named(core::StepKind::Recursive),
+             named(core::StepKind::Iterative), named(core::StepKind::Empty),
+             named(core::StepKind::BareRecursion), named(core::StepKind::BareLoop))
+        .arg(seconds(settings.thoroughVerdict), term(core::kStep.pluralGenitive));
 }
 
 }  // namespace
@@ -164,7 +196,8 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
       chartFigures_(new FiguresTable(tr("Hodnoty grafu"), core::kCostWordColumns)),
       stackChartFigures_(
           new FiguresTable(tr("Hodnoty grafu pamäte"), core::kStackPointWordColumns)),
-      runFigures_(new FiguresTable(tr("Behy merania"), core::kRunsWordColumns)),
+      runFigures_(new FiguresTable(tr("%1 merania").arg(Capitalized(core::kRun.plural)),
+                                   core::kRunsWordColumns)),
       reports_(new JobReports(this)) {
     setWindowTitle(tr("Porovnanie metód"));
 
@@ -207,7 +240,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     showTime_->setChecked(true);
     tabs_->addTab(charts_, tr("Graf"));
     tabs_->addTab(Stacked({chartFigures_, stackChartFigures_}), tr("Hodnoty grafu"));
-    tabs_->addTab(runFigures_, tr("Behy"));
+    tabs_->addTab(runFigures_, Capitalized(core::kRun.plural));
 
     auto* verdictRow = new QHBoxLayout;
     verdictRow->addWidget(LabelFor(tr("&n"), nBox_));
@@ -539,21 +572,8 @@ std::array<QWidget*, 5> ComparisonWindow::StartingControls() const {
 void ComparisonWindow::ShowVerdict() {
     const QString notice = notice_.isEmpty() ? QString() : notice_ + u'\n';
     if (!summary_) {
-        const auto seconds = [](const core::SamplerSettings& settings) {
-            return FromUtf8(
-                core::SlovakNumber(std::chrono::duration<double>(settings.budget).count(), 0));
-        };
         picture_->Clear();
-        ShowText(
-            notice + tr("Stlačte Merať: program zmeria, koľko zásobníka zaberie rekurzia a cyklus, "
-                        "potom "
-                        "bude asi %1 s v kolách striedavo merať krok s rekurziou, krok s cyklom, "
-                        "réžiu kroku a samotné výpočty a povie, ktorá metóda vypočíta n! "
-                        "rýchlejšie a o koľko. Procesor sám mení svoj stav na desiatky sekúnd, a s "
-                        "ním aj pomer: „dôkladne“ meria %2 s, aby ich zastihol viac. Kresliť graf "
-                        "zmeria, ako rastie zásobník a čas metód s n.")
-                         .arg(seconds(settings_.verdict), seconds(settings_.thoroughVerdict)),
-            {});
+        ShowText(notice + FirstWords(settings_), {});
         return;
     }
     const core::MethodStacks* stacks = stacks_ ? &*stacks_ : nullptr;

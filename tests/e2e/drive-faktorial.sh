@@ -388,7 +388,7 @@ fi
 readonly comparison_title='Porovnanie metód'
 verdict_read() {
     verdict=$(read_accessible filler "$comparison_title" description) &&
-        [[ $verdict == *"Samotný výpočet bez kroku"* ]]
+        [[ $verdict == *"Bez réžie kroku trvá výpočet rekurziou"* ]]
 }
 type_into_input 13
 xdotool key alt+p
@@ -399,7 +399,7 @@ xdotool key alt+m
 wait_until "the comparison's verdict" verdict_read
 [[ $verdict == "Pri n"*"13 "* ]] || fail "the verdict does not name its n: $verdict"
 # Any of the outcomes: which one depends on the build and on what else the machine is doing.
-[[ $verdict == *"verzia"*"rýchlejšia ako"* || $verdict == *"nedá odlíšiť"* ||
+[[ $verdict == *"krok s "*"rýchlejší ako krok s "* || $verdict == *"nedá odlíšiť"* ||
     $verdict == *"prakticky rovnako"* ]] || fail "the verdict names no outcome: $verdict"
 echo "verdict at n = 13: $verdict"
 # Beside the time, the stack each method's call took there, in bytes.
@@ -415,16 +415,18 @@ xdotool key alt+d ctrl+a
 xdotool type 20
 xdotool key alt+g
 wait_until "the chart to 20" chart_drawn
-# That a chart's description ($2) names a slope in its unit ($3) for both methods; says it as
-# the chart $1, and saves a picture of the window into $4 where one is asked for.
-check_chart() { # chart description unit screenshot
-    [[ $2 == *rekurzívna*"$3"*nerekurzívna*"$3"* ]] || fail "the $1 names no slopes: $2"
+# That a chart's description ($2) names a slope in its unit ($5) for both methods, by the names
+# the chart gives them ($3, $4); says it as the chart $1, and saves a picture of the window into
+# $6 where one is asked for.
+check_chart() { # chart description recursion loop unit screenshot
+    [[ $2 == *"$3 "*"$5"*"$4 "*"$5"* ]] || fail "the $1 names no slopes: $2"
     echo "$1: $2"
-    if [[ -n $4 ]]; then
-        import -window "$(find_window "$comparison_title")" "$4"
+    if [[ -n $6 ]]; then
+        import -window "$(find_window "$comparison_title")" "$6"
     fi
 }
-check_chart "chart to 20" "$chart" "ns na krok" "$comparison_screenshot"
+check_chart "chart to 20" "$chart" "krok s rekurziou" "krok s cyklom" "ns na každé ďalšie n" \
+    "$comparison_screenshot"
 # Alt+P shows the chart of memory in place of the chart of time: the recursion's bytes a level,
 # and the loop's.
 readonly memory_chart_name="Graf zásobníka podľa n"
@@ -437,7 +439,7 @@ memory_chart_shown() {
     fail "the chart of memory is shown before it is chosen"
 xdotool key alt+p
 wait_until "the chart of memory" memory_chart_shown
-check_chart "chart of memory to 20" "$memory_chart" "B na úroveň" ""
+check_chart "chart of memory to 20" "$memory_chart" "rekurzia" "cyklus" "B na úroveň" ""
 # Uložiť graf (Alt+U) saves the chart shown, as a user saves it, through the dialog.
 saved_chart=$(realpath -m "${memory_chart_file:-$work/memory-chart.png}")
 rm -f "$saved_chart"

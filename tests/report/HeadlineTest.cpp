@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                  s.end = core::SamplingEnd::Stopped;
              },
              true,
-             {NoBreakSpaces("Meranie pri n~=~13 bolo zastavené po 7~kolách (v každom jedno "
+             {NoBreakSpaces("Meranie pri n~=~13 bolo zastavené, keď malo 7~kôl (v každom jedno "
                             "meranie každého druhu); verdikt potrebuje aspoň 20~kôl, preto "
                             "neuvádza pomer, čas ani interval.")}}),
     [](const testing::TestParamInfo<Case>& tested) { return std::string(tested.param.name); });

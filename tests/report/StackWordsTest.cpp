@@ -22,9 +22,9 @@ TEST(StackSentence, NamesTheNTheBuildAndEachMethodsBytes) {
     EXPECT_EQ(core::StackSentence(kAtThirteen),
               NoBreakSpaces(
                   "Zásobník jedného volania pri n~=~13 (amd64, optimalizované): rekurzia 192~B "
-                  "(16~B na úroveň), cyklus 0~B, navyše oproti volaniu, ktoré nerobí nič. Rekurzia "
-                  "drží rámec každej úrovne, kým sa najhlbšie volanie nevráti, preto jej zásobník "
-                  "rastie s n; cyklus počíta stále na tom istom mieste."));
+                  "(16~B na úroveň), cyklus 0~B, navyše oproti volaniu, ktoré nerobí nič. Zásobník "
+                  "rekurzie rastie s n, lebo rekurzia drží rámec každej úrovne, kým sa najhlbšie "
+                  "volanie nevráti; cyklus počíta stále na tom istom mieste."));
 }
 
 TEST(MainThreadStackSentence, SaysHowFarTheRecursionWouldFitAndTheProgramsOwnBound) {
@@ -68,8 +68,8 @@ TEST(MainThreadStackSentence, LetsOneThroughWhereNoLevelFitsAsTheRefusalDoes) {
 TEST(StackCells, HoldARowPerMethodWithTheBuild) {
     EXPECT_EQ(core::TabSeparated(core::StackCells(kAtThirteen)),
               "metóda\tn\tzásobník (B)\tna úroveň (B)\tzostavenie\n"
-              "rekurzívna\t13\t192\t16\tamd64, optimalizované\n"
-              "nerekurzívna\t13\t0\t\tamd64, optimalizované\n");
+              "rekurzia\t13\t192\t16\tamd64, optimalizované\n"
+              "cyklus\t13\t0\t\tamd64, optimalizované\n");
 }
 
 TEST(StackPointCells, HoldARowPerPointInTheOrderMeasured) {
@@ -78,8 +78,8 @@ TEST(StackPointCells, HoldARowPerPointInTheOrderMeasured) {
         core::StackPoint({.n = 1000, .recursion = 15'984, .loop = 0}, core::StepKind::Iterative)};
     EXPECT_EQ(core::TabSeparated(core::StackPointCells(points)),
               NoBreakSpaces("n\tmetóda\tzásobník (B)\n"
-                            "1~000\trekurzívna\t15~984\n"
-                            "1~000\tnerekurzívna\t0\n"));
+                            "1~000\trekurzia\t15~984\n"
+                            "1~000\tcyklus\t0\n"));
 }
 
 }  // namespace
