@@ -14,7 +14,8 @@ namespace core {
 void AppendSlovakQuotient(std::string& text, std::uint64_t numerator, std::uint64_t denominator,
                           int decimals);
 
-// value to `decimals` places (0 to 9), with a leading "-" when it rounds below zero. A value
+// value to `decimals` places (0 to 9), with a leading minus sign (U+2212, not the hyphen that
+// typewriters made do with) when it rounds below zero. A value
 // that is not finite, or too large for 64 bits once scaled, is written as "–", as no figure.
 std::string SlovakNumber(double value, int decimals);
 

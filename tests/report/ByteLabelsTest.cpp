@@ -46,7 +46,7 @@ TEST(PerLevelText, ShowsWholeBytesWithinAHundredthElseATenth) {
         {12.5, "12,5\u00A0B na úroveň"},   {15.9, "15,9\u00A0B na úroveň"},
         {16.2, "16,2\u00A0B na úroveň"},   {0, "0\u00A0B na úroveň"},
         {-1e-12, "0\u00A0B na úroveň"},    {-0.004, "0\u00A0B na úroveň"},
-        {-12.5, "-12,5\u00A0B na úroveň"}, {1234, "1\u00A0234\u00A0B na úroveň"}};
+        {-12.5, "\u221212,5\u00A0B na úroveň"}, {1234, "1\u00A0234\u00A0B na úroveň"}};
     for (const auto& [slope, text] : table) {
         EXPECT_EQ(core::PerLevelText(slope), text) << slope;
     }

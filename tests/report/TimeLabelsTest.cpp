@@ -61,7 +61,7 @@ TEST(PerStepText, ShowsAFigureEvenForASlopeBelowATenth) {
                                                                {0.94, "0,9 ns na krok"},
                                                                {12.345, "12,3 ns na krok"},
                                                                {0.04, "0,04 ns na krok"},
-                                                               {-0.031, "-0,03 ns na krok"},
+                                                               {-0.031, "\u22120,03 ns na krok"},
                                                                {0.0004, "0,000 ns na krok"},
                                                                {1234.5, "1\u00A0234,5 ns na krok"}};
     for (const auto& [slope, text] : table) {
