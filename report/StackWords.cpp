@@ -64,13 +64,4 @@ TableCells StackCells(const MethodStacks& stacks) {
              SlovakNumber(static_cast<double>(stacks.loop), 0), "", build}};
 }
 
-TableCells StackPointCells(std::span<const KindPoint> points) {
-    TableCells cells{{"n", "metóda", "zásobník (B)"}};
-    for (const auto& [kind, point] : points) {
-        cells.push_back({SlovakNumber(point.n, 0), std::string(StepKindName(kind)),
-                         SlovakNumber(point.value, 0)});
-    }
-    return cells;
-}
-
 }  // namespace core
