@@ -68,8 +68,8 @@ TEST(MainThreadStackSentence, LetsOneThroughWhereNoLevelFitsAsTheRefusalDoes) {
 TEST(StackCells, HoldARowPerMethodWithTheBuild) {
     EXPECT_EQ(core::TabSeparated(core::StackCells(kAtThirteen)),
               "metóda\tn\tzásobník (B)\tna úroveň (B)\tzostavenie\n"
-              "rekurzívna\t13\t192\t16\tamd64, optimalizované\n"
-              "nerekurzívna\t13\t0\t\tamd64, optimalizované\n");
+              "rekurzia\t13\t192\t16\tamd64, optimalizované\n"
+              "cyklus\t13\t0\t\tamd64, optimalizované\n");
 }
 
 }  // namespace

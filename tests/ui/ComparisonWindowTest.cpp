@@ -419,8 +419,8 @@ TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
 
     const auto* table = TableNamed(window, "Namerané hodnoty");
     ASSERT_EQ(table->rowCount(), 5);
-    EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("rekurzívna"));
-    EXPECT_EQ(table->item(2, 0)->text(), QString::fromUtf8("prázdny krok"));
+    EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("rekurzia"));
+    EXPECT_EQ(table->item(2, 0)->text(), QString::fromUtf8("réžia kroku"));
     EXPECT_EQ(table->item(4, 0)->text(), QString::fromUtf8("samotný cyklus"));
     EXPECT_EQ(table->item(0, 1)->text(), "13");
     EXPECT_EQ(table->item(0, 8)->text(), QString::fromUtf8("dokončené"));
@@ -503,17 +503,17 @@ TEST_F(Comparison, ShowsEachMethodsStackBesideTheVerdictInItsTableAndInTheCopy) 
 
     const auto* table = TableNamed(window, "Zásobník metód");
     ASSERT_EQ(table->rowCount(), 2);
-    EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("rekurzívna"));
+    EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("rekurzia"));
     EXPECT_EQ(table->item(0, 2)->text(), "192");
     EXPECT_EQ(table->item(0, 3)->text(), "16");
-    EXPECT_EQ(table->item(1, 0)->text(), QString::fromUtf8("nerekurzívna"));
+    EXPECT_EQ(table->item(1, 0)->text(), QString::fromUtf8("cyklus"));
     EXPECT_EQ(table->item(1, 2)->text(), "0");
     EXPECT_EQ(table->item(1, 4)->text(), QString::fromUtf8("skúšobné"));
 
     ButtonOf(window, "Kopírovať")->click();
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(copied.contains(QString::fromUtf8(
-        "metóda\tn\tzásobník (B)\tna úroveň (B)\tzostavenie\nrekurzívna\t13\t192\t16\t")))
+        "metóda\tn\tzásobník (B)\tna úroveň (B)\tzostavenie\nrekurzia\t13\t192\t16\t")))
         << copied.toStdString();
     EXPECT_TRUE(copied.contains(QString::fromUtf8("Zásobník jedného volania pri n")))
         << copied.toStdString();
@@ -581,7 +581,7 @@ TEST_F(Comparison, DrawsEachMethodsStackAgainstNOnTheChartOfMemory) {
     }
     EXPECT_TRUE(stackChart->Points(core::StepKind::Empty).empty());
     EXPECT_TRUE(stackChart->accessibleDescription().contains(
-        QString::fromUtf8("rekurzívna 16\u00A0B na úroveň")))
+        QString::fromUtf8("rekurzia 16\u00A0B na úroveň")))
         << stackChart->accessibleDescription().toStdString();
 
     // The choice shows it, and Uložiť graf saves what is shown.
@@ -594,8 +594,8 @@ TEST_F(Comparison, DrawsEachMethodsStackAgainstNOnTheChartOfMemory) {
     EXPECT_EQ(TableNamed(window, "Hodnoty grafu pamäte")->rowCount(), static_cast<int>(ns.size()));
     ButtonOf(window, "Kopírovať")->click();
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(copied.contains(
-        QString::fromUtf8("n\trekurzívna (B)\tnerekurzívna (B)\n1\t0\t0\n2\t16\t0\n")))
+    EXPECT_TRUE(
+        copied.contains(QString::fromUtf8("n\trekurzia (B)\tcyklus (B)\n1\t0\t0\n2\t16\t0\n")))
         << copied.toStdString();
     // Above its figures, what the chart says, its lesson with it.
     EXPECT_TRUE(copied.contains(stackChart->accessibleDescription() + u'\n'))
@@ -648,15 +648,15 @@ TEST_F(Comparison, DrawsEachKindAtEveryNOfTheChartAndCopiesTheFigures) {
     EXPECT_EQ(table->rowCount(), static_cast<int>(ns.size()));
     EXPECT_EQ(table->columnCount(), 10);
     EXPECT_EQ(table->item(0, 0)->text(), "1");
-    EXPECT_TRUE(table->horizontalHeaderItem(4)->text().startsWith(
-        QString::fromUtf8("nerekurzívna, medián (")));
+    EXPECT_TRUE(
+        table->horizontalHeaderItem(4)->text().startsWith(QString::fromUtf8("cyklus, medián (")));
     EXPECT_TRUE(ButtonOf(window, "Uložiť graf…")->isEnabled());
 
     ButtonOf(window, "Kopírovať")->click();
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
     const auto description = lines.indexOf(chart->accessibleDescription());
     ASSERT_GE(description, 0) << QGuiApplication::clipboard()->text().toStdString();
-    EXPECT_TRUE(lines[description + 1].startsWith(QString::fromUtf8("n\trekurzívna, medián (")));
+    EXPECT_TRUE(lines[description + 1].startsWith(QString::fromUtf8("n\trekurzia, medián (")));
     EXPECT_TRUE(lines[description + 2].startsWith(QString::fromUtf8("1\t")));
 }
 

@@ -15,7 +15,7 @@
 
 using SeriesPoints = std::span<const core::ChartPoint>;
 
-// "rekurzívna", "nerekurzívna", "prázdny krok".
+// "rekurzia", "cyklus", "réžia kroku".
 QString KindName(core::StepKind kind);
 
 // The accessible name: "Graf času podľa n", "Graf zásobníka podľa n".
@@ -28,8 +28,8 @@ QString ValueAxisTitle(core::ChartQuantity quantity);
 std::vector<QString> ValueTickLabels(core::ChartQuantity quantity, std::span<const double> ticks,
                                      bool logarithmic);
 
-// The kind's name and the slope of its fitted line: "rekurzívna: 2,0 ns na každé ďalšie n",
-// "rekurzívna: 16 B na úroveň", "prázdny krok: nerastie"; the name alone while there are too few
+// The kind's name and the slope of its fitted line: "rekurzia: 2,0 ns na každé ďalšie n",
+// "rekurzia: 16 B na úroveň", "réžia kroku: nerastie"; the name alone while there are too few
 // points for a line.
 QString LegendLabel(core::ChartQuantity quantity, core::StepKind kind, SeriesPoints points);
 

@@ -13,7 +13,7 @@
 // A chart of the comparison, of one quantity against n: the median time of one repetition of
 // each whole step, with its 95 % interval as an error bar, or the stack a call of each method
 // takes, exact and so without one. For each kind, the least-squares line over n from 2 and a
-// legend that names its slope, "rekurzívna: 2,0 ns na každé ďalšie n", "rekurzívna: 16 B na
+// legend that names its slope, "rekurzia: 2,0 ns na každé ďalšie n", "rekurzia: 16 B na
 // úroveň"; below it, the chart's lesson in a sentence. It fills in as points arrive; a chart
 // stopped before its last n says so in its legend. Drawn with QPainter in the palette's colours,
 // scaled to the widget's size and font; every measured figure is drawn inside the plot and

@@ -256,15 +256,15 @@ TEST(CostChart, NamesEachSlopeInTheLegendOnceThereIsALine) {
     CostChart chart;
     chart.AddPoint(StepKind::Recursive, {2, 34, {33, 35}});
     ASSERT_EQ(chart.Layout().legend.size(), 1u);
-    EXPECT_EQ(chart.Layout().legend[0].text, "rekurzívna");
+    EXPECT_EQ(chart.Layout().legend[0].text, "rekurzia");
 
     AddFigures(chart);
     const ChartLayout layout = chart.Layout();
     ASSERT_EQ(layout.legend.size(), 3u);
-    EXPECT_EQ(layout.legend[0].text, "rekurzívna: 2,0 ns na každé ďalšie n");
-    EXPECT_EQ(layout.legend[1].text, "nerekurzívna: 0,9 ns na každé ďalšie n");
+    EXPECT_EQ(layout.legend[0].text, "rekurzia: 2,0 ns na každé ďalšie n");
+    EXPECT_EQ(layout.legend[1].text, "cyklus: 0,9 ns na každé ďalšie n");
     // On the line 8 at every n: no slope at all.
-    EXPECT_EQ(layout.legend[2].text, "prázdny krok: nerastie");
+    EXPECT_EQ(layout.legend[2].text, "réžia kroku: nerastie");
 }
 
 TEST(CostChart, DescribesTheRangeAndTheSlopesAsPointsArrive) {
@@ -280,8 +280,8 @@ TEST(CostChart, DescribesTheRangeAndTheSlopesAsPointsArrive) {
     AddFigures(chart);
     EXPECT_EQ(chart.accessibleDescription(),
               "Graf času jedného opakovania podľa n od 1 do 100; mediány od 8,00 ns do 230 ns. "
-              "Sklon priamky od n = 2: rekurzívna 2,0 ns na každé ďalšie n, nerekurzívna 0,9 ns "
-              "na každé ďalšie n, prázdny krok nerastie. Čas kroku s rekurziou aj s cyklom rastie "
+              "Sklon priamky od n = 2: rekurzia 2,0 ns na každé ďalšie n, cyklus 0,9 ns "
+              "na každé ďalšie n, réžia kroku nerastie. Čas kroku s rekurziou aj s cyklom rastie "
               "s n, s rekurziou asi 2,2-krát strmšie (podľa intervalov sklonov 2,2- až "
               "2,2-krát).");
 
@@ -307,7 +307,7 @@ TEST(CostChart, MarksAStoppedChartAsIncompleteWithHowManyNItReached) {
     ASSERT_EQ(chart.Incomplete(), (core::ChartReach{3, 20}));
 
     const ChartLayout layout = chart.Layout();
-    EXPECT_EQ(layout.legend[0].text, "rekurzívna");
+    EXPECT_EQ(layout.legend[0].text, "rekurzia");
     EXPECT_EQ(layout.noteText, "neúplný: 3 z 20 hodnôt n");
     EXPECT_TRUE(QRectF(chart.rect()).contains(layout.note));
     EXPECT_LT(layout.note.bottom(), layout.plot.top());
@@ -372,7 +372,7 @@ TEST(CostChart, TellsAPointsFiguresAtItsPlaceOnly) {
     const QPointF place = layout.Position(chart.Points(StepKind::Recursive)[4]);
     ASSERT_EQ(chart.Points(StepKind::Recursive)[4].n, 60);
     const QString expected =
-        "rekurzívna, n = 60\nmedián 1,51 \u00B5s\n95\u00A0% interval 1,50 \u2013 1,53 \u00B5s";
+        "rekurzia, n = 60\nmedián 1,51 \u00B5s\n95\u00A0% interval 1,50 \u2013 1,53 \u00B5s";
     EXPECT_EQ(chart.ToolTipAt(place + QPointF(1, -1)), expected);
     EXPECT_EQ(chart.ToolTipAt(place + QPointF(0, 3 * layout.markerRadius + 6)), "");
 
@@ -403,8 +403,8 @@ TEST(StackChart, NamesTheStackPerLevelInTheLegend) {
     AddStack(chart);
     const ChartLayout layout = chart.Layout();
     ASSERT_EQ(layout.legend.size(), 2u);
-    EXPECT_EQ(layout.legend[0].text, "rekurzívna: 16\u00A0B na úroveň");
-    EXPECT_EQ(layout.legend[1].text, "nerekurzívna: nerastie");
+    EXPECT_EQ(layout.legend[0].text, "rekurzia: 16\u00A0B na úroveň");
+    EXPECT_EQ(layout.legend[1].text, "cyklus: nerastie");
 }
 
 // Whole bytes on either axis, a linear one's ticks whole even where the figures are a few bytes.
@@ -467,7 +467,7 @@ TEST(StackChart, TellsAPointsBytesWithoutAnInterval) {
     const core::ChartPoint& point = chart.Points(StepKind::Recursive)[2];
     ASSERT_EQ(point.n, 13);
     EXPECT_EQ(chart.ToolTipAt(layout.Position(point) + QPointF(1, -1)),
-              "rekurzívna, n = 13\nzásobník 192\u00A0B");
+              "rekurzia, n = 13\nzásobník 192\u00A0B");
 }
 
 TEST(StackChart, DescribesTheStackWithItsRangeAndSlopes) {
@@ -485,8 +485,8 @@ TEST(StackChart, DescribesTheStackWithItsRangeAndSlopes) {
     AddStack(chart);
     EXPECT_EQ(chart.accessibleDescription(),
               "Graf zásobníka, ktorý zaberie volanie metódy, podľa n od 1 do 100; od 0\u00A0B do "
-              "1\u00A0584\u00A0B. Sklon priamky od n = 2: rekurzívna 16\u00A0B na úroveň, "
-              "nerekurzívna nerastie. Zásobník rekurzie rastie s n, zásobník cyklu nerastie.");
+              "1\u00A0584\u00A0B. Sklon priamky od n = 2: rekurzia 16\u00A0B na úroveň, "
+              "cyklus nerastie. Zásobník rekurzie rastie s n, zásobník cyklu nerastie.");
 }
 
 // The empty step calls neither method: a point of it is left out of a stack chart.
