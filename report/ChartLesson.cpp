@@ -126,7 +126,8 @@ std::string ChartLesson(ChartQuantity quantity, std::span<const ChartPoint> recu
             return subjects.recursion + " aj " + subjects.loopAfterAnd + " " + Verb(Trend::Rises) +
                    Steepness(subjects, *recursionFit, *loopFit) + ".";
         case Trend::Flat:
-            return subjects.neither + " " + Verb(Trend::Flat) + ".";
+            return subjects.neither + " " + Verb(Trend::Flat) +
+                   ": ani jeden sklon sa z tohto merania nedá odlíšiť od nuly.";
         case Trend::Falls:
             break;
     }

@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         Lesson{"OnlyTheRecursionRises", ChartQuantity::Time, Line(20, 2, 0.2), Line(30, 0, 0.2),
                "Čas kroku s rekurziou rastie s n, s cyklom nerastie.", "."},
         Lesson{"NeitherRises", ChartQuantity::Time, Line(20, 0, 0.5), Line(30, 0, 0.5),
-               "Ani čas kroku s rekurziou, ani s cyklom s n nerastie.", "."},
+               "Ani čas kroku s rekurziou, ani s cyklom s n nerastie: ani jeden sklon sa z tohto "
+               "merania nedá odlíšiť od nuly.",
+               "."},
         Lesson{"TheRecursionsStackGrowsTheLoopsStaysPut", ChartQuantity::Stack, Line(-16, 16, 0),
                Line(0, 0, 0), "Zásobník rekurzie rastie s n, zásobník cyklu nerastie.", "."},
         // A chart stopped at its fourth n has three from n = 2.
