@@ -86,35 +86,23 @@ wait_until() {
 }
 
 # --- The display --------------------------------------------------------------------------
-# A display number drawn at random, not the lowest free one, so that tests running at the
-# same time, here or in another build, do not meet on a number one of them is just leaving.
-# Xvfb writes the number to fd 3 once it accepts clients, and ends at once if it is taken.
+# Xvfb takes the lowest display number that is free and writes it to fd 3 once it accepts
+# clients. It claims the number by its lock file, which only one server can make, so sessions
+# started at the same time, here or in another build, never share a display. A number comes
+# free again only when its server ends, after the session has ended the program and its buses.
 # Without -noreset it resets whenever its last client leaves, as each xdotool call does
 # while a slow start (under valgrind) has not yet connected, and a client that connects
 # during a reset is turned away.
 display_written() { [[ -s $work/display ]]; }
 xvfb_settled() { display_written || ! kill -0 "$xvfb_pid" 2>/dev/null; }
-start_xvfb() {
-    local number
-    for _ in 1 2 3 4 5; do
-        number=$((100 + RANDOM % 9000))
-        [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
-        # White behind the window, as around it in the screenshot.
-        Xvfb ":$number" -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
-            -noreset -wr \
-            3>"$work/display" >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        wait_until "Xvfb to start" xvfb_settled
-        if display_written; then
-            export DISPLAY=":$number"
-            return
-        fi
-        wait "$xvfb_pid" || true
-        xvfb_pid=
-    done
-    fail "found no free display for Xvfb"
-}
-start_xvfb
+# White behind the window, as around it in the screenshot.
+Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset -wr \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_until "Xvfb to start" xvfb_settled
+display_written || fail "Xvfb ended before it took a display"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 
 # Window titles are UTF-8; the tools read them in the locale's encoding.
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work LC_ALL=C.UTF-8 QT_SCALE_FACTOR=$scale
