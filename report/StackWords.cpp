@@ -70,12 +70,4 @@ TableCells StackCells(const MethodStacks& stacks) {
          build}};
 }
 
-TableCells StackPointCells(std::span<const KindPoint> points) {
-    TableCells cells{{"n", "metóda", "zásobník (B)"}};
-    for (const auto& [kind, point] : points) {
-        cells.push_back({SlovakNumber(point.n, 0), MethodName(kind), SlovakNumber(point.value, 0)});
-    }
-    return cells;
-}
-
 }  // namespace core

@@ -72,14 +72,4 @@ TEST(StackCells, HoldARowPerMethodWithTheBuild) {
               "cyklus\t13\t0\t\tamd64, optimalizované\n");
 }
 
-TEST(StackPointCells, HoldARowPerPointInTheOrderMeasured) {
-    const std::vector<core::KindPoint> points{
-        core::StackPoint({.n = 1000, .recursion = 15'984, .loop = 0}, core::StepKind::Recursive),
-        core::StackPoint({.n = 1000, .recursion = 15'984, .loop = 0}, core::StepKind::Iterative)};
-    EXPECT_EQ(core::TabSeparated(core::StackPointCells(points)),
-              NoBreakSpaces("n\tmetóda\tzásobník (B)\n"
-                            "1~000\trekurzia\t15~984\n"
-                            "1~000\tcyklus\t0\n"));
-}
-
 }  // namespace
