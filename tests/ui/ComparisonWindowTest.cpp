@@ -682,15 +682,16 @@ TEST_F(Comparison, DrawsEachKindAtEveryNOfTheChartAndCopiesTheFigures) {
     EXPECT_EQ(table->rowCount(), static_cast<int>(ns.size()));
     EXPECT_EQ(table->columnCount(), 10);
     EXPECT_EQ(table->item(0, 0)->text(), "1");
-    EXPECT_TRUE(
-        table->horizontalHeaderItem(4)->text().startsWith(QString::fromUtf8("cyklus, medián (")));
+    EXPECT_TRUE(table->horizontalHeaderItem(4)->text().startsWith(
+        QString::fromUtf8("krok s cyklom, medián (")));
     EXPECT_TRUE(ButtonOf(window, "Uložiť graf…")->isEnabled());
 
     ButtonOf(window, "Kopírovať")->click();
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
     const auto description = lines.indexOf(chart->accessibleDescription());
     ASSERT_GE(description, 0) << QGuiApplication::clipboard()->text().toStdString();
-    EXPECT_TRUE(lines[description + 1].startsWith(QString::fromUtf8("n\tkrok s rekurziou, medián (")));
+    EXPECT_TRUE(
+        lines[description + 1].startsWith(QString::fromUtf8("n\tkrok s rekurziou, medián (")));
     EXPECT_TRUE(lines[description + 2].startsWith(QString::fromUtf8("1\t")));
 }
 
