@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/CountText.h"
 #include "core/SlovakNumber.h"
 #include "stats/Confidence.h"
 
@@ -13,12 +14,6 @@ int RatioDecimals(const Interval& interval) {
         return value != 1.0 && std::round(value * 100.0) == 100.0;
     };
     return showsAsOne(interval.low) || showsAsOne(interval.high) ? 3 : 2;
-}
-
-// A count and its noun in the form Slovak gives it after that count.
-std::string CountText(int count, const char* one, const char* twoToFour, const char* more) {
-    const char* noun = count == 1 ? one : (count >= 2 && count <= 4 ? twoToFour : more);
-    return SlovakNumber(count, 0) + kNoBreak + noun;
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace core {
+
+// A count and its noun in the form Slovak gives it after that count, the count in Slovak number
+// format and held to its noun: "1 kolo", "3 kolá", "20 kôl", "0 úrovní".
+std::string CountText(double count, const char* one, const char* twoToFour, const char* more);
+
+}  // namespace core
