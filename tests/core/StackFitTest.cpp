@@ -10,24 +10,10 @@
 #include "core/Factorial.h"
 #include "core/LargestN.h"
 #include "core/SlovakNumber.h"
-#include "core/TimedRun.h"
-#include "testing/FakeClock.h"
-#include "testing/MemoryTextBox.h"
 #include "testing/NoBreakSpaces.h"
+#include "testing/RecursiveRun.h"
 
 namespace {
-
-using namespace std::chrono_literals;
-
-// One repetition of the recursive method at n, from the same depth of stack every time.
-[[gnu::noinline]] std::string RunRecursiveAt(std::int32_t n) {
-    MemoryTextBox input(std::to_string(n));
-    MemoryTextBox result;
-    MemoryTextBox time;
-    FakeClock clock{{1s, 2s}};
-    TimedRun<RecursiveFactorial>(input, result, time, clock, 1);
-    return std::string(result.Utf8Text());
-}
 
 TEST(StackFit, RefusesAnNTooDeepAndRunsTheLargestThatFits) {
     rlimit limit{};

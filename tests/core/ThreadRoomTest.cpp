@@ -15,13 +15,9 @@
 #include "core/LargestN.h"
 #include "core/Opaque.h"
 #include "core/ThreadStack.h"
-#include "core/TimedRun.h"
-#include "testing/FakeClock.h"
-#include "testing/MemoryTextBox.h"
+#include "testing/RecursiveRun.h"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr std::size_t kThreadStack = 256 * 1024;
 
@@ -53,16 +49,6 @@ void OnSmallThread(const std::function<void()>& task) {
     unsigned char* kept = frame.data();
     core::Opaque(kept);
     FromDeeper(bytes - frame.size(), asked);
-}
-
-// One repetition of the recursive method at n, as a button's run makes it.
-std::string RunRecursiveAt(std::int32_t n) {
-    MemoryTextBox input(std::to_string(n));
-    MemoryTextBox result;
-    MemoryTextBox time;
-    FakeClock clock{{1s, 2s}};
-    TimedRun<RecursiveFactorial>(input, result, time, clock, 1);
-    return std::string(result.Utf8Text());
 }
 
 TEST(RoomForRecursion, IsOneFigureForTheThreadWhateverTheDepthItIsAskedAt) {
