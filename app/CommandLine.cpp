@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <iostream>
+#include <ostream>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -19,28 +21,66 @@ constexpr char kHelp[] =
     "Štandardné voľby programov Qt, napríklad -platform alebo -style, spracuje Qt.\n"
     "Podrobnosti v manuáli: man faktorial\n";
 
+// Qt 6's own options, as QGuiApplication, QApplication and the xcb platform take them out of
+// the command line, named without their dash: those followed by a value, those without one,
+// and those joined to their value by "=".
+constexpr std::string_view kQtOptionsWithValue[]{"platform",
+                                                 "platformpluginpath",
+                                                 "platformtheme",
+                                                 "plugin",
+                                                 "qwindowgeometry",
+                                                 "geometry",
+                                                 "qwindowtitle",
+                                                 "title",
+                                                 "qwindowicon",
+                                                 "icon",
+                                                 "session",
+                                                 "style",
+                                                 "stylesheet",
+                                                 "display",
+                                                 "name",
+                                                 "visual"};
+constexpr std::string_view kQtFlags[]{"reverse", "testability", "widgetcount", "qdevel",
+                                      "qdebug",  "nograb",      "dograb"};
+constexpr std::string_view kQtOptionsJoined[]{"style=", "stylesheet=", "qmljsdebugger="};
+
+bool IsOneOf(std::string_view name, std::span<const std::string_view> names) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+bool IsJoinedQtOption(std::string_view name) {
+    return std::ranges::any_of(
+        kQtOptionsJoined, [name](std::string_view joined) { return name.starts_with(joined); });
+}
+
 // A failed write, as to a full disk, is a failure too.
-int Answer(std::string_view text) {
-    std::cout << text << std::flush;
-    return std::cout ? EXIT_SUCCESS : EXIT_FAILURE;
+int Answer(std::ostream& out, std::string_view text) {
+    out << text << std::flush;
+    return out ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int Refuse(std::ostream& err, std::string_view what, std::string_view argument) {
+    err << "faktorial: " << what << " „" << argument << "“; voľby vypíše faktorial --help\n";
+    return kUsageError;
 }
 
 }  // namespace
 
-std::optional<int> AnswerHelpOrVersion(int argc, const char* const* argv) {
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                     std::ostream& err) {
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument = argv[index];
-        if (argument == "--help") return Answer(kHelp);
-        if (argument == "--version") return Answer("faktorial " FAKTORIAL_VERSION "\n");
+        if (argument == "--help") return Answer(out, kHelp);
+        if (argument == "--version") return Answer(out, "faktorial " FAKTORIAL_VERSION "\n");
+        if (!argument.starts_with('-')) return Refuse(err, "nadbytočný operand", argument);
+        // Qt takes its options with one dash or two.
+        std::string_view name = argument.substr(1);
+        if (name.starts_with('-')) name.remove_prefix(1);
+        if (IsOneOf(name, kQtOptionsWithValue)) {
+            if (++index == argc) return Refuse(err, "chýba hodnota voľby", argument);
+        } else if (!IsOneOf(name, kQtFlags) && !IsJoinedQtOption(name)) {
+            return Refuse(err, "nerozpoznaná voľba", argument);
+        }
     }
     return std::nullopt;
-}
-
-std::optional<int> RefuseLeftArguments(int argc, const char* const* argv) {
-    if (argc < 2) return std::nullopt;
-    const std::string_view left = argv[1];
-    std::cerr << "faktorial: "
-              << (left.starts_with('-') ? "nerozpoznaná voľba" : "nadbytočný operand") << " „"
-              << left << "“; voľby vypíše faktorial --help\n";
-    return kUsageError;
 }

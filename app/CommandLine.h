@@ -1,15 +1,15 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 
-// The program's own options, answered as Debian's command-line programs answer them.
-
-// Answers --help or --version on standard output. Called before the application object is
-// made, so that neither needs a display. Gives the exit status where one was answered, nothing
-// where the window is to open.
-std::optional<int> AnswerHelpOrVersion(int argc, const char* const* argv);
-
-// Refuses, with one line on standard error, what is left of the command line once the
-// application object has taken Qt's own options out of it. Gives the exit status where
-// anything is left, nothing where the window is to open.
-std::optional<int> RefuseLeftArguments(int argc, const char* const* argv);
+// The command line, read whole before the application object is made, so that no answer
+// needs a display: the program's own options answered as Debian's command-line programs
+// answer them, and Qt's own options left for the application object.
+//
+// Answers --help or --version on out; refuses, with one line on err, anything that is neither
+// one of these nor one of Qt's options with its value (-platform offscreen, -style=Fusion,
+// --reverse, ...). Gives the exit status where it answered or refused, nothing where the window
+// is to open. The first argument that answers or refuses decides.
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                     std::ostream& err);

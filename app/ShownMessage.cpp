@@ -5,12 +5,12 @@
 #include <array>
 #include <string_view>
 
+#include "core/VisibleMark.h"
+
 namespace {
 
 constexpr char32_t kFirstStrongIsolate = U'\u2068';
 constexpr char32_t kPopDirectionalIsolate = U'\u2069';
-constexpr char16_t kFirstControlPicture = u'\u2400';  // ␀; the other C0 controls follow
-constexpr char16_t kDeletePicture = u'\u2421';        // ␡
 
 struct CodePointRange {
     char32_t first;
@@ -60,12 +60,7 @@ bool IsCombiningMark(char32_t c) {
 }
 
 // The mark that stands for a character not seen as itself.
-QString Mark(char32_t c) {
-    if (c < 0x20) return QString(QChar(static_cast<char16_t>(kFirstControlPicture + c)));
-    if (c == 0x7F) return QString(QChar(kDeletePicture));
-    return u'\u27E8' + QStringLiteral("U+") +
-           QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0') + u'\u27E9';
-}
+QString Mark(char32_t c) { return QString::fromStdString(core::VisibleMark(c)); }
 
 // Collects the parts, joining neighbours of the same kind.
 class PartList {

@@ -19,6 +19,7 @@ TApplication::TApplication(int& argc, char** argv)
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(&qtTexts_);
     }
+    installTranslator(&buttonTexts_);
 }
 
 std::string WithClosingFullStop(std::string message) {

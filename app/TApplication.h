@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "app/StandardButtonTexts.h"
 #include "platform/ExceptionReport.h"
 
 // The message as the error box shows it: a "." is added when the message is not empty and its
@@ -36,4 +37,5 @@ public:
 private:
     QString title_;
     QTranslator qtTexts_;
+    StandardButtonTexts buttonTexts_;
 };

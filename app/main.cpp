@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -9,14 +10,11 @@
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[]) {
-    if (const auto answered = AnswerHelpOrVersion(argc, argv)) {
+    if (const auto answered = AnswerCommandLine(argc, argv, std::cout, std::cerr)) {
         return *answered;
     }
     ReturnLargeBlocksWhenFreed();
     TApplication application(argc, argv);
-    if (const auto refused = RefuseLeftArguments(argc, argv)) {
-        return *refused;
-    }
     std::unique_ptr<TForm1> Form1;
     try {
         Form1 = std::make_unique<TForm1>();

@@ -14,13 +14,8 @@ namespace {
 void AppendGrouped(std::string& text, std::uint64_t value) {
     std::array<char, 20> room;
     const char* end = std::to_chars(room.data(), room.data() + room.size(), value).ptr;
-    const std::string_view digits(room.data(), static_cast<std::size_t>(end - room.data()));
-    for (std::size_t index = 0; index < digits.size(); ++index) {
-        if (index > 0 && (digits.size() - index) % 3 == 0) {
-            text += "\u00A0";
-        }
-        text += digits[index];
-    }
+    AppendSlovakDigits(text,
+                       std::string_view(room.data(), static_cast<std::size_t>(end - room.data())));
 }
 
 // whole, then `decimals` digits of fraction (below 10^decimals) after a comma.
@@ -34,6 +29,15 @@ void AppendFixed(std::string& text, std::uint64_t whole, std::uint64_t fraction,
 }
 
 }  // namespace
+
+void AppendSlovakDigits(std::string& text, std::string_view digits) {
+    for (std::size_t index = 0; index < digits.size(); ++index) {
+        if (index > 0 && (digits.size() - index) % 3 == 0) {
+            text += "\u00A0";
+        }
+        text += digits[index];
+    }
+}
 
 // The whole part and the remainder are rounded apart: the remainder is below the denominator,
 // so that its scaled product stays within 64 bits.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -13,6 +14,9 @@ namespace core {
 // and below 2^32, so that no product leaves 64 bits.
 void AppendSlovakQuotient(std::string& text, std::uint64_t numerator, std::uint64_t denominator,
                           int decimals);
+
+// Decimal digits of any length, as of a whole number too large for 64 bits, grouped by three.
+void AppendSlovakDigits(std::string& text, std::string_view digits);
 
 // value to `decimals` places (0 to 9), with a leading "-" when it rounds below zero. A value
 // that is not finite, or too large for 64 bits once scaled, is written as "–", as no figure.

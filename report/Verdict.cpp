@@ -27,14 +27,6 @@ std::string RoundsOfSamples(const ComparisonSummary& summary) {
     return text;
 }
 
-std::string TooFewSentence(const ComparisonSummary& summary) {
-    const std::string how = summary.Stopped() ? "bolo zastavené po " : "skončilo po ";
-    return std::string("Meranie pri ") + NText(summary.n) + " " + how +
-           SlovakNumber(summary.rounds, 0) + kNoBreak + (summary.rounds == 1 ? "kole" : "kolách") +
-           " (v každom jedno meranie každého druhu); " + "verdikt potrebuje aspoň " +
-           RoundsText(summary.minimumRounds) + ", preto neuvádza pomer, čas ani interval.";
-}
-
 std::string RatioSentence(const ComparisonSummary& summary) {
     const Estimate& ratio = summary.stepRatio;
     switch (Decide(ratio)) {
@@ -155,9 +147,17 @@ std::string StoppedNote(const ComparisonSummary& summary) {
 
 }  // namespace
 
+std::string TooFewRoundsSentence(const ComparisonSummary& summary) {
+    const std::string how = summary.Stopped() ? "bolo zastavené po " : "skončilo po ";
+    return std::string("Meranie pri ") + NText(summary.n) + " " + how +
+           SlovakNumber(summary.rounds, 0) + kNoBreak + (summary.rounds == 1 ? "kole" : "kolách") +
+           " (v každom jedno meranie každého druhu); " + "verdikt potrebuje aspoň " +
+           RoundsText(summary.minimumRounds) + ", preto neuvádza pomer, čas ani interval.";
+}
+
 std::vector<std::string> VerdictSentences(const ComparisonSummary& summary) {
     if (!summary.Enough()) {
-        std::vector<std::string> sentences{TooFewSentence(summary)};
+        std::vector<std::string> sentences{TooFewRoundsSentence(summary)};
         if (std::string note = DisturbedNote(summary); !note.empty()) {
             sentences.push_back(std::move(note));
         }

@@ -15,6 +15,9 @@ namespace core {
 // that a run was stopped. Without enough rounds, only that: no figure.
 std::vector<std::string> VerdictSentences(const ComparisonSummary& summary);
 
+// Below the rounds a figure needs: how far the measurement got, and that it gives no figure.
+std::string TooFewRoundsSentence(const ComparisonSummary& summary);
+
 // The same sentences as one text, a line each: what the window shows and a screen reader says.
 std::string VerdictText(const ComparisonSummary& summary);
 

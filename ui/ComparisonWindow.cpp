@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -13,11 +12,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTime>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -33,13 +34,16 @@
 #include "report/ComparisonTable.h"
 #include "report/CostTable.h"
 #include "report/FigureWords.h"
+#include "report/Headline.h"
 #include "report/RunsTable.h"
 #include "report/RunsWords.h"
 #include "report/StackWords.h"
 #include "report/Verdict.h"
 #include "ui/FiguresTable.h"
+#include "ui/chart/ChartFileDialog.h"
 #include "ui/chart/CostChart.h"
 #include "ui/chart/SaveAsPng.h"
+#include "ui/chart/StepPicture.h"
 
 namespace {
 
@@ -96,6 +100,28 @@ QWidget* Stacked(std::initializer_list<QWidget*> widgets) {
     return stacked;
 }
 
+// Plain text that wraps and can be selected and copied: what the program says, never markup,
+// and none may ever be read into it.
+QLabel* Sentences() {
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return label;
+}
+
+// Whether the details under the headline were last left shown, on this computer.
+class DetailsShown {
+public:
+    DetailsShown() : settings_(QStringLiteral("faktorial"), QStringLiteral("faktorial")) {}
+    bool Get() { return settings_.value(kKey, false).toBool(); }
+    void Set(bool shown) { settings_.setValue(kKey, shown); }
+
+private:
+    static constexpr QLatin1StringView kKey{"porovnanie/podrobnosti"};
+    QSettings settings_;
+};
+
 QLabel* LabelFor(const QString& caption, QWidget* buddy) {
     auto* label = new QLabel(caption);
     label->setBuddy(buddy);
@@ -122,7 +148,10 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
       logarithmicN_(new QCheckBox(tr("&logaritmická os n"))),
       logarithmicValue_(new QCheckBox(tr("logaritmická zvislá &os"))),
       progress_(new QProgressBar),
-      verdict_(new QLabel),
+      headline_(Sentences()),
+      picture_(new StepPicture),
+      detailsButton_(new QToolButton),
+      verdict_(Sentences()),
       tabs_(new QTabWidget),
       figures_(new FiguresTable(tr("Namerané hodnoty"), core::kComparisonWordColumns)),
       stackFigures_(new FiguresTable(tr("Zásobník metód"), core::kStackWordColumns)),
@@ -146,14 +175,31 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     progress_->setValue(0);
     progress_->setAccessibleName(tr("Priebeh merania"));
 
-    // Plain text: the verdict holds no markup, and none may ever be read into it. Its name
-    // for a screen reader is its text.
-    verdict_->setTextFormat(Qt::PlainText);
-    verdict_->setWordWrap(true);
-    verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The answer first; the statistics behind it wait under Podrobnosti, folded as the user
+    // last left them.
+    QFont larger = headline_->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.15);
+    headline_->setFont(larger);
+    picture_->Clear();
+    detailsButton_->setText(tr("Pod&robnosti"));
+    detailsButton_->setAccessibleName(tr("Podrobnosti"));
+    detailsButton_->setCheckable(true);
+    detailsButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    detailsButton_->setAutoRaise(true);
+    const auto showDetails = [this](bool shown) {
+        detailsButton_->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
+        verdict_->setVisible(shown);
+    };
+    detailsButton_->setChecked(DetailsShown().Get());
+    showDetails(detailsButton_->isChecked());
+    connect(detailsButton_, &QToolButton::toggled, this, [showDetails](bool shown) {
+        showDetails(shown);
+        DetailsShown().Set(shown);
+    });
     ShowVerdict();
 
-    tabs_->addTab(Stacked({figures_, stackFigures_}), tr("Porovnanie"));
+    comparisonTab_ = Stacked({figures_, stackFigures_});
+    tabs_->addTab(comparisonTab_, tr("Porovnanie"));
     charts_->addWidget(timeChart_);
     charts_->addWidget(stackChart_);
     showTime_->setChecked(true);
@@ -184,14 +230,22 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     // The verdict scrolls in an area of its own above the tabs, and the line between them
     // moves, so that a long verdict leaves the chart and the tables their room.
     const QFontMetrics metrics = fontMetrics();
-    QScrollArea* verdictArea = Scrolling(verdict_);
+    auto* answer = new QWidget;
+    auto* answerLayout = new QVBoxLayout(answer);
+    answerLayout->setContentsMargins(0, 0, 0, 0);
+    answerLayout->addWidget(headline_);
+    answerLayout->addWidget(picture_);
+    answerLayout->addWidget(detailsButton_, 0, Qt::AlignLeft);
+    answerLayout->addWidget(verdict_);
+    answerLayout->addStretch();
+    QScrollArea* verdictArea = Scrolling(answer);
     verdictArea->setMinimumHeight(metrics.lineSpacing() * 3);
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(verdictArea);
     split->addWidget(tabs_);
     split->setChildrenCollapsible(false);
     split->setStretchFactor(1, 1);
-    split->setSizes({metrics.lineSpacing() * 9, metrics.lineSpacing() * 25});
+    split->setSizes({metrics.lineSpacing() * 10, metrics.lineSpacing() * 24});
 
     // In a scroll area, so that the window can shrink to fit a small or magnified screen.
     auto* content = new QWidget;
@@ -236,7 +290,9 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     connect(stopButton_, &QPushButton::clicked, this, &ComparisonWindow::Stop);
     connect(copyButton_, &QPushButton::clicked, this, &ComparisonWindow::CopyFigures);
     connect(saveButton_, &QPushButton::clicked, this, &ComparisonWindow::SaveChart);
-    connect(nBox_, &QSpinBox::valueChanged, this, &ComparisonWindow::ShowVerdict);
+    // Every change of the box, a text it does not take included, tells whether the verdict is
+    // still of its n.
+    connect(nBox_, &QSpinBox::textChanged, this, &ComparisonWindow::ShowVerdict);
     for (CostChart* chart : {timeChart_, stackChart_}) {
         connect(logarithmicN_, &QCheckBox::toggled, chart, &CostChart::SetLogarithmicN);
         connect(logarithmicValue_, &QCheckBox::toggled, chart, &CostChart::SetLogarithmicValue);
@@ -322,6 +378,12 @@ bool ComparisonWindow::TakesItsNumber(QSpinBox& box, const QPushButton& button) 
 void ComparisonWindow::CopyFigures() const {
     std::string text;
     if (summary_) {
+        const core::MethodStacks* stacks = stacks_ ? &*stacks_ : nullptr;
+        text += core::HeadlineText(*summary_, stacks) + '\n';
+        for (const std::string& sentence : core::BreakdownSentences(*summary_)) {
+            text += sentence + '\n';
+        }
+        text += '\n';
         text += core::ComparisonTable(*summary_);
         for (const std::string& sentence : SentencesAfterVerdict()) text += sentence + '\n';
         text += '\n';
@@ -343,11 +405,7 @@ void ComparisonWindow::CopyFigures() const {
 }
 
 void ComparisonWindow::SaveChart() {
-    QFileDialog dialog(this, tr("Uložiť graf"), tr("graf.png"), tr("Obrázky PNG (*.png)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without an extension gets one, before the dialog asks whether to replace
-    // a file of that name.
-    dialog.setDefaultSuffix(QStringLiteral("png"));
+    ChartFileDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -399,7 +457,7 @@ void ComparisonWindow::ShowSummary(const core::ComparisonSummary& summary) {
     ShowVerdict();
     figures_->Show(core::ComparisonCells(summary));
     runFigures_->Show(core::RunsCells(runs_));
-    tabs_->setCurrentWidget(figures_);
+    tabs_->setCurrentWidget(comparisonTab_);
 }
 
 void ComparisonWindow::ShowStacks(const core::MethodStacks& stacks) {
@@ -484,25 +542,39 @@ void ComparisonWindow::ShowVerdict() {
             return FromUtf8(
                 core::SlovakNumber(std::chrono::duration<double>(settings.budget).count(), 0));
         };
-        ShowText(notice +
-                 tr("Stlačte Merať: program zmeria, koľko zásobníka zaberie volanie každej "
-                    "verzie, potom bude v kolách striedavo merať obe verzie, krok bez výpočtu a "
-                    "samotné výpočty asi %1 s a povie, ktorá verzia je rýchlejšia a o koľko. "
-                    "Procesor sám mení svoj stav na desiatky sekúnd, a s ním aj pomer: "
-                    "„dôkladne“ meria %2 s, aby ich zastihol viac. "
-                    "Kresliť graf zmeria, ako rastie ich zásobník a čas s n.")
-                     .arg(seconds(settings_.verdict), seconds(settings_.thoroughVerdict)));
+        picture_->Clear();
+        ShowText(
+            notice + tr("Stlačte Merať: program zmeria, koľko zásobníka zaberie rekurzia a cyklus, "
+                        "potom "
+                        "bude asi %1 s v kolách striedavo merať krok s rekurziou, krok s cyklom, "
+                        "réžiu kroku a samotné výpočty a povie, ktorá metóda vypočíta n! "
+                        "rýchlejšie a o koľko. Procesor sám mení svoj stav na desiatky sekúnd, a s "
+                        "ním aj pomer: „dôkladne“ meria %2 s, aby ich zastihol viac. Kresliť graf "
+                        "zmeria, ako rastie zásobník a čas metód s n.")
+                         .arg(seconds(settings_.verdict), seconds(settings_.thoroughVerdict)),
+            {});
         return;
     }
-    QString outOfDate;
-    if (nBox_->value() != summary_->n) {
-        outOfDate =
-            tr("Tento verdikt platí pre %1, nie pre %2 v poli; stlačte Merať.\n")
-                .arg(FromUtf8(core::NText(summary_->n)), FromUtf8(core::NText(nBox_->value())));
+    const core::MethodStacks* stacks = stacks_ ? &*stacks_ : nullptr;
+    picture_->Show(*summary_, stacks);
+    std::string details = core::VerdictText(*summary_);
+    for (const std::string& sentence : SentencesAfterVerdict()) details += '\n' + sentence;
+    ShowText(notice + OutOfDateMark() + FromUtf8(core::HeadlineText(*summary_, stacks)),
+             FromUtf8(details));
+}
+
+QString ComparisonWindow::OutOfDateMark() const {
+    if (nBox_->hasAcceptableInput()) {
+        if (nBox_->value() == summary_->n) return {};
+        return tr("Tento verdikt platí pre %1, nie pre %2; stlačte Merať.\n")
+            .arg(FromUtf8(core::NText(summary_->n)), FromUtf8(core::NText(nBox_->value())));
     }
-    std::string text = core::VerdictText(*summary_);
-    for (const std::string& sentence : SentencesAfterVerdict()) text += '\n' + sentence;
-    ShowText(notice + outOfDate + FromUtf8(text));
+    // A text the box does not take, as typed: its value would be the last one it took.
+    const QString typed = nBox_->text();
+    const QString inTheBox =
+        typed.trimmed().isEmpty() ? tr("prázdne pole") : tr("\u201E%1\u201C v poli").arg(typed);
+    return tr("Tento verdikt platí pre %1, nie pre %2; opravte n a stlačte Merať.\n")
+        .arg(FromUtf8(core::NText(summary_->n)), inTheBox);
 }
 
 std::vector<std::string> ComparisonWindow::SentencesAfterVerdict() const {
@@ -520,9 +592,17 @@ void ComparisonWindow::ShowNotice(const QString& notice) {
     ShowVerdict();
 }
 
-// The verdict is the window's description too, so that a screen reader reads it with the
-// window.
-void ComparisonWindow::ShowText(const QString& text) {
-    verdict_->setText(text);
-    setAccessibleDescription(text);
+// Everything the window says is its description too, the details folded or not, so that a
+// screen reader reads it with the window.
+void ComparisonWindow::ShowText(const QString& headline, const QString& details) {
+    headline_->setText(headline);
+    verdict_->setText(details);
+    detailsButton_->setVisible(!details.isEmpty());
+    QString description = headline;
+    for (const std::string& sentence :
+         summary_ ? core::BreakdownSentences(*summary_) : std::vector<std::string>{}) {
+        description += u'\n' + FromUtf8(sentence);
+    }
+    if (!details.isEmpty()) description += u'\n' + details;
+    setAccessibleDescription(description);
 }

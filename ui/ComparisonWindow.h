@@ -31,6 +31,8 @@ class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 class QTabWidget;
+class QToolButton;
+class StepPicture;
 class CostChart;
 
 // How a comparison samples: for its verdict, and at each n of its chart.
@@ -120,7 +122,11 @@ private:
     // Below the verdict, as shown and as copied: what the runs at its n say together, and each
     // method's stack there and whether it fits each thread's.
     std::vector<std::string> SentencesAfterVerdict() const;
-    void ShowText(const QString& text);
+    // The headline, with the notice and the out-of-date mark above it, and the details below;
+    // a screen reader gets all of it with the window.
+    void ShowText(const QString& headline, const QString& details);
+    // Where the n box's text is not the last verdict's n, as typed: empty where it is.
+    QString OutOfDateMark() const;
     void UpdateControls();
     // What starts a measurement or sets what it measures: off while one runs.
     std::array<QWidget*, 5> StartingControls() const;
@@ -151,8 +157,12 @@ private:
     QCheckBox* logarithmicN_;
     QCheckBox* logarithmicValue_;
     QProgressBar* progress_;
-    QLabel* verdict_;
+    QLabel* headline_;
+    StepPicture* picture_;
+    QToolButton* detailsButton_;
+    QLabel* verdict_;  // the details
     QTabWidget* tabs_;
+    QWidget* comparisonTab_;
     FiguresTable* figures_;
     FiguresTable* stackFigures_;
     QStackedWidget* charts_;

@@ -1,6 +1,5 @@
 #include "ui/Unit1.h"
 
-#include "report/FigureWords.h"
 #include "core/EConvertError.h"
 #include "core/ExactTimeText.h"
 #include "core/Factorial.h"
@@ -8,12 +7,17 @@
 #include "core/SlovakNumber.h"
 #include "core/StrToInt.h"
 #include "core/TimedRun.h"
+#include "core/WrappedResultText.h"
 #include "platform/FormReader.h"
 #include "platform/OnScreen.h"
+#include "report/FigureWords.h"
 #include "ui/ComparisonWindow.h"
 
 TForm1::TForm1(QWidget* parent, const core::Clock& clock) : TForm(parent), clock_(clock) {
     ReadFormResource(*this, QStringLiteral(":/TFORM1"));
+    // The result's description names its n, which the user is changing.
+    connect(LabeledEdit1, &QLineEdit::textEdited, LabeledEdit2,
+            [result = LabeledEdit2] { result->SetDescription({}); });
 }
 
 // The comparison's measuring thread reads disturbances_ until it is joined: the window goes
@@ -44,28 +48,27 @@ ComparedN ComparedNOf(std::string_view typed) {
                                 QString::fromStdString(core::SlovakNumber(core::kLargestN, 0)))};
 }
 
-// Throws what a run at the typed n would refuse in its first repetition, so that a press which
-// runs nothing is refused before it is marked: a comparison measuring meanwhile would drop a
-// sample for it.
-void RefuseWhatARunWould(std::string_view typed) { core::WithinLargestN(StrToInt(typed)); }
+// The typed n, after throwing what a run at it would refuse in its first repetition, so that a
+// press which runs nothing is refused before it is marked: a comparison measuring meanwhile
+// would drop a sample for it.
+std::int32_t RefuseWhatARunWould(std::string_view typed) {
+    return core::WithinLargestN(StrToInt(typed));
+}
 
 }  // namespace
 
-void TForm1::Button1Click() {
-    RefuseWhatARunWould(LabeledEdit1->Utf8Text());
+template <std::int32_t (*Method)(std::int32_t)>
+void TForm1::Run(TLabeledEdit& timeBox) {
+    const std::int32_t n = RefuseWhatARunWould(LabeledEdit1->Utf8Text());
     const core::DisturbingRun marked(disturbances_);
-    const auto elapsed =
-        TimedRun<RecursiveFactorial>(*LabeledEdit1, *LabeledEdit2, *LabeledEdit3, clock_);
-    LabeledEdit3->SetDescription(core::ExactTimeText(elapsed, core::kTimedRunRepetitions));
+    const auto elapsed = TimedRun<Method>(*LabeledEdit1, *LabeledEdit2, timeBox, clock_);
+    timeBox.SetDescription(core::ExactTimeText(elapsed, core::kTimedRunRepetitions));
+    LabeledEdit2->SetDescription(core::WrappedResultText(n));
 }
 
-void TForm1::Button2Click() {
-    RefuseWhatARunWould(LabeledEdit1->Utf8Text());
-    const core::DisturbingRun marked(disturbances_);
-    const auto elapsed =
-        TimedRun<IterativeFactorial>(*LabeledEdit1, *LabeledEdit2, *LabeledEdit4, clock_);
-    LabeledEdit4->SetDescription(core::ExactTimeText(elapsed, core::kTimedRunRepetitions));
-}
+void TForm1::Button1Click() { Run<RecursiveFactorial>(*LabeledEdit3); }
+
+void TForm1::Button2Click() { Run<IterativeFactorial>(*LabeledEdit4); }
 
 void TForm1::Button3Click() {
     const ComparedN compared = ComparedNOf(LabeledEdit1->Utf8Text());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <cstdint>
 
 #include "comparison/Disturbances.h"
 #include "core/SteadyClock.h"
@@ -37,10 +38,10 @@ public:
 
 public slots:
     // The timed run of the recursive method; its time goes into LabeledEdit3, the exact time
-    // into that box's description.
+    // into that box's description, and what the result is into LabeledEdit2's.
     void Button1Click();
     // The timed run of the iterative method; its time goes into LabeledEdit4, the exact time
-    // into that box's description.
+    // into that box's description, and what the result is into LabeledEdit2's.
     void Button2Click();
     // Opens the comparison of the two methods, or raises it where it is open already; either way
     // at the n typed here, unless it is measuring.
@@ -54,6 +55,10 @@ public:
     const core::Disturbances& RunMarks() const { return disturbances_; }
 
 private:
+    // A press of either method's button, whose time goes into timeBox.
+    template <std::int32_t (*Method)(std::int32_t)>
+    void Run(TLabeledEdit& timeBox);
+
     const core::Clock& clock_;
     // Each run is marked here, so that a comparison measuring meanwhile drops what it spoils.
     core::Disturbances disturbances_;

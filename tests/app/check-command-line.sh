@@ -67,17 +67,29 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$no_display" "$program" --help >/dev/full 2>/
     status=$?
 ((status == 1)) || fail "exit status $status, not 1"
 
-# Refused once Qt has taken its own options, which needs a display: the offscreen one.
-case="an unknown option"
-run QT_QPA_PLATFORM=offscreen -- --bogus
-expect_refusal --bogus
+# Refused before the application object is made, so with no display at all as with one.
+for display in "$no_display" QT_QPA_PLATFORM=offscreen; do
+    case="an unknown option, $display"
+    run "$display" -- --bogus
+    expect_refusal --bogus
 
-case="an operand"
-run QT_QPA_PLATFORM=offscreen -- 13
-expect_refusal 13
+    case="an operand, $display"
+    run "$display" -- 13
+    expect_refusal 13
+
+    case="a Qt option without its value, $display"
+    run "$display" -- -style
+    expect_refusal -style
+done
 
 case="Qt's own option beside an unknown one"
 run -- -platform offscreen -bogus
 expect_refusal -bogus
+
+# Qt's own options reach Qt: a platform that does not exist is Qt's to refuse.
+case="Qt's own option passed on"
+run -- -platform no-such-platform
+((status != 0 && status != 2)) || fail "exit status $status"
+[[ $stderr == *'"no-such-platform"'* ]] || fail "Qt was not given the platform: $stderr"
 
 ((failures == 0))

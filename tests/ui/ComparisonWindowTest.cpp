@@ -15,12 +15,14 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <ostream>
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "chart/NValuesToChart.h"
+#include "core/ControlInFileName.h"
 #include "core/LargestN.h"
 #include "platform/ExceptionReport.h"
 #include "testing/RecordingApplication.h"
@@ -180,14 +183,15 @@ TEST_F(Comparison, TabWalksEveryControlInTheOrderTheyAreSeenAndNothingElse) {
                                             "graf času",
                                             "logaritmická os n",
                                             "logaritmická zvislá os",
+                                            "Podrobnosti",
                                             "Porovnanie",
                                             "Namerané hodnoty",
                                             "Zásobník metód",
                                             "n"};
-    EXPECT_EQ(NamesVisitedByTab(12, Qt::NoModifier), round);
+    EXPECT_EQ(NamesVisitedByTab(13, Qt::NoModifier), round);
     std::vector<std::string> back(round.rbegin() + 1, round.rend());
     back.push_back("n");
-    EXPECT_EQ(NamesVisitedByTab(12, Qt::ShiftModifier), back);
+    EXPECT_EQ(NamesVisitedByTab(13, Qt::ShiftModifier), back);
 }
 
 // A press that starts a measurement, and where the focus is meanwhile and after it.
@@ -438,25 +442,32 @@ TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
     EXPECT_TRUE(rightAligned(3));
     EXPECT_FALSE(rightAligned(8));
 
-    // The verdict a sighted user reads is what a screen reader gets with the window.
+    // The answer first, the statistics folded under it; a screen reader gets both with the
+    // window, and the copy has both.
     const QString description = window.accessibleDescription();
-    EXPECT_TRUE(description.startsWith(QString::fromUtf8("Pri n\u00A0=\u00A013 ")))
+    EXPECT_TRUE(description.startsWith(QString::fromUtf8("Pri n\u00A0=\u00A013 vypočíta ")))
         << description.toStdString();
     EXPECT_TRUE(description.contains(QString::fromUtf8("Samotný výpočet bez kroku")))
         << description.toStdString();
-    bool shown = false;
+    std::vector<const QLabel*> saying;
     for (const auto* label : window.findChildren<QLabel*>()) {
-        shown = shown || label->text() == description;
+        if (!label->text().isEmpty() && description.contains(label->text()) &&
+            label->text().contains(QString::fromUtf8("n\u00A0=\u00A013"))) {
+            saying.push_back(label);
+        }
     }
-    EXPECT_TRUE(shown);
+    ASSERT_EQ(saying.size(), 2u);  // the headline and the details
+    EXPECT_TRUE(saying[0]->isVisible());
+    EXPECT_FALSE(saying[1]->isVisible());
     EXPECT_EQ(window.findChild<QProgressBar*>()->value(),
               window.findChild<QProgressBar*>()->maximum());
     EXPECT_EQ(window.findChild<QProgressBar*>()->text(), QString::fromUtf8("100\u00A0%"));
 
     ButtonOf(window, "Kopírovať")->click();
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(copied.startsWith(QString::fromUtf8("druh\tn\t"))) << copied.toStdString();
-    EXPECT_TRUE(copied.contains(description)) << copied.toStdString();
+    EXPECT_TRUE(copied.startsWith(saying[0]->text())) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(QString::fromUtf8("\n\ndruh\tn\t"))) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(saying[1]->text())) << copied.toStdString();
     EXPECT_TRUE(copied.contains(QString::fromUtf8("beh\tčas\tn\t"))) << copied.toStdString();
 }
 
@@ -680,13 +691,14 @@ TEST_F(Comparison, StopsOnRequestAndKeepsWhatItMeasured) {
               window.findChild<QProgressBar*>()->maximum());
 }
 
-// Stands in for the user at the next file dialog: once it is active, opens the folder and types
-// the name with Enter. A dialog that does not come within the patience fails the test and is
-// closed, so that the test ends.
+// Stands in for the user at the next file dialog: once it is active, opens the folder and
+// pastes each name in turn over the one there, with Enter, while the dialog stays open; closes
+// it where it is still open after the last. A dialog that does not come within the patience
+// fails the test and is closed, so that the test ends.
 class FileDialogUser {
 public:
-    FileDialogUser(QString folder, QString typed)
-        : folder_(std::move(folder)), typed_(std::move(typed)) {
+    FileDialogUser(QString folder, QStringList pasted)
+        : folder_(std::move(folder)), pasted_(std::move(pasted)) {
         waited_.start();
         poll_.setInterval(5);
         QObject::connect(&poll_, &QTimer::timeout, [this] { AnswerDialogIfShown(); });
@@ -705,42 +717,68 @@ private:
         if (dialog == nullptr || !dialog->isActiveWindow()) return;
         poll_.stop();
         dialog->setDirectory(folder_);
-        QWidget* name = QApplication::focusWidget();
-        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(name, typed_);
-        QTest::keyClick(name, Qt::Key_Return);
+        for (const QString& name : pasted_) {
+            if (!dialog->isVisible()) return;
+            QGuiApplication::clipboard()->setText(name);
+            QWidget* nameBox = QApplication::focusWidget();
+            QTest::keyClick(nameBox, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(nameBox, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(nameBox, Qt::Key_Return);
+        }
+        if (dialog->isVisible()) dialog->reject();
     }
 
     QString folder_;
-    QString typed_;
+    QStringList pasted_;
     QElapsedTimer waited_;
     QTimer poll_;
 };
 
 struct SavedAs {
-    const char* typed;
+    std::vector<const char*> pasted;
     const char* written;
+    std::size_t refused;  // names refused before it, for a control character
 };
 
-void PrintTo(const SavedAs& saved, std::ostream* out) { *out << saved.typed; }
+void PrintTo(const SavedAs& saved, std::ostream* out) {
+    *out << testing::PrintToString(
+        std::vector<std::string>(saved.pasted.begin(), saved.pasted.end()));
+}
 
 class SavingTheChart : public Comparison, public testing::WithParamInterface<SavedAs> {};
 
-TEST_P(SavingTheChart, GivesANameWithoutAnExtensionPng) {
+TEST_P(SavingTheChart, GivesANameWithoutAnExtensionPngAndRefusesControlCharacters) {
+    RecordingApplication::Instance().received.clear();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     ComparisonWindow window(nullptr, disturbances, 13, Short());
     window.show();
-    const FileDialogUser user(folder.path(), QString::fromUtf8(GetParam().typed));
+    QStringList pasted;
+    for (const char* name : GetParam().pasted) pasted.append(QString::fromUtf8(name));
+    const FileDialogUser user(folder.path(), pasted);
     window.SaveChart();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).join(u'/').toStdString(),
               GetParam().written);
-    EXPECT_TRUE(RecordingApplication::Instance().received.empty());
+    const auto& received = RecordingApplication::Instance().received;
+    ASSERT_EQ(received.size(), GetParam().refused);
+    for (std::size_t index = 0; index < received.size(); ++index) {
+        try {
+            std::rethrow_exception(received[index]);
+        } catch (const core::EControlInFileName& refused) {
+            EXPECT_TRUE(refused.Quoted().starts_with(GetParam().pasted[index]))
+                << refused.Message();
+        } catch (...) {
+            ADD_FAILURE() << "refused for another reason: " << MessageOf(received[index]).text;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SavingTheChart,
-                         testing::Values(SavedAs{"noext", "noext.png"},
-                                         SavedAs{"graf.png", "graf.png"}));
+                         testing::Values(SavedAs{{"noext"}, "noext.png", 0},
+                                         SavedAs{{"graf.png"}, "graf.png", 0},
+                                         SavedAs{{"graf\n1.png", "graf1.png"}, "graf1.png", 1},
+                                         SavedAs{{"graf\u0085", "graf"}, "graf.png", 1},
+                                         SavedAs{{"a\tb", "\rc.png", "ok"}, "ok.png", 2}));
 
 TEST_F(Comparison, StopsWhenClosedAndWhenDestroyedMidway) {
     {

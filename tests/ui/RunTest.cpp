@@ -6,6 +6,7 @@
 #include "core/EConvertError.h"
 #include "platform/ExceptionReport.h"
 #include "testing/FakeClock.h"
+#include "testing/NoBreakSpaces.h"
 #include "tests/ui/ShownMainWindow.h"
 
 namespace {
@@ -91,6 +92,7 @@ TEST_P(ButtonClicks, LeaveEveryBoxAsItWasWhenTheInputIsNoNumber) {
     form.LabeledEdit2->UpdateUtf8Text("120");
     form.LabeledEdit3->UpdateUtf8Text("15");
     form.LabeledEdit4->UpdateUtf8Text("9");
+    form.LabeledEdit2->SetDescription("earlier 120");
     form.LabeledEdit3->SetDescription("earlier 15");
     form.LabeledEdit4->SetDescription("earlier 9");
 
@@ -100,6 +102,7 @@ TEST_P(ButtonClicks, LeaveEveryBoxAsItWasWhenTheInputIsNoNumber) {
     EXPECT_EQ(form.LabeledEdit2->Utf8Text(), "120");
     EXPECT_EQ(form.LabeledEdit3->Utf8Text(), "15");
     EXPECT_EQ(form.LabeledEdit4->Utf8Text(), "9");
+    ExpectDescription(*form.LabeledEdit2, "earlier 120");
     ExpectDescription(*form.LabeledEdit3, "earlier 15");
     ExpectDescription(*form.LabeledEdit4, "earlier 9");
     const auto& received = RecordingApplication::Instance().received;
@@ -108,11 +111,72 @@ TEST_P(ButtonClicks, LeaveEveryBoxAsItWasWhenTheInputIsNoNumber) {
     EXPECT_EQ(MessageOf(received.front()).text, "'' is not a valid integer value");
 }
 
+TEST_P(ButtonClicks, LeaveTheResultsDescriptionOnlyUntilTheUserTypesIntoN) {
+    form.LabeledEdit1->UpdateUtf8Text("13");
+    QTest::mouseClick(&Button(), Qt::LeftButton);
+    ASSERT_FALSE(form.LabeledEdit2->toolTip().isEmpty());
+
+    QTest::keyClicks(form.LabeledEdit1, "0");
+
+    EXPECT_EQ(form.LabeledEdit2->Utf8Text(), "1932053504");
+    ExpectDescription(*form.LabeledEdit2, "");
+    ExpectDescription(TimeBox(), kFirstRunDescription);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, ButtonClicks,
     testing::Values(Variant{"Recursive", "Button1", "LabeledEdit3", "LabeledEdit4"},
                     Variant{"Iterative", "Button2", "LabeledEdit4", "LabeledEdit3"}),
     [](const auto& test) { return test.param.name; });
+
+struct TrueResult {
+    const char* n;
+    const char* shown;
+    const char* truth;  // '~' for a no-break space
+    const char* left;   // what the box keeps of it, where it did not fit; nullptr where it did
+};
+
+void PrintTo(const TrueResult& result, std::ostream* out) { *out << "n = " << result.n; }
+
+class ResultDescriptions : public ShownMainWindow, public testing::WithParamInterface<TrueResult> {
+protected:
+    // The description after a press of the button, as a tooltip and for screen readers alike.
+    std::string DescriptionAfter(TButton* button) {
+        form.LabeledEdit2->SetDescription({});
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(form.LabeledEdit2->Utf8Text(), GetParam().shown);
+        EXPECT_EQ(form.LabeledEdit2->accessibleDescription(), form.LabeledEdit2->toolTip());
+        return form.LabeledEdit2->toolTip().toStdString();
+    }
+};
+
+TEST_P(ResultDescriptions, GiveTheTrueFactorialAndWhatTheBoxKeepsOfIt) {
+    form.LabeledEdit1->UpdateUtf8Text(GetParam().n);
+    for (TButton* button : {form.Button1, form.Button2}) {
+        const std::string description = DescriptionAfter(button);
+        EXPECT_TRUE(description.starts_with(NoBreakSpaces(GetParam().truth) + ". ")) << description;
+        if (GetParam().left == nullptr) {
+            EXPECT_NE(description.find("presný"), std::string::npos) << description;
+            EXPECT_EQ(description.find("nezmestí"), std::string::npos) << description;
+        } else {
+            EXPECT_NE(description.find("nezmestí"), std::string::npos) << description;
+            EXPECT_NE(description.find("modulo 2^32"), std::string::npos) << description;
+            EXPECT_NE(description.find(NoBreakSpaces(GetParam().left)), std::string::npos)
+                << description;
+        }
+    }
+}
+
+// The true values as OEIS A000142 lists them; what is left, n! mod 2^32.
+INSTANTIATE_TEST_SUITE_P(
+    Table, ResultDescriptions,
+    testing::Values(
+        TrueResult{"12", "479001600", "12! = 479~001~600", nullptr},
+        TrueResult{"13", "1932053504", "13! = 6~227~020~800", "): 1~932~053~504."},
+        TrueResult{"17", "-288522240", "17! = 355~687~428~096~000",
+                   "): 4~006~445~056, čo 32-bitové číslo so znamienkom zapíše ako -288~522~240."},
+        TrueResult{"34", "0", "34! = 295~232~799~039~604~140~847~618~609~643~520~000~000",
+                   "): 0, keďže je násobkom 2^32."}));
 
 struct Press {
     const char* button;

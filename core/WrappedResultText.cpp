@@ -1,0 +1,45 @@
+#include "core/WrappedResultText.h"
+
+#include "core/Factorial.h"
+#include "core/SlovakNumber.h"
+#include "core/TrueFactorial.h"
+
+namespace core {
+namespace {
+
+constexpr std::uint64_t kTwoToThe32 = std::uint64_t{1} << 32;
+
+std::string Grouped(std::uint64_t value) {
+    std::string text;
+    AppendSlovakQuotient(text, value, 1, 0);
+    return text;
+}
+
+}  // namespace
+
+std::string WrappedResultText(std::int32_t n) {
+    const std::int32_t shown = IterativeFactorial(n);
+    if (n < 0) {
+        return "Faktoriál záporného čísla nie je definovaný; pole ukazuje " +
+               SlovakNumber(shown, 0) + ", čo pre také n vrátia obe metódy.";
+    }
+    const std::string truth = TrueFactorialText(n);
+    if (ExactFactorialDigits(n) == std::to_string(shown)) {
+        return truth + ". Výsledok je presný, zmestil sa do 32 bitov.";
+    }
+    const auto remainder = static_cast<std::uint32_t>(shown);
+    std::string text = truth +
+                       ". Do 32 bitov sa nezmestí, preto pole ukazuje len to, čo z neho zostane "
+                       "modulo 2^32 (zvyšok po delení číslom " +
+                       Grouped(kTwoToThe32) + "): " + Grouped(remainder);
+    if (remainder == 0) {
+        text += ", keďže je násobkom 2^32.";
+    } else if (shown < 0) {
+        text += ", čo 32-bitové číslo so znamienkom zapíše ako " + SlovakNumber(shown, 0) + ".";
+    } else {
+        text += ".";
+    }
+    return text;
+}
+
+}  // namespace core

@@ -1,0 +1,174 @@
+#include "report/Headline.h"
+
+#include <cmath>
+
+#include "comparison/Decision.h"
+#include "core/SlovakNumber.h"
+#include "report/ByteLabels.h"
+#include "report/FigureWords.h"
+#include "report/Terms.h"
+#include "report/Verdict.h"
+
+namespace core {
+namespace {
+
+std::string Word(std::string_view term) { return std::string(term); }
+
+// The term as a sentence starts with it; every term begins with a plain Latin letter.
+std::string Capitalized(std::string_view term) {
+    std::string word(term);
+    if (!word.empty() && word[0] >= 'a' && word[0] <= 'z')
+        word[0] = static_cast<char>(word[0] - 'a' + 'A');
+    return word;
+}
+
+// "krok s rekurziou"
+std::string StepWith(const Term& method) {
+    return Word(kStep.nominative) + " s " + Word(method.instrumental);
+}
+
+// A time as the headline shows it, and the figure a learner redoes its arithmetic with.
+double Shown(double nanoseconds) { return std::round(nanoseconds * 10.0) / 10.0; }
+
+// "asi 4,7×": a ratio for reading, not for its interval; two places below 2, where one would
+// make 1,04 and 1,4 alike.
+std::string AboutTimes(double ratio) {
+    const double larger = ratio >= 1.0 ? ratio : 1.0 / ratio;
+    return "asi " + SlovakNumber(larger, larger < 2.0 ? 2 : 1) + "\u00D7";
+}
+
+double Nanoseconds(const ComparisonSummary& summary, StepKind kind) {
+    return summary.kinds[kind].nanoseconds.value;
+}
+
+std::string MethodsSentence(const ComparisonSummary& summary) {
+    const std::string recursion = NanosecondsText(Nanoseconds(summary, StepKind::BareRecursion));
+    const std::string loop = NanosecondsText(Nanoseconds(summary, StepKind::BareLoop));
+    const std::string atN = "Pri " + NText(summary.n);
+    switch (Decide(summary.bareRatio)) {
+        case Decision::IterativeFaster:
+            return atN + " vypočíta " + Word(kLoop.nominative) + " n! " +
+                   AboutTimes(summary.bareRatio.value) + " rýchlejšie ako " +
+                   Word(kRecursion.nominative) + ": za " + loop + " oproti " + recursion;
+        case Decision::RecursiveFaster:
+            return atN + " vypočíta " + Word(kRecursion.nominative) + " n! " +
+                   AboutTimes(summary.bareRatio.value) + " rýchlejšie ako " +
+                   Word(kLoop.nominative) + ": za " + recursion + " oproti " + loop;
+        case Decision::PracticallyEqual:
+            return atN + " vypočítajú " + Word(kRecursion.nominative) + " aj " +
+                   Word(kLoop.nominative) + " n! prakticky rovnako rýchlo: za " + recursion +
+                   " a " + loop;
+        case Decision::Indistinguishable:
+        case Decision::NoData:
+            break;
+    }
+    return atN + " sa nedá rozlíšiť, či n! vypočíta rýchlejšie " + Word(kRecursion.nominative) +
+           ", alebo " + Word(kLoop.nominative) + ": " + recursion + " a " + loop +
+           " sa líšia menej, ako meranie kolíše";
+}
+
+std::string StackClause(const MethodStacks& stacks) {
+    return "; " + Word(kRecursion.nominative) + " pritom potrebuje " +
+           BytesText(static_cast<double>(stacks.recursion)) + " zásobníka, " +
+           Word(kLoop.nominative) + " " + BytesText(static_cast<double>(stacks.loop));
+}
+
+// Whether the whole steps' ratio lies on the same side of 1 as the methods' and nearer to it:
+// the step's own cost, the same in both, thins the difference out.
+bool Diluted(const ComparisonSummary& summary) {
+    const Decision methods = Decide(summary.bareRatio);
+    const double steps = std::log(summary.stepRatio.value);
+    const double alone = std::log(summary.bareRatio.value);
+    return (methods == Decision::IterativeFaster || methods == Decision::RecursiveFaster) &&
+           steps * alone > 0.0 && std::fabs(steps) < std::fabs(alone);
+}
+
+std::string ButtonsSentence(const ComparisonSummary& summary) {
+    const std::string recursiveStep = StepWith(kRecursion);
+    const std::string iterativeStep = StepWith(kLoop);
+    const std::string recursiveTime = NanosecondsText(Nanoseconds(summary, StepKind::Recursive));
+    const std::string iterativeTime = NanosecondsText(Nanoseconds(summary, StepKind::Iterative));
+    std::string sentence = "Tlačidlá merajú celý " + Word(kStep.accusative) +
+                           ", teda aj čítanie n a zápis výsledku (" + Word(kStepCost.nominative) +
+                           ", " + NanosecondsText(Nanoseconds(summary, StepKind::Empty)) + ")";
+    if (!Diluted(summary)) {
+        return sentence + ": " + recursiveStep + " trvá " + recursiveTime + ", " + iterativeStep +
+               " " + iterativeTime + ".";
+    }
+    const bool recursionSlower = summary.stepRatio.value > 1.0;
+    sentence += ", ktoré majú obe rovnaké; preto ";
+    sentence += recursionSlower ? recursiveStep + " (" + recursiveTime + ")"
+                                : iterativeStep + " (" + iterativeTime + ")";
+    sentence += " trvá len " + AboutTimes(summary.stepRatio.value).substr(4) + " dlhšie ako ";
+    sentence += recursionSlower ? iterativeStep + " (" + iterativeTime + ")"
+                                : recursiveStep + " (" + recursiveTime + ")";
+    return sentence + ".";
+}
+
+std::string BreakdownSentence(const ComparisonSummary& summary, StepKind whole, StepKind alone,
+                              const Term& method) {
+    const double step = Shown(Nanoseconds(summary, whole));
+    const double computation = Shown(Nanoseconds(summary, alone));
+    const double cost = Shown(Nanoseconds(summary, StepKind::Empty));
+    const double sum = Shown(computation + cost);
+    const double difference = Shown(std::fabs(sum - step));
+    if (difference == 0.0) return {};
+    const std::string parts = Word(kComputation.nominative) + " " + Word(method.instrumental) +
+                              " a " + Word(kStepCost.nominative) + " spolu (" +
+                              SlovakNumber(computation, 1) + " + " + SlovakNumber(cost, 1) + " = " +
+                              NanosecondsText(sum) + ")";
+    const std::string sentence = Capitalized(kStep.nominative) + " s " + Word(method.instrumental) +
+                                 " trvá " + NanosecondsText(step);
+    if (step < sum) {
+        return sentence + ", menej ako " + parts + ": " + NanosecondsText(difference) +
+               " réžie procesor urobí popri výpočte.";
+    }
+    return sentence + ", o " + NanosecondsText(difference) + " viac ako " + parts + ".";
+}
+
+}  // namespace
+
+std::vector<std::string> HeadlineSentences(const ComparisonSummary& summary,
+                                           const MethodStacks* stacks) {
+    if (!summary.Enough()) return {TooFewRoundsSentence(summary)};
+    if (!summary.Sampled(StepKind::BareRecursion) || !summary.Sampled(StepKind::BareLoop)) {
+        return {};
+    }
+    std::string first = MethodsSentence(summary);
+    if (stacks != nullptr && stacks->n == summary.n) first += StackClause(*stacks);
+    std::vector<std::string> sentences{first + "."};
+    if (summary.Sampled(StepKind::Empty) && std::isfinite(summary.stepRatio.value)) {
+        sentences.push_back(ButtonsSentence(summary));
+    }
+    return sentences;
+}
+
+std::string HeadlineText(const ComparisonSummary& summary, const MethodStacks* stacks) {
+    std::string text;
+    for (const std::string& sentence : HeadlineSentences(summary, stacks)) {
+        if (!text.empty()) text += ' ';
+        text += sentence;
+    }
+    return text;
+}
+
+std::vector<std::string> BreakdownSentences(const ComparisonSummary& summary) {
+    std::vector<std::string> sentences;
+    if (!summary.Enough() || !summary.Sampled(StepKind::Empty)) return sentences;
+    const struct {
+        StepKind whole;
+        StepKind alone;
+        const Term& method;
+    } methods[] = {{StepKind::Recursive, StepKind::BareRecursion, kRecursion},
+                   {StepKind::Iterative, StepKind::BareLoop, kLoop}};
+    for (const auto& [whole, alone, method] : methods) {
+        if (!summary.Sampled(whole) || !summary.Sampled(alone)) continue;
+        if (std::string sentence = BreakdownSentence(summary, whole, alone, method);
+            !sentence.empty()) {
+            sentences.push_back(std::move(sentence));
+        }
+    }
+    return sentences;
+}
+
+}  // namespace core

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "report/ComparisonTable.h"
+#include "report/Headline.h"
+#include "testing/NoBreakSpaces.h"
+
+namespace {
+
+using core::StepKind;
+
+core::KindSummary Kind(double nanoseconds) {
+    return {.samples = 60,
+            .disturbed = 0,
+            .nanoseconds = {nanoseconds, {nanoseconds * 0.99, nanoseconds * 1.01}},
+            .spread = 0.01};
+}
+
+// n = 13 as measured on a quiet amd64: 16,0 ns recursion, 3,4 ns loop, 8,0 ns the step's cost.
+core::ComparisonSummary AtThirteen() {
+    core::ComparisonSummary summary;
+    summary.n = 13;
+    summary.rounds = 60;
+    summary.minimumRounds = 20;
+    summary.end = core::SamplingEnd::BudgetSpent;
+    summary.kinds.values = {Kind(19.57), Kind(10.36), Kind(7.96), Kind(16.0), Kind(3.4)};
+    summary.stepRatio = {1.89, {1.87, 1.91}};
+    summary.bareRatio = {4.70, {4.62, 4.78}};
+    return summary;
+}
+
+const core::MethodStacks kStacks{
+    .n = 13, .recursion = 192, .loop = 0, .recursionStack = {.perLevel = 16, .deepestCall = 0}};
+
+const std::string kButtons = NoBreakSpaces(
+    "Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku (réžia kroku, 8,0~ns), ktoré "
+    "majú obe rovnaké; preto krok s rekurziou (19,6~ns) trvá len 1,89× dlhšie ako krok s cyklom "
+    "(10,4~ns).");
+
+struct Case {
+    const char* name;
+    std::function<void(core::ComparisonSummary&)> change;
+    bool withStacks;
+    std::vector<std::string> sentences;
+};
+
+void PrintTo(const Case& tested, std::ostream* out) { *out << tested.name; }
+
+class Headlines : public testing::TestWithParam<Case> {};
+
+TEST_P(Headlines, AnswerFirstInPlainWords) {
+    core::ComparisonSummary summary = AtThirteen();
+    GetParam().change(summary);
+    EXPECT_EQ(core::HeadlineSentences(summary, GetParam().withStacks ? &kStacks : nullptr),
+              GetParam().sentences);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Headlines,
+    testing::Values(
+        Case{"loop_faster",
+             [](auto&) {},
+             true,
+             {NoBreakSpaces("Pri n~=~13 vypočíta cyklus n! asi 4,7× rýchlejšie ako rekurzia: za "
+                            "3,4~ns oproti 16,0~ns; rekurzia pritom potrebuje 192~B zásobníka, "
+                            "cyklus 0~B."),
+              kButtons}},
+        Case{"stack_of_another_n_left_out",
+             [](core::ComparisonSummary& s) { s.n = 14; },
+             true,
+             {NoBreakSpaces("Pri n~=~14 vypočíta cyklus n! asi 4,7× rýchlejšie ako rekurzia: za "
+                            "3,4~ns oproti 16,0~ns."),
+              kButtons}},
+        Case{"recursion_faster",
+             [](core::ComparisonSummary& s) {
+                 s.kinds[StepKind::BareRecursion] = Kind(3.0);
+                 s.kinds[StepKind::Recursive] = Kind(10.0);
+                 s.bareRatio = {0.882, {0.85, 0.91}};
+                 s.stepRatio = {0.965, {0.95, 0.98}};
+             },
+             false,
+             {NoBreakSpaces("Pri n~=~13 vypočíta rekurzia n! asi 1,13× rýchlejšie ako cyklus: za "
+                            "3,0~ns oproti 3,4~ns."),
+              NoBreakSpaces("Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku "
+                            "(réžia kroku, 8,0~ns), ktoré majú obe rovnaké; preto krok s cyklom "
+                            "(10,4~ns) trvá len 1,04× dlhšie ako krok s rekurziou (10,0~ns).")}},
+        Case{"practically_equal",
+             [](core::ComparisonSummary& s) {
+                 s.kinds[StepKind::BareRecursion] = Kind(3.41);
+                 s.bareRatio = {1.003, {0.99, 1.01}};
+                 s.stepRatio = {1.001, {0.995, 1.007}};
+                 s.kinds[StepKind::Recursive] = Kind(10.37);
+             },
+             false,
+             {NoBreakSpaces("Pri n~=~13 vypočítajú rekurzia aj cyklus n! prakticky rovnako "
+                            "rýchlo: za 3,4~ns a 3,4~ns."),
+              NoBreakSpaces("Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku "
+                            "(réžia kroku, 8,0~ns): krok s rekurziou trvá 10,4~ns, krok s cyklom "
+                            "10,4~ns.")}},
+        Case{"cannot_tell_apart",
+             [](core::ComparisonSummary& s) {
+                 s.kinds[StepKind::BareRecursion] = Kind(3.5);
+                 s.bareRatio = {1.03, {0.97, 1.09}};
+             },
+             false,
+             {NoBreakSpaces("Pri n~=~13 sa nedá rozlíšiť, či n! vypočíta rýchlejšie rekurzia, "
+                            "alebo cyklus: 3,5~ns a 3,4~ns sa líšia menej, ako meranie kolíše."),
+              NoBreakSpaces("Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku "
+                            "(réžia kroku, 8,0~ns): krok s rekurziou trvá 19,6~ns, krok s cyklom "
+                            "10,4~ns.")}},
+        // Stopped before the rounds a figure needs: no figure, only how far it got.
+        Case{"too_few_rounds",
+             [](core::ComparisonSummary& s) {
+                 s.rounds = 7;
+                 s.end = core::SamplingEnd::Stopped;
+             },
+             true,
+             {NoBreakSpaces("Meranie pri n~=~13 bolo zastavené po 7~kolách (v každom jedno "
+                            "meranie každého druhu); verdikt potrebuje aspoň 20~kôl, preto "
+                            "neuvádza pomer, čas ani interval.")}}),
+    [](const testing::TestParamInfo<Case>& tested) { return std::string(tested.param.name); });
+
+// "19,57" -> "19,6": a figure of the table to the one place the headline gives.
+std::string ToOnePlace(const std::string& cell) {
+    std::string decimal = cell;
+    std::replace(decimal.begin(), decimal.end(), ',', '.');
+    std::string text = std::to_string(std::round(std::stod(decimal) * 10.0) / 10.0);
+    text = text.substr(0, text.find('.') + 2);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+TEST(Headline, GivesTheTimesOfTheTableItStandsAbove) {
+    const core::ComparisonSummary summary = AtThirteen();
+    const core::TableCells table = core::ComparisonCells(summary);
+    std::string headline;
+    for (const std::string& sentence : core::HeadlineSentences(summary, &kStacks)) {
+        headline += sentence;
+    }
+    ASSERT_EQ(table.size(), 6u);  // the header and the five kinds
+    for (std::size_t row = 1; row < table.size(); ++row) {
+        const std::string time = ToOnePlace(table[row][3]) + "\u00A0ns";
+        EXPECT_NE(headline.find(time), std::string::npos) << table[row][0] << ": " << time;
+    }
+}
+
+TEST(Breakdown, SaysWhyAStepIsNotItsPartsAddedUp) {
+    // 16,0 + 8,0 = 24,0 ns of work in a 19,6 ns step; 3,4 + 8,0 = 11,4 ns in 10,4 ns.
+    EXPECT_EQ(core::BreakdownSentences(AtThirteen()),
+              (std::vector<std::string>{
+                  NoBreakSpaces("Krok s rekurziou trvá 19,6~ns, menej ako výpočet rekurziou a "
+                                "réžia kroku spolu (16,0 + 8,0 = 24,0~ns): 4,4~ns réžie procesor "
+                                "urobí popri výpočte."),
+                  NoBreakSpaces("Krok s cyklom trvá 10,4~ns, menej ako výpočet cyklom a réžia "
+                                "kroku spolu (3,4 + 8,0 = 11,4~ns): 1,0~ns réžie procesor urobí "
+                                "popri výpočte.")}));
+    core::ComparisonSummary slower = AtThirteen();
+    slower.kinds[StepKind::Iterative] = Kind(12.0);
+    slower.kinds[StepKind::Recursive] = Kind(24.0);
+    EXPECT_EQ(core::BreakdownSentences(slower),
+              (std::vector<std::string>{NoBreakSpaces(
+                  "Krok s cyklom trvá 12,0~ns, o 0,6~ns viac ako výpočet cyklom a réžia kroku "
+                  "spolu (3,4 + 8,0 = 11,4~ns).")}));
+}
+
+}  // namespace
