@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/CallStack.h"
@@ -22,11 +24,17 @@ namespace {
 constexpr std::size_t kThreadStack = 256 * 1024;
 
 // `task` on a thread of kThreadStack bytes that reads its bounds first, as the measuring
-// thread's job does.
+// thread's job does. Its stack is our own, as qemu-user, which runs these tests for other
+// architectures, hangs in a thread whose stack the C library maps.
 void OnSmallThread(const std::function<void()>& task) {
+    struct FreeMemory {
+        void operator()(void* memory) const { std::free(memory); }
+    };
+    const std::unique_ptr<void, FreeMemory> stack(std::aligned_alloc(4096, kThreadStack));
+    ASSERT_NE(stack, nullptr);
     pthread_attr_t attributes;
     ASSERT_EQ(pthread_attr_init(&attributes), 0);
-    ASSERT_EQ(pthread_attr_setstacksize(&attributes, kThreadStack), 0);
+    ASSERT_EQ(pthread_attr_setstack(&attributes, stack.get(), kThreadStack), 0);
     pthread_t thread;
     const auto run = [](void* argument) -> void* {
         core::ReadThisThreadsStack();
