@@ -21,7 +21,7 @@ TableCells ComparisonCells(const ComparisonSummary& summary) {
     for (const StepKind kindOfStep : kAllStepKinds) {
         if (!summary.Sampled(kindOfStep)) continue;
         const KindSummary& kind = summary.kinds[kindOfStep];
-        cells.push_back({std::string(StepKindName(kindOfStep)), n, SlovakNumber(kind.samples, 0),
+        cells.push_back({StepKindName(kindOfStep), n, SlovakNumber(kind.samples, 0),
                          SlovakNumber(kind.nanoseconds.value, 2),
                          SlovakNumber(kind.nanoseconds.interval.low, 2),
                          SlovakNumber(kind.nanoseconds.interval.high, 2),

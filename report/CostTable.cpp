@@ -8,11 +8,11 @@ namespace core {
 
 TableCells CostCells(std::span<const KindPoint> points) {
     const std::string confidence = ConfidenceText();
-    TableCells cells{{"n", "metóda", "medián (ns)", confidence + " interval od (ns)",
+    TableCells cells{{"n", "druh", "medián (ns)", confidence + " interval od (ns)",
                       confidence + " interval do (ns)"}};
     for (const auto& [kind, point] : points) {
-        cells.push_back({SlovakNumber(point.n, 0), std::string(StepKindName(kind)),
-                         SlovakNumber(point.value, 2), SlovakNumber(point.interval.low, 2),
+        cells.push_back({SlovakNumber(point.n, 0), StepKindName(kind), SlovakNumber(point.value, 2),
+                         SlovakNumber(point.interval.low, 2),
                          SlovakNumber(point.interval.high, 2)});
     }
     return cells;

@@ -4,6 +4,7 @@
 
 #include "core/CountText.h"
 #include "core/SlovakNumber.h"
+#include "report/Terms.h"
 #include "stats/Confidence.h"
 
 namespace core {
@@ -14,6 +15,11 @@ int RatioDecimals(const Interval& interval) {
         return value != 1.0 && std::round(value * 100.0) == 100.0;
     };
     return showsAsOne(interval.low) || showsAsOne(interval.high) ? 3 : 2;
+}
+
+// A count and its noun in the form Slovak gives it after that count.
+std::string CountText(int count, const Term& noun) {
+    return core::CountText(count, noun.nominative, noun.plural, noun.pluralGenitive);
 }
 
 }  // namespace
@@ -44,9 +50,9 @@ std::string PercentText(double share) {
     return SlovakNumber(share * 100.0, decimals) + kNoBreak + "%";
 }
 
-std::string RoundsText(int rounds) { return CountText(rounds, "kolo", "kolá", "kôl"); }
+std::string RoundsText(int rounds) { return CountText(rounds, kRound); }
 
-std::string RunsText(int runs) { return CountText(runs, "beh", "behy", "behov"); }
+std::string RunsText(int runs) { return CountText(runs, kRun); }
 
 std::string RangeText(const Interval& range) {
     const int decimals = RatioDecimals(range);

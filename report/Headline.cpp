@@ -6,6 +6,7 @@
 #include "core/SlovakNumber.h"
 #include "report/ByteLabels.h"
 #include "report/FigureWords.h"
+#include "report/StepKindName.h"
 #include "report/Terms.h"
 #include "report/Verdict.h"
 
@@ -20,11 +21,6 @@ std::string Capitalized(std::string_view term) {
     if (!word.empty() && word[0] >= 'a' && word[0] <= 'z')
         word[0] = static_cast<char>(word[0] - 'a' + 'A');
     return word;
-}
-
-// "krok s rekurziou"
-std::string StepWith(const Term& method) {
-    return Word(kStep.nominative) + " s " + Word(method.instrumental);
 }
 
 // A time as the headline shows it, and the figure a learner redoes its arithmetic with.
@@ -84,8 +80,8 @@ bool Diluted(const ComparisonSummary& summary) {
 }
 
 std::string ButtonsSentence(const ComparisonSummary& summary) {
-    const std::string recursiveStep = StepWith(kRecursion);
-    const std::string iterativeStep = StepWith(kLoop);
+    const std::string recursiveStep = StepKindName(StepKind::Recursive);
+    const std::string iterativeStep = StepKindName(StepKind::Iterative);
     const std::string recursiveTime = NanosecondsText(Nanoseconds(summary, StepKind::Recursive));
     const std::string iterativeTime = NanosecondsText(Nanoseconds(summary, StepKind::Iterative));
     std::string sentence = "Tlačidlá merajú celý " + Word(kStep.accusative) +
@@ -105,23 +101,21 @@ std::string ButtonsSentence(const ComparisonSummary& summary) {
     return sentence + ".";
 }
 
-std::string BreakdownSentence(const ComparisonSummary& summary, StepKind whole, StepKind alone,
-                              const Term& method) {
+std::string BreakdownSentence(const ComparisonSummary& summary, StepKind whole, StepKind alone) {
     const double step = Shown(Nanoseconds(summary, whole));
     const double computation = Shown(Nanoseconds(summary, alone));
     const double cost = Shown(Nanoseconds(summary, StepKind::Empty));
     const double sum = Shown(computation + cost);
     const double difference = Shown(std::fabs(sum - step));
     if (difference == 0.0) return {};
-    const std::string parts = Word(kComputation.nominative) + " " + Word(method.instrumental) +
-                              " a " + Word(kStepCost.nominative) + " spolu (" +
-                              SlovakNumber(computation, 1) + " + " + SlovakNumber(cost, 1) + " = " +
-                              NanosecondsText(sum) + ")";
-    const std::string sentence = Capitalized(kStep.nominative) + " s " + Word(method.instrumental) +
-                                 " trvá " + NanosecondsText(step);
+    const std::string parts = StepKindName(alone) + " a " + StepKindName(StepKind::Empty) +
+                              " spolu (" + SlovakNumber(computation, 1) + " + " +
+                              SlovakNumber(cost, 1) + " = " + NanosecondsText(sum) + ")";
+    const std::string sentence =
+        Capitalized(StepKindName(whole)) + " trvá " + NanosecondsText(step);
     if (step < sum) {
-        return sentence + ", menej ako " + parts + ": " + NanosecondsText(difference) +
-               " réžie procesor urobí popri výpočte.";
+        return sentence + ", menej ako " + parts + ": " + NanosecondsText(difference) + " z " +
+               StepKindName(StepKind::Empty, &Term::genitive) + " urobí procesor popri výpočte.";
     }
     return sentence + ", o " + NanosecondsText(difference) + " viac ako " + parts + ".";
 }
@@ -155,16 +149,10 @@ std::string HeadlineText(const ComparisonSummary& summary, const MethodStacks* s
 std::vector<std::string> BreakdownSentences(const ComparisonSummary& summary) {
     std::vector<std::string> sentences;
     if (!summary.Enough() || !summary.Sampled(StepKind::Empty)) return sentences;
-    const struct {
-        StepKind whole;
-        StepKind alone;
-        const Term& method;
-    } methods[] = {{StepKind::Recursive, StepKind::BareRecursion, kRecursion},
-                   {StepKind::Iterative, StepKind::BareLoop, kLoop}};
-    for (const auto& [whole, alone, method] : methods) {
+    for (const auto& [whole, alone] : {std::pair{StepKind::Recursive, StepKind::BareRecursion},
+                                       std::pair{StepKind::Iterative, StepKind::BareLoop}}) {
         if (!summary.Sampled(whole) || !summary.Sampled(alone)) continue;
-        if (std::string sentence = BreakdownSentence(summary, whole, alone, method);
-            !sentence.empty()) {
+        if (std::string sentence = BreakdownSentence(summary, whole, alone); !sentence.empty()) {
             sentences.push_back(std::move(sentence));
         }
     }

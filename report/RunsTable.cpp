@@ -4,13 +4,15 @@
 
 #include "core/SlovakNumber.h"
 #include "report/FigureWords.h"
+#include "report/Terms.h"
 
 namespace core {
 
 TableCells RunsCells(std::span<const RunRecord> runs) {
     const std::string confidence = ConfidenceText();
-    TableCells cells{{"beh", "čas", "n", "kolá", "pomer (×)", confidence + " interval od (×)",
-                      confidence + " interval do (×)", "meranie"}};
+    TableCells cells{{std::string(kRun.nominative), std::string(kStartedAt), "n",
+                      std::string(kRound.plural), std::string(kRatioOfSteps) + " (×)",
+                      confidence + " interval od (×)", confidence + " interval do (×)", "meranie"}};
     int place = 0;
     for (const RunRecord& run : runs) {
         const double none = std::numeric_limits<double>::quiet_NaN();

@@ -9,6 +9,7 @@
 #include "comparison/ComparisonSampler.h"
 #include "core/SlovakNumber.h"
 #include "report/FigureWords.h"
+#include "report/Terms.h"
 
 namespace core {
 namespace {
@@ -45,21 +46,21 @@ std::string GapText() { return SecondsText(kSameStateGapSeconds); }
 
 std::string PooledSentence(const PooledRatio& pooled, std::int32_t n) {
     const std::string runs = "Spolu " + RunsText(pooled.runs) + " pri " + NText(n);
+    const std::string ratio(kRatioOfSteps);
     if (!pooled.ratio) {
-        return runs + ": čas rekurzívnej delený časom nerekurzívnej bol " +
-               RangeText(pooled.range) + ". Merali sa tesne po sebe, s prestávkami najviac " +
-               GapText() +
+        return runs + ": " + ratio + " bol " + RangeText(pooled.range) +
+               ". Merali sa tesne po sebe, s prestávkami najviac " + GapText() +
                ", takže procesor mohol celý čas zostať v jednom stave a spoločný interval by z "
                "nich sľuboval viac, než platí; viac povie meranie znova po " +
                GapText() + " alebo neskôr.";
     }
-    return runs + " z " + SlovakNumber(pooled.groups, 0) + kNoBreak +
-           "skupín behov (behy s prestávkami najviac " + GapText() +
-           " tvoria jednu skupinu, lebo procesor mohol zostať v jednom stave): čas rekurzívnej "
-           "delený časom nerekurzívnej je " +
+    return runs + " z " + SlovakNumber(pooled.groups, 0) + kNoBreak + "skupín " +
+           std::string(kRun.pluralGenitive) + " (" + std::string(kRun.plural) +
+           " s prestávkami najviac " + GapText() +
+           " tvoria jednu skupinu, lebo procesor mohol zostať v jednom stave): " + ratio + " je " +
            RatioText(*pooled.ratio) +
-           "; interval zahŕňa aj rozdiely medzi skupinami. Pomer sa tu z behu na beh mení "
-           "typicky o " +
+           "; interval zahŕňa aj rozdiely medzi skupinami. Tento pomer sa tu z " +
+           std::string(kRun.genitive) + " na " + std::string(kRun.accusative) + " mení typicky o " +
            PercentText(pooled.runSpread) + ".";
 }
 
@@ -72,12 +73,13 @@ std::optional<std::string> LeftOutSentence(std::span<const RunRecord> runs, std:
         }
     }
     if (places.empty()) return std::nullopt;
+    const std::string rounds(kRound.pluralGenitive);
     if (places.size() == 1) {
-        return "Vynechaný je beh " + PlacesText(places) +
-               ", ktorý skončil skôr, než mal dosť kôl na pomer.";
+        return "Vynechaný je " + std::string(kRun.nominative) + " " + PlacesText(places) +
+               ", ktorý skončil skôr, než mal dosť " + rounds + " na pomer.";
     }
-    return "Vynechané sú behy " + PlacesText(places) +
-           ", ktoré skončili skôr, než mali dosť kôl na pomer.";
+    return "Vynechané sú " + std::string(kRun.plural) + " " + PlacesText(places) +
+           ", ktoré skončili skôr, než mali dosť " + rounds + " na pomer.";
 }
 
 std::vector<std::string> DisagreementSentences(std::span<const RunRecord> runs, std::int32_t n,
@@ -104,10 +106,13 @@ std::vector<std::string> DisagreementSentences(std::span<const RunRecord> runs, 
         for (const int place : places) most = std::max(most, RunAtPlace(runs, place).otherWork);
         return most;
     };
-    std::vector<std::string> sentences{"Behy pri " + NText(n) + " sa nezhodujú: intervaly behov " +
-                                       pairsText + " sa neprekrývajú."};
+    const std::string runsOf(kRun.pluralGenitive);
+    std::vector<std::string> sentences{"Pri " + NText(n) + " sa " + std::string(kRun.plural) +
+                                       " nezhodujú: intervaly " + runsOf + " " + pairsText +
+                                       " sa neprekrývajú."};
     if (!busy.empty()) {
-        sentences.push_back((busy.size() == 1 ? "Pri behu " : "Pri behoch ") + PlacesText(busy) +
+        sentences.push_back("Počas " + std::string(busy.size() == 1 ? kRun.genitive : runsOf) +
+                            " " + PlacesText(busy) +
                             " počítač popri meraní robil aj inú prácu (až " +
                             PercentText(mostOtherWork(busy)) +
                             " času procesorov), ktorá metódy spomaľuje nerovnako; zatvorte iné "
@@ -118,9 +123,8 @@ std::vector<std::string> DisagreementSentences(std::span<const RunRecord> runs, 
         const bool known = std::all_of(otherwise.begin(), otherwise.end(), [runs](int place) {
             return !std::isnan(RunAtPlace(runs, place).otherWork);
         });
-        const std::string reason =
-            "procesor sám mení svoj stav, a s ním svoju rýchlosť, ba aj pomer metód, v priebehu "
-            "desiatok sekúnd";
+        const std::string reason = "procesor sám mení svoj stav, a s ním svoju rýchlosť, ba aj " +
+                                   std::string(kRatioOfSteps) + ", v priebehu desiatok sekúnd";
         sentences.push_back(
             (known ? std::string("Pri ") + which + " počítač inú prácu takmer nerobil (najviac " +
                          PercentText(mostOtherWork(otherwise)) + " času procesorov): " + reason
@@ -128,9 +132,12 @@ std::vector<std::string> DisagreementSentences(std::span<const RunRecord> runs, 
                          " počítač robil aj inú prácu, sa tu nedá zistiť; ak nie, " + reason) +
             ". Zmerajte to dôkladne (" +
             SecondsText(std::chrono::duration<double>(kThoroughSettings.budget).count()) +
-            "), alebo urobte viac behov s odstupom " + GapText() + " či dlhším.");
+            "), alebo urobte viac " + runsOf + " s odstupom " + GapText() + " či dlhším.");
     }
-    if (pooled) sentences.push_back("Dovtedy berte spoločný odhad vyššie, nie jeden beh.");
+    if (pooled) {
+        sentences.push_back("Dovtedy berte spoločný odhad vyššie, nie jeden " +
+                            std::string(kRun.accusative) + ".");
+    }
     return sentences;
 }
 

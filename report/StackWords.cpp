@@ -84,18 +84,16 @@ TableCells StackCells(const MethodStacks& stacks) {
     };
     return {{"metóda", "n", "úrovne", "na úroveň (B)", "najhlbšie volanie (B)", "zásobník (B)",
              "zostavenie"},
-            {std::string(StepKindName(StepKind::Recursive)), n, figure(RecursionLevels(stacks.n)),
+            {MethodName(StepKind::Recursive), n, figure(RecursionLevels(stacks.n)),
              figure(stacks.recursionStack.perLevel), figure(stacks.recursionStack.deepestCall),
              figure(stacks.recursion), build},
-            {std::string(StepKindName(StepKind::Iterative)), n, "", "", "", figure(stacks.loop),
-             build}};
+            {MethodName(StepKind::Iterative), n, "", "", "", figure(stacks.loop), build}};
 }
 
 TableCells StackPointCells(std::span<const KindPoint> points) {
     TableCells cells{{"n", "metóda", "zásobník (B)"}};
     for (const auto& [kind, point] : points) {
-        cells.push_back({SlovakNumber(point.n, 0), std::string(StepKindName(kind)),
-                         SlovakNumber(point.value, 0)});
+        cells.push_back({SlovakNumber(point.n, 0), MethodName(kind), SlovakNumber(point.value, 0)});
     }
     return cells;
 }

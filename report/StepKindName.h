@@ -1,26 +1,23 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "comparison/StepKind.h"
+#include "report/Terms.h"
 
 namespace core {
 
-// What the program calls each kind of step wherever it names one: tables, legend, tooltips.
-constexpr std::string_view StepKindName(StepKind kind) {
-    switch (kind) {
-        case StepKind::Recursive:
-            return "rekurzívna";
-        case StepKind::Iterative:
-            return "nerekurzívna";
-        case StepKind::Empty:
-            return "prázdny krok";
-        case StepKind::BareRecursion:
-            return "samotná rekurzia";
-        case StepKind::BareLoop:
-            break;
-    }
-    return "samotný cyklus";
-}
+// Which of a term's forms a sentence needs: &Term::nominative, &Term::accusative, ...
+using Case = std::string_view Term::*;
+
+// What the program calls each kind of step wherever it names one, built from the terms: "krok
+// s rekurziou", "krok s cyklom", "réžia kroku", "výpočet rekurziou", "výpočet cyklom"; in the
+// case asked for ("krokom s rekurziou", "réžiu kroku").
+std::string StepKindName(StepKind kind, Case form = &Term::nominative);
+
+// The method a kind computes by, where a call of the method alone is meant, as for its stack:
+// "rekurzia", "cyklus". The step with the result looked up calls neither, and keeps its name.
+std::string MethodName(StepKind kind);
 
 }  // namespace core

@@ -8,30 +8,35 @@ namespace core {
 // One word for each thing the program speaks of, written here once and used by every window,
 // the copy, the chart and the tables, in the cases Slovak sentences need.
 struct Term {
-    std::string_view nominative;    // kto? čo?
-    std::string_view genitive;      // koho? čoho?
-    std::string_view accusative;    // koho? čo?
-    std::string_view instrumental;  // s kým? s čím?
+    std::string_view nominative;      // kto? čo?
+    std::string_view genitive;        // koho? čoho?
+    std::string_view accusative;      // koho? čo?
+    std::string_view instrumental;    // s kým? s čím?
+    std::string_view plural;          // after 2 to 4: "3 kolá"; kto? čo? of several
+    std::string_view pluralGenitive;  // after 5 and more: "20 kôl"; koho? čoho? of several
 };
 
 // The two methods: n! by a function that calls itself, and by a loop in place.
-inline constexpr Term kRecursion{"rekurzia", "rekurzie", "rekurziu", "rekurziou"};
-inline constexpr Term kLoop{"cyklus", "cyklu", "cyklus", "cyklom"};
+inline constexpr Term kRecursion{"rekurzia",  "rekurzie", "rekurziu",
+                                 "rekurziou", "rekurzie", "rekurzií"};
+inline constexpr Term kLoop{"cyklus", "cyklu", "cyklus", "cyklom", "cykly", "cyklov"};
 
 // One computation of n! by either method, and nothing else.
-inline constexpr Term kComputation{"výpočet", "výpočtu", "výpočet", "výpočtom"};
+inline constexpr Term kComputation{"výpočet",  "výpočtu", "výpočet",
+                                   "výpočtom", "výpočty", "výpočtov"};
 
 // One of the 100000 repetitions a button times: reading n from its box, the computation, and
 // writing the result into its box.
-inline constexpr Term kStep{"krok", "kroku", "krok", "krokom"};
+inline constexpr Term kStep{"krok", "kroku", "krok", "krokom", "kroky", "krokov"};
 
 // What a step costs besides the computation: reading n and writing the result. The same in
 // both methods' steps.
-inline constexpr Term kStepCost{"réžia kroku", "réžie kroku", "réžiu kroku", "réžiou kroku"};
+inline constexpr Term kStepCost{"réžia kroku",  "réžie kroku", "réžiu kroku",
+                                "réžiou kroku", "réžie kroku", "réžií kroku"};
 
 // One press of Merať, and one sample of each kind of step within it.
-inline constexpr Term kRun{"beh", "behu", "beh", "behom"};
-inline constexpr Term kRound{"kolo", "kola", "kolo", "kolom"};
+inline constexpr Term kRun{"beh", "behu", "beh", "behom", "behy", "behov"};
+inline constexpr Term kRound{"kolo", "kola", "kolo", "kolom", "kolá", "kôl"};
 
 // The chart's axis: the cost of one more n, never "krok".
 inline constexpr std::string_view kPerOneMoreN = "na každé ďalšie n";

@@ -6,6 +6,7 @@
 
 #include "chart/DecimalSlack.h"
 #include "core/SlovakNumber.h"
+#include "report/Terms.h"
 
 namespace core {
 namespace {
@@ -59,10 +60,10 @@ std::vector<std::string> TimeTickLabels(std::span<const double> ticks, bool loga
     return labels;
 }
 
-std::string PerStepText(double nanosecondsPerStep) {
+std::string PerOneMoreNText(double nanosecondsPerN) {
     // Past three places a slope is noise around nothing, and reads as 0,000.
-    return SlovakNumber(nanosecondsPerStep, std::clamp(DecimalsFor(nanosecondsPerStep, 1), 1, 3)) +
-           " ns na krok";
+    return SlovakNumber(nanosecondsPerN, std::clamp(DecimalsFor(nanosecondsPerN, 1), 1, 3)) +
+           " ns " + std::string(kPerOneMoreN);
 }
 
 }  // namespace core

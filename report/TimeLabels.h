@@ -30,8 +30,8 @@ int DecimalsFor(double value, int significant);
 // takes its own unit: "500 ns", "1 µs", "2 µs".
 std::vector<std::string> TimeTickLabels(std::span<const double> ticks, bool logarithmic);
 
-// The slope of a fitted line, the cost of one more n: "2,0 ns na krok", with one decimal, or
-// up to three for a slope below 0,1 ns so that it does not read as nothing.
-std::string PerStepText(double nanosecondsPerStep);
+// The slope of a fitted line, the cost of one more n: "2,0 ns na každé ďalšie n", with one
+// decimal, or up to three for a slope below 0,1 ns so that it does not read as nothing.
+std::string PerOneMoreNText(double nanosecondsPerN);
 
 }  // namespace core

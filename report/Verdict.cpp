@@ -6,6 +6,8 @@
 #include "comparison/Decision.h"
 #include "core/SlovakNumber.h"
 #include "report/FigureWords.h"
+#include "report/StepKindName.h"
+#include "report/Terms.h"
 
 namespace core {
 namespace {
@@ -16,42 +18,37 @@ constexpr double kNoisySpread = 0.05;
 
 std::string AtN(const ComparisonSummary& summary) { return std::string("Pri ") + NText(summary.n); }
 
-Estimate Inverted(const Estimate& ratio) {
-    return {1.0 / ratio.value, {1.0 / ratio.interval.high, 1.0 / ratio.interval.low}};
-}
-
-std::string RoundsOfSamples(const ComparisonSummary& summary) {
-    std::string text = "(";
-    text += RoundsText(summary.rounds);
-    text += " meraní)";
-    return text;
-}
-
-std::string RatioSentence(const ComparisonSummary& summary) {
-    const Estimate& ratio = summary.stepRatio;
-    switch (Decide(ratio)) {
+// Which step is faster, or that neither is; the ratio, which is the same way round whichever
+// is, follows.
+std::string StepsClaim(Decision decision) {
+    const std::string recursive = StepKindName(StepKind::Recursive);
+    const std::string iterative = StepKindName(StepKind::Iterative);
+    switch (decision) {
         case Decision::IterativeFaster:
-            return AtN(summary) + " je nerekurzívna verzia " + RatioText(ratio) +
-                   " rýchlejšia ako rekurzívna " + RoundsOfSamples(summary) + ".";
+            return "je " + iterative + " rýchlejší ako " + recursive;
         case Decision::RecursiveFaster:
-            return AtN(summary) + " je rekurzívna verzia " + RatioText(Inverted(ratio)) +
-                   " rýchlejšia ako nerekurzívna " + RoundsOfSamples(summary) + ".";
+            return "je " + recursive + " rýchlejší ako " + iterative;
         case Decision::PracticallyEqual:
-            return AtN(summary) +
-                   " sú obe verzie prakticky rovnako rýchle: čas rekurzívnej delený časom "
-                   "nerekurzívnej je " +
-                   RatioText(ratio) + ", celý v pásme " +
-                   SlovakNumber(kPracticallyEqualBand.low, 2) + "\u2013" +
-                   SlovakNumber(kPracticallyEqualBand.high, 2) + "\u00D7 " +
-                   RoundsOfSamples(summary) + ".";
+            return "sú " + recursive + " a " + iterative + " prakticky rovnako rýchle";
         case Decision::Indistinguishable:
         case Decision::NoData:
             break;
     }
-    return AtN(summary) +
-           " sa rozdiel medzi verziami nedá odlíšiť od šumu merania: čas rekurzívnej delený "
-           "časom nerekurzívnej je " +
-           RatioText(ratio) + " " + RoundsOfSamples(summary) + ".";
+    return "sa rozdiel medzi " + StepKindName(StepKind::Recursive, &Term::instrumental) + " a " +
+           StepKindName(StepKind::Iterative, &Term::instrumental) + " nedá odlíšiť od šumu merania";
+}
+
+std::string RatioSentence(const ComparisonSummary& summary) {
+    const Estimate& ratio = summary.stepRatio;
+    const Decision decision = Decide(ratio);
+    std::string sentence = AtN(summary) + " " + StepsClaim(decision) + " (" +
+                           RoundsText(summary.rounds) + "): " + std::string(kRatioOfSteps) +
+                           " je " + RatioText(ratio);
+    if (decision == Decision::PracticallyEqual) {
+        sentence += ", celý v pásme " + SlovakNumber(kPracticallyEqualBand.low, 2) + "\u2013" +
+                    SlovakNumber(kPracticallyEqualBand.high, 2) + "\u00D7";
+    }
+    return sentence + ".";
 }
 
 // What the methods cost bare, and why the whole steps' ratio is closer to 1: the step's own
@@ -59,39 +56,44 @@ std::string RatioSentence(const ComparisonSummary& summary) {
 std::string BareSentence(const ComparisonSummary& summary) {
     const Estimate& bare = summary.bareRatio;
     std::string sentence =
-        std::string("Samotný výpočet bez kroku: rekurzia ") +
-        NanosecondsText(summary.kinds[StepKind::BareRecursion].nanoseconds.value) + ", cyklus " +
+        "Bez " + std::string(kStepCost.genitive) + " trvá " +
+        StepKindName(StepKind::BareRecursion) + " " +
+        NanosecondsText(summary.kinds[StepKind::BareRecursion].nanoseconds.value) + " a " +
+        StepKindName(StepKind::BareLoop) + " " +
         NanosecondsText(summary.kinds[StepKind::BareLoop].nanoseconds.value) + " na opakovanie; ";
     const Decision decision = Decide(bare);
     switch (decision) {
         case Decision::IterativeFaster:
-            sentence += std::string("cyklus je ") + RatioText(bare) + " rýchlejší.";
+            sentence += StepKindName(StepKind::BareLoop) + " je rýchlejší";
             break;
         case Decision::RecursiveFaster:
-            sentence += std::string("rekurzia je ") + RatioText(Inverted(bare)) + " rýchlejšia.";
+            sentence += StepKindName(StepKind::BareRecursion) + " je rýchlejší";
             break;
         case Decision::PracticallyEqual:
-            sentence += std::string("sú prakticky rovnako rýchle (") + RatioText(bare) + ").";
+            sentence += "sú prakticky rovnako rýchle";
             break;
         case Decision::Indistinguishable:
         case Decision::NoData:
-            sentence +=
-                std::string("ich rozdiel sa nedá odlíšiť od šumu (") + RatioText(bare) + ").";
+            sentence += "ich rozdiel sa nedá odlíšiť od šumu";
             break;
     }
+    sentence += ": " + std::string(kRatioOfComputations) + " je " + RatioText(bare) + ".";
     const double step = std::log(summary.stepRatio.value);
     const double alone = std::log(bare.value);
-    const std::string stepCost = NanosecondsText(summary.kinds[StepKind::Empty].nanoseconds.value);
+    const std::string stepCost = " Na " + std::string(kStepCost.accusative) + " pripadá " +
+                                 NanosecondsText(summary.kinds[StepKind::Empty].nanoseconds.value) +
+                                 " na opakovanie";
     const bool diluted =
         (decision == Decision::IterativeFaster || decision == Decision::RecursiveFaster) &&
         step * alone > 0.0 && std::fabs(step) < std::fabs(alone);
     if (diluted) {
-        sentence += std::string(" Réžia kroku, ") + stepCost +
-                    " na opakovanie, je v oboch celých krokoch tá istá, preto je ich pomer "
-                    "bližšie k 1: " +
-                    TimesText(summary.stepRatio.value, summary.stepRatio.interval) + ".";
+        sentence += stepCost + ", s " + std::string(kRecursion.instrumental) + " aj s " +
+                    std::string(kLoop.instrumental) + " rovnako, preto je " +
+                    std::string(kRatioOfSteps) + ", " +
+                    TimesText(summary.stepRatio.value, summary.stepRatio.interval) +
+                    ", bližšie k 1 ako " + std::string(kRatioOfComputations) + ".";
     } else if (summary.Sampled(StepKind::Empty)) {
-        sentence += std::string(" Réžia kroku je ") + stepCost + " na opakovanie.";
+        sentence += stepCost + ".";
     }
     return sentence;
 }
@@ -99,17 +101,21 @@ std::string BareSentence(const ComparisonSummary& summary) {
 // What the ratio's interval covers: this run, with the processor as it was, or, measured long
 // enough to meet the processor's states, where the ratio lies on this computer.
 std::string ScopeNote(const ComparisonSummary& summary) {
+    const std::string run(kRun.nominative);
     if (!summary.thorough) {
-        return "Interval hovorí, ako presne sa zmeral tento beh s procesorom v stave, v akom bol "
-               "počas neho. Procesor však sám mení svoj stav na desiatky sekúnd a s ním aj "
-               "pomer, preto ďalší beh môže dať pomer mimo tohto intervalu; kde sa pomer na "
-               "tomto počítači drží, ukáže dôkladné meranie (asi minútu).";
+        return "Interval hovorí, ako presne sa zmeral tento " + run +
+               " s procesorom v stave, v akom bol počas neho. Procesor však sám mení svoj stav na "
+               "desiatky sekúnd a s ním aj tento pomer, preto ďalší " +
+               run +
+               " môže dať pomer mimo tohto intervalu; kde sa pomer na tomto počítači drží, ukáže "
+               "dôkladné meranie (asi minútu).";
     }
     const Interval& range = summary.stepRatioRange;
     return std::string("Dôkladné meranie trvalo ") + SlovakNumber(summary.seconds, 0) + kNoBreak +
-           "s, aby zastihlo viac stavov procesora: pomer sa počas neho pohyboval od " +
-           TimesText(range.low, range) + " do " + TimesText(range.high, range) +
-           ". Interval hovorí, kde leží pomer tohto počítača za ten čas, aj s tým, ako sa "
+           "s, aby zastihlo viac stavov procesora: " + std::string(kRatioOfSteps) +
+           " sa počas neho pohyboval od " + TimesText(range.low, range) + " do " +
+           TimesText(range.high, range) +
+           ". Interval hovorí, kde leží tento pomer na tomto počítači za ten čas, aj s tým, ako sa "
            "stav procesora menil.";
 }
 
@@ -125,7 +131,8 @@ std::string NoiseWarning(const ComparisonSummary& summary) {
     if (spread > kNoisySpread) reasons = std::string("rozptyl meraní až ") + PercentText(spread);
     if (std::isfinite(batches) && batches > kNoisySpread) {
         if (!reasons.empty()) reasons += "; ";
-        reasons += std::string("pomer sa medzi dávkami kôl líšil o ") + PercentText(batches);
+        reasons += std::string(kRatioOfSteps) + " sa medzi dávkami " +
+                   std::string(kRound.pluralGenitive) + " líšil o " + PercentText(batches);
     }
     if (reasons.empty()) return {};
     return std::string("Merania sú rozkolísané (") + reasons +
@@ -136,7 +143,7 @@ std::string DisturbedNote(const ComparisonSummary& summary) {
     int disturbed = 0;
     for (const KindSummary& kind : summary.kinds.values) disturbed += kind.disturbed;
     if (disturbed == 0) return {};
-    return std::string("Merania prekryté behom v hlavnom okne sa zopakovali: ") +
+    return std::string("Merania, počas ktorých sa v hlavnom okne počítalo, sa zopakovali: ") +
            SlovakNumber(disturbed, 0) + ".";
 }
 
@@ -148,11 +155,11 @@ std::string StoppedNote(const ComparisonSummary& summary) {
 }  // namespace
 
 std::string TooFewRoundsSentence(const ComparisonSummary& summary) {
-    const std::string how = summary.Stopped() ? "bolo zastavené po " : "skončilo po ";
-    return std::string("Meranie pri ") + NText(summary.n) + " " + how +
-           SlovakNumber(summary.rounds, 0) + kNoBreak + (summary.rounds == 1 ? "kole" : "kolách") +
-           " (v každom jedno meranie každého druhu); " + "verdikt potrebuje aspoň " +
-           RoundsText(summary.minimumRounds) + ", preto neuvádza pomer, čas ani interval.";
+    const std::string how = summary.Stopped() ? "bolo zastavené" : "skončilo";
+    return std::string("Meranie pri ") + NText(summary.n) + " " + how + ", keď malo " +
+           RoundsText(summary.rounds) + " (v každom jedno meranie každého druhu); " +
+           "verdikt potrebuje aspoň " + RoundsText(summary.minimumRounds) +
+           ", preto neuvádza pomer, čas ani interval.";
 }
 
 std::vector<std::string> VerdictSentences(const ComparisonSummary& summary) {

@@ -3,11 +3,75 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets of the number core
 # for a bounded time, and the number core with its tests built for i386, armhf and arm64 and
 # run under qemu-user.
+#
+# The presets are built one after another, at a lower priority than the tests, and each
+# preset's tests start as soon as its build is done, beside the next builds, ctest running
+# several tests at a time: the builds take what the tests leave of the processors. Each
+# preset's output goes to build/logs/PRESET.log; this shows a line when a stage begins or ends.
+# Every preset runs even when another fails; the script then names each one that failed and
+# shows the end of its log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh test.sh run test
-for preset in release asan fuzz cross-i386 cross-armhf cross-arm64; do
-    cmake --preset "$preset"
-    cmake --build --preset "$preset"
-    ctest --preset "$preset"
+
+presets=(release asan fuzz cross-i386 cross-armhf cross-arm64)
+# More tests at a time than cores: many of them spend their time waiting, on a display or on
+# the mirror; those that need more than a core say so (PROCESSORS).
+jobs=$(($(nproc) + 2))
+logs=build/logs
+mkdir -p "$logs"
+rm -f "$logs"/*.log
+started=$SECONDS
+
+# A line of progress with the minutes and seconds since the first build began.
+say() {
+    local elapsed=$((SECONDS - started))
+    printf 'test.sh [%2d:%02d] %s\n' $((elapsed / 60)) $((elapsed % 60)) "$*"
+}
+
+# Runs one stage of PRESET with its output in the preset's log and says how long it took.
+# Usage: stage PRESET WHAT COMMAND...
+stage() {
+    local preset=$1 what=$2
+    shift 2
+    local began=$SECONDS status=0
+    say "$preset: $what"
+    "$@" >>"$logs/$preset.log" 2>&1 || status=$?
+    if ((status == 0)); then
+        say "$preset: $what done in $((SECONDS - began)) s"
+    else
+        say "$preset: $what FAILED after $((SECONDS - began)) s"
+    fi
+    return $status
+}
+
+# Each preset's tests run in the background once its build has succeeded; their exit statuses
+# are collected at the end.
+declare -A testing
+failed=()
+for preset in "${presets[@]}"; do
+    if stage "$preset" configuring nice -n 10 cmake --preset "$preset" &&
+        stage "$preset" building nice -n 10 cmake --build --preset "$preset"; then
+        stage "$preset" testing ctest --preset "$preset" --parallel "$jobs" &
+        testing[$preset]=$!
+    else
+        failed+=("$preset")
+    fi
 done
+for preset in "${presets[@]}"; do
+    if [[ -v testing[$preset] ]] && ! wait "${testing[$preset]}"; then failed+=("$preset"); fi
+done
+
+if ((${#failed[@]} == 0)); then
+    say "every preset built and passed its tests: ${presets[*]}"
+    exit 0
+fi
+for preset in "${failed[@]}"; do
+    # Without the lines of the tests that passed, what is left of the end of a log is the
+    # output of those that failed and ctest's list of them, or the build's error.
+    echo "test.sh: $preset failed; the end of $logs/$preset.log:" >&2
+    grep -vE '^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed ' "$logs/$preset.log" |
+        tail -n 60 | sed 's/^/    /' >&2
+done
+say "FAILED: ${failed[*]}; the logs are in $logs/" >&2
+exit 1

@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTime>
 #include <QToolButton>
@@ -38,6 +40,8 @@
 #include "report/RunsTable.h"
 #include "report/RunsWords.h"
 #include "report/StackWords.h"
+#include "report/StepKindName.h"
+#include "report/Terms.h"
 #include "report/Verdict.h"
 #include "ui/FiguresTable.h"
 #include "ui/chart/ChartFileDialog.h"
@@ -91,13 +95,21 @@ QScrollArea* Scrolling(QWidget* content) {
     return area;
 }
 
-// Widgets one above the other, sharing the height.
+// Widgets one above the other, each as tall as it asks, sharing what is left over.
 QWidget* Stacked(std::initializer_list<QWidget*> widgets) {
     auto* stacked = new QWidget;
     auto* layout = new QVBoxLayout(stacked);
     layout->setContentsMargins(0, 0, 0, 0);
     for (QWidget* widget : widgets) layout->addWidget(widget);
+    layout->addStretch();
     return stacked;
+}
+
+// A term as it begins a caption: "Behy".
+QString Capitalized(std::string_view term) {
+    QString text = QString::fromUtf8(term.data(), static_cast<qsizetype>(term.size()));
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
 }
 
 // Plain text that wraps and can be selected and copied: what the program says, never markup,
@@ -126,6 +138,29 @@ QLabel* LabelFor(const QString& caption, QWidget* buddy) {
     auto* label = new QLabel(caption);
     label->setBuddy(buddy);
     return label;
+}
+
+// What the window says before it has measured: what Merať and Kresliť graf will do.
+QString FirstWords(const ComparisonSettings& settings) {
+    const auto seconds = [](const core::SamplerSettings& sampler) {
+        return FromUtf8(
+            core::SlovakNumber(std::chrono::duration<double>(sampler.budget).count(), 0));
+    };
+    const auto term = [](std::string_view form) { return FromUtf8(std::string(form)); };
+    const auto named = [](core::StepKind kind) {
+        return FromUtf8(core::StepKindName(kind, &core::Term::accusative));
+    };
+    return ComparisonWindow::tr(
+               "Stlačte Merať: program zmeria, koľko zásobníka zaberie volanie %1 a volanie %2; "
+               "potom bude asi %3 s opakovať %4, v ktorých raz zmeria %5, %6, %7, %8 aj %9, a "
+               "povie, ktorá metóda vypočíta n! rýchlejšie a o koľko. Procesor sám mení svoj stav "
+               "na desiatky sekúnd, a s ním aj výsledok: „dôkladne“ meria %10 s, aby ich "
+               "zastihol viac. Kresliť graf zmeria, ako s n rastie zásobník %1 a %2 a čas %11.")
+        .arg(term(core::kRecursion.genitive), term(core::kLoop.genitive), seconds(settings.verdict),
+             term(core::kRound.plural), named(core::StepKind::Recursive),
+             named(core::StepKind::Iterative), named(core::StepKind::Empty),
+             named(core::StepKind::BareRecursion), named(core::StepKind::BareLoop))
+        .arg(seconds(settings.thoroughVerdict), term(core::kStep.pluralGenitive));
 }
 
 }  // namespace
@@ -161,7 +196,8 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
       chartFigures_(new FiguresTable(tr("Hodnoty grafu"), core::kCostWordColumns)),
       stackChartFigures_(
           new FiguresTable(tr("Hodnoty grafu pamäte"), core::kStackPointWordColumns)),
-      runFigures_(new FiguresTable(tr("Behy merania"), core::kRunsWordColumns)),
+      runFigures_(new FiguresTable(tr("%1 merania").arg(Capitalized(core::kRun.plural)),
+                                   core::kRunsWordColumns)),
       reports_(new JobReports(this)),
       thread_(settings.measuringStackBytes) {
     setWindowTitle(tr("Porovnanie metód"));
@@ -205,7 +241,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     showTime_->setChecked(true);
     tabs_->addTab(charts_, tr("Graf"));
     tabs_->addTab(Stacked({chartFigures_, stackChartFigures_}), tr("Hodnoty grafu"));
-    tabs_->addTab(runFigures_, tr("Behy"));
+    tabs_->addTab(runFigures_, Capitalized(core::kRun.plural));
 
     auto* verdictRow = new QHBoxLayout;
     verdictRow->addWidget(LabelFor(tr("&n"), nBox_));
@@ -240,12 +276,12 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     answerLayout->addStretch();
     QScrollArea* verdictArea = Scrolling(answer);
     verdictArea->setMinimumHeight(metrics.lineSpacing() * 3);
-    auto* split = new QSplitter(Qt::Vertical);
-    split->addWidget(verdictArea);
-    split->addWidget(tabs_);
-    split->setChildrenCollapsible(false);
-    split->setStretchFactor(1, 1);
-    split->setSizes({metrics.lineSpacing() * 10, metrics.lineSpacing() * 24});
+    split_ = new QSplitter(Qt::Vertical);
+    split_->addWidget(verdictArea);
+    split_->addWidget(tabs_);
+    split_->setChildrenCollapsible(false);
+    split_->setStretchFactor(1, 1);
+    split_->setSizes({metrics.lineSpacing() * 10, metrics.lineSpacing() * 24});
 
     // In a scroll area, so that the window can shrink to fit a small or magnified screen.
     auto* content = new QWidget;
@@ -253,7 +289,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     layout->addLayout(verdictRow);
     layout->addLayout(chartRow);
     layout->addWidget(progress_);
-    layout->addWidget(split, 1);
+    layout->addWidget(split_, 1);
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
     window->addWidget(Scrolling(content));
@@ -263,7 +299,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     const QMargins margins = layout->contentsMargins();
     const int rowsWidth = std::max(verdictRow->sizeHint().width(), chartRow->sizeHint().width()) +
                           margins.left() + margins.right();
-    resize(std::max(metrics.averageCharWidth() * 130, rowsWidth), metrics.lineSpacing() * 40);
+    resize(std::max(metrics.averageCharWidth() * 130, rowsWidth), metrics.lineSpacing() * 44);
 
     // A window beside the main one rather than one that belongs to it, so that the error box
     // of a failed press there, modal to the main window and what belongs to it, leaves Zastaviť
@@ -291,8 +327,11 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     connect(copyButton_, &QPushButton::clicked, this, &ComparisonWindow::CopyFigures);
     connect(saveButton_, &QPushButton::clicked, this, &ComparisonWindow::SaveChart);
     // Every change of the box, a text it does not take included, tells whether the verdict is
-    // still of its n.
-    connect(nBox_, &QSpinBox::textChanged, this, &ComparisonWindow::ShowVerdict);
+    // still of its n: the spin box signals only the values it takes, and its editor only what
+    // is typed.
+    connect(nBox_, &QSpinBox::valueChanged, this, &ComparisonWindow::ShowVerdict);
+    connect(nBox_->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
+            &ComparisonWindow::ShowVerdict);
     for (CostChart* chart : {timeChart_, stackChart_}) {
         connect(logarithmicN_, &QCheckBox::toggled, chart, &CostChart::SetLogarithmicN);
         connect(logarithmicValue_, &QCheckBox::toggled, chart, &CostChart::SetLogarithmicValue);
@@ -538,21 +577,8 @@ std::array<QWidget*, 5> ComparisonWindow::StartingControls() const {
 void ComparisonWindow::ShowVerdict() {
     const QString notice = notice_.isEmpty() ? QString() : notice_ + u'\n';
     if (!summary_) {
-        const auto seconds = [](const core::SamplerSettings& settings) {
-            return FromUtf8(
-                core::SlovakNumber(std::chrono::duration<double>(settings.budget).count(), 0));
-        };
         picture_->Clear();
-        ShowText(
-            notice + tr("Stlačte Merať: program zmeria, koľko zásobníka zaberie rekurzia a cyklus, "
-                        "potom "
-                        "bude asi %1 s v kolách striedavo merať krok s rekurziou, krok s cyklom, "
-                        "réžiu kroku a samotné výpočty a povie, ktorá metóda vypočíta n! "
-                        "rýchlejšie a o koľko. Procesor sám mení svoj stav na desiatky sekúnd, a s "
-                        "ním aj pomer: „dôkladne“ meria %2 s, aby ich zastihol viac. Kresliť graf "
-                        "zmeria, ako rastie zásobník a čas metód s n.")
-                         .arg(seconds(settings_.verdict), seconds(settings_.thoroughVerdict)),
-            {});
+        ShowText(notice + FirstWords(settings_), {});
         return;
     }
     const core::MethodStacks* stacks = stacks_ ? &*stacks_ : nullptr;
@@ -561,6 +587,23 @@ void ComparisonWindow::ShowVerdict() {
     for (const std::string& sentence : SentencesAfterVerdict()) details += '\n' + sentence;
     ShowText(notice + OutOfDateMark() + FromUtf8(core::HeadlineText(*summary_, stacks)),
              FromUtf8(details));
+    GiveTheAnswerItsRoom();
+}
+
+void ComparisonWindow::GiveTheAnswerItsRoom() {
+    const QList<int> sizes = split_->sizes();
+    if (sizes.size() != 2) return;
+    const auto* area = static_cast<const QScrollArea*>(split_->widget(0));
+    const int spacing = area->widget()->layout()->spacing();
+    const int needed = headline_->heightForWidth(area->viewport()->width()) + spacing +
+                       picture_->sizeHint().height() + spacing +
+                       detailsButton_->sizeHint().height() + 2 * area->frameWidth();
+    const int total = sizes[0] + sizes[1];
+    const int tablesNeed = tabs_->tabBar()->sizeHint().height() +
+                           comparisonTab_->sizeHint().height() +
+                           2 * tabs_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int answer = std::min(needed, std::max(sizes[0], total - tablesNeed));
+    if (answer > sizes[0]) split_->setSizes({answer, total - answer});
 }
 
 QString ComparisonWindow::OutOfDateMark() const {

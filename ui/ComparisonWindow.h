@@ -30,6 +30,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
+class QSplitter;
 class QTabWidget;
 class QToolButton;
 class StepPicture;
@@ -125,6 +126,10 @@ private:
     // The headline, with the notice and the out-of-date mark above it, and the details below;
     // a screen reader gets all of it with the window.
     void ShowText(const QString& headline, const QString& details);
+    // Moves the line between the answer and the tabs down until the headline and its picture
+    // show whole, as far as the comparison's tables keep every row in view; never up, so that
+    // a line the user moved stays where it is if the answer fits.
+    void GiveTheAnswerItsRoom();
     // Where the n box's text is not the last verdict's n, as typed: empty where it is.
     QString OutOfDateMark() const;
     void UpdateControls();
@@ -161,8 +166,9 @@ private:
     StepPicture* picture_;
     QToolButton* detailsButton_;
     QLabel* verdict_;  // the details
+    QSplitter* split_ = nullptr;
     QTabWidget* tabs_;
-    QWidget* comparisonTab_;
+    QWidget* comparisonTab_ = nullptr;
     FiguresTable* figures_;
     FiguresTable* stackFigures_;
     QStackedWidget* charts_;

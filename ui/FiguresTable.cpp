@@ -1,6 +1,7 @@
 #include "ui/FiguresTable.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <algorithm>
 #include <utility>
 
@@ -15,6 +16,7 @@ FiguresTable::FiguresTable(const QString& accessibleName, std::vector<int> wordC
     setTabKeyNavigation(false);
     setAccessibleName(accessibleName);
     verticalHeader()->hide();
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     Show({});
 }
 
@@ -40,6 +42,16 @@ void FiguresTable::Show(const core::TableCells& cells) {
         }
     }
     resizeColumnsToContents();
+    updateGeometry();
     // An empty table would be a stop of the Tab key that shows nothing.
     setFocusPolicy(rowCount() > 0 ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+QSize FiguresTable::sizeHint() const {
+    int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height();
+    for (int row = 0; row < rowCount(); ++row) height += rowHeight(row);
+    if (horizontalScrollBar()->isVisible() || horizontalHeader()->length() > viewport()->width()) {
+        height += horizontalScrollBar()->sizeHint().height();
+    }
+    return {QTableWidget::sizeHint().width(), height};
 }

@@ -17,6 +17,9 @@ public:
 
     void Show(const core::TableCells& cells);
 
+    // As tall as its rows, and no taller: a short table leaves the room below it to the next.
+    QSize sizeHint() const override;
+
 private:
     std::vector<int> wordColumns_;
 };

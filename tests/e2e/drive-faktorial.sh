@@ -86,35 +86,23 @@ wait_until() {
 }
 
 # --- The display --------------------------------------------------------------------------
-# A display number drawn at random, not the lowest free one, so that tests running at the
-# same time, here or in another build, do not meet on a number one of them is just leaving.
-# Xvfb writes the number to fd 3 once it accepts clients, and ends at once if it is taken.
+# Xvfb takes the lowest display number that is free and writes it to fd 3 once it accepts
+# clients. It claims the number by its lock file, which only one server can make, so sessions
+# started at the same time, here or in another build, never share a display. A number comes
+# free again only when its server ends, after the session has ended the program and its buses.
 # Without -noreset it resets whenever its last client leaves, as each xdotool call does
 # while a slow start (under valgrind) has not yet connected, and a client that connects
 # during a reset is turned away.
 display_written() { [[ -s $work/display ]]; }
 xvfb_settled() { display_written || ! kill -0 "$xvfb_pid" 2>/dev/null; }
-start_xvfb() {
-    local number
-    for _ in 1 2 3 4 5; do
-        number=$((100 + RANDOM % 9000))
-        [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
-        # White behind the window, as around it in the screenshot.
-        Xvfb ":$number" -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
-            -noreset -wr \
-            3>"$work/display" >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        wait_until "Xvfb to start" xvfb_settled
-        if display_written; then
-            export DISPLAY=":$number"
-            return
-        fi
-        wait "$xvfb_pid" || true
-        xvfb_pid=
-    done
-    fail "found no free display for Xvfb"
-}
-start_xvfb
+# White behind the window, as around it in the screenshot.
+Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset -wr \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_until "Xvfb to start" xvfb_settled
+display_written || fail "Xvfb ended before it took a display"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 
 # Window titles are UTF-8; the tools read them in the locale's encoding.
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work LC_ALL=C.UTF-8 QT_SCALE_FACTOR=$scale
@@ -400,7 +388,7 @@ fi
 readonly comparison_title='Porovnanie metód'
 verdict_read() {
     verdict=$(read_accessible filler "$comparison_title" description) &&
-        [[ $verdict == *"Samotný výpočet bez kroku"* ]]
+        [[ $verdict == *"Bez réžie kroku trvá výpočet rekurziou"* ]]
 }
 type_into_input 13
 xdotool key alt+p
@@ -411,7 +399,7 @@ xdotool key alt+m
 wait_until "the comparison's verdict" verdict_read
 [[ $verdict == "Pri n"*"13 "* ]] || fail "the verdict does not name its n: $verdict"
 # Any of the outcomes: which one depends on the build and on what else the machine is doing.
-[[ $verdict == *"verzia"*"rýchlejšia ako"* || $verdict == *"nedá odlíšiť"* ||
+[[ $verdict == *"krok s "*"rýchlejší ako krok s "* || $verdict == *"nedá odlíšiť"* ||
     $verdict == *"prakticky rovnako"* ]] || fail "the verdict names no outcome: $verdict"
 echo "verdict at n = 13: $verdict"
 # Beside the time, the stack each method's call took there, in bytes.
@@ -427,16 +415,18 @@ xdotool key alt+d ctrl+a
 xdotool type 20
 xdotool key alt+g
 wait_until "the chart to 20" chart_drawn
-# That a chart's description ($2) names a slope in its unit ($3) for both methods; says it as
-# the chart $1, and saves a picture of the window into $4 where one is asked for.
-check_chart() { # chart description unit screenshot
-    [[ $2 == *rekurzívna*"$3"*nerekurzívna*"$3"* ]] || fail "the $1 names no slopes: $2"
+# That a chart's description ($2) names a slope in its unit ($5) for both methods, by the names
+# the chart gives them ($3, $4); says it as the chart $1, and saves a picture of the window into
+# $6 where one is asked for.
+check_chart() { # chart description recursion loop unit screenshot
+    [[ $2 == *"$3 "*"$5"*"$4 "*"$5"* ]] || fail "the $1 names no slopes: $2"
     echo "$1: $2"
-    if [[ -n $4 ]]; then
-        import -window "$(find_window "$comparison_title")" "$4"
+    if [[ -n $6 ]]; then
+        import -window "$(find_window "$comparison_title")" "$6"
     fi
 }
-check_chart "chart to 20" "$chart" "ns na krok" "$comparison_screenshot"
+check_chart "chart to 20" "$chart" "krok s rekurziou" "krok s cyklom" "ns na každé ďalšie n" \
+    "$comparison_screenshot"
 # Alt+P shows the chart of memory in place of the chart of time: the recursion's bytes a level,
 # and the loop's.
 readonly memory_chart_name="Graf zásobníka podľa n"
@@ -449,7 +439,7 @@ memory_chart_shown() {
     fail "the chart of memory is shown before it is chosen"
 xdotool key alt+p
 wait_until "the chart of memory" memory_chart_shown
-check_chart "chart of memory to 20" "$memory_chart" "B na úroveň" ""
+check_chart "chart of memory to 20" "$memory_chart" "rekurzia" "cyklus" "B na úroveň" ""
 # Uložiť graf (Alt+U) saves the chart shown, as a user saves it, through the dialog.
 saved_chart=$(realpath -m "${memory_chart_file:-$work/memory-chart.png}")
 rm -f "$saved_chart"

@@ -68,9 +68,8 @@ TEST_F(LabeledEditTest, KeepsUndoForATextANumberMightBeAndDropsItForALongerOne) 
     };
     // Pasted before a "7", so that the text is one character longer than the paste.
     constexpr qsizetype kLongest = TLabeledEdit::kLongestTextWithUndo;
-    for (const auto [pastedLength, undoKept] :
-         {Case{4, true}, Case{kLongest - 2, true}, Case{kLongest - 1, false},
-          Case{100'000, false}}) {
+    for (const auto [pastedLength, undoKept] : {Case{4, true}, Case{kLongest - 2, true},
+                                                Case{kLongest - 1, false}, Case{100'000, false}}) {
         SCOPED_TRACE(pastedLength);
         box->setText("7");
         box->setCursorPosition(0);

@@ -30,18 +30,20 @@ TEST(ComparisonTable, IsTabSeparatedWithSlovakNumbersThenTheVerdictLines) {
     const std::string head =
         "druh\tn\tmeraní\tčas opakovania (ns)\t95\u00A0% interval od (ns)\t95\u00A0% interval "
         "do (ns)\tms na 100\u00A0000 opakovaní\trozptyl (%)\tmeranie\n"
-        "rekurzívna\t1\u00A0000\t21\t2\u00A0468,25\t2\u00A0460,00\t2\u00A0475,50\t246,825\t1,2\t"
+        "krok s "
+        "rekurziou\t1\u00A0000\t21\t2\u00A0468,25\t2\u00A0460,00\t2\u00A0475,50\t246,825\t1,2\t"
         "dokončené\n"
-        "nerekurzívna\t1\u00A0000\t21\t1\u00A0234,50\t1\u00A0230,00\t1\u00A0240,00\t123,450\t2,3"
+        "krok s cyklom\t1\u00A0000\t21\t1\u00A0234,50\t1\u00A0230,00\t1\u00A0240,00\t123,450\t2,3"
         "\tdokončené\n"
-        "prázdny krok\t1\u00A0000\t21\t8,25\t8,20\t8,30\t0,825\t3,5\tdokončené\n"
-        "samotná rekurzia\t1\u00A0000\t21\t2\u00A0400,00\t2\u00A0390,00\t2\u00A0410,00\t240,000"
+        "réžia kroku\t1\u00A0000\t21\t8,25\t8,20\t8,30\t0,825\t3,5\tdokončené\n"
+        "výpočet rekurziou\t1\u00A0000\t21\t2\u00A0400,00\t2\u00A0390,00\t2\u00A0410,00\t240,000"
         "\t1,0\tdokončené\n"
-        "samotný cyklus\t1\u00A0000\t21\t1\u00A0200,00\t1\u00A0195,00\t1\u00A0205,00\t120,000\t"
+        "výpočet cyklom\t1\u00A0000\t21\t1\u00A0200,00\t1\u00A0195,00\t1\u00A0205,00\t120,000\t"
         "1,0\tdokončené\n"
         "\n"
-        "Pri n\u00A0=\u00A01\u00A0000 je nerekurzívna verzia 2,00× (95\u00A0% interval "
-        "1,98–2,02×) rýchlejšia ako rekurzívna (21\u00A0kôl meraní).\n";
+        "Pri n\u00A0=\u00A01\u00A0000 je krok s cyklom rýchlejší ako krok s rekurziou "
+        "(21\u00A0kôl): čas kroku s rekurziou ÷ čas kroku s cyklom je 2,00× (95\u00A0% interval "
+        "1,98–2,02×).\n";
     EXPECT_TRUE(table.starts_with(head)) << table;
     EXPECT_TRUE(table.ends_with(".\n"));
 }
@@ -56,8 +58,8 @@ TEST(ComparisonTable, MarksAStoppedRunAndLeavesOutFiguresItHasNot) {
     }
     const core::TableCells cells = core::ComparisonCells(summary);
     ASSERT_EQ(cells.size(), 6U);
-    EXPECT_EQ(cells[1], (std::vector<std::string>{"rekurzívna", "1\u00A0000", "3", "–", "–", "–",
-                                                  "–", "–", "zastavené"}));
+    EXPECT_EQ(cells[1], (std::vector<std::string>{"krok s rekurziou", "1\u00A0000", "3", "–", "–",
+                                                  "–", "–", "–", "zastavené"}));
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                  s.end = core::SamplingEnd::Stopped;
              },
              true,
-             {NoBreakSpaces("Meranie pri n~=~13 bolo zastavené po 7~kolách (v každom jedno "
+             {NoBreakSpaces("Meranie pri n~=~13 bolo zastavené, keď malo 7~kôl (v každom jedno "
                             "meranie každého druhu); verdikt potrebuje aspoň 20~kôl, preto "
                             "neuvádza pomer, čas ani interval.")}}),
     [](const testing::TestParamInfo<Case>& tested) { return std::string(tested.param.name); });
@@ -151,14 +151,15 @@ TEST(Headline, GivesTheTimesOfTheTableItStandsAbove) {
 
 TEST(Breakdown, SaysWhyAStepIsNotItsPartsAddedUp) {
     // 16,0 + 8,0 = 24,0 ns of work in a 19,6 ns step; 3,4 + 8,0 = 11,4 ns in 10,4 ns.
-    EXPECT_EQ(core::BreakdownSentences(AtThirteen()),
-              (std::vector<std::string>{
-                  NoBreakSpaces("Krok s rekurziou trvá 19,6~ns, menej ako výpočet rekurziou a "
-                                "réžia kroku spolu (16,0 + 8,0 = 24,0~ns): 4,4~ns réžie procesor "
-                                "urobí popri výpočte."),
-                  NoBreakSpaces("Krok s cyklom trvá 10,4~ns, menej ako výpočet cyklom a réžia "
-                                "kroku spolu (3,4 + 8,0 = 11,4~ns): 1,0~ns réžie procesor urobí "
-                                "popri výpočte.")}));
+    EXPECT_EQ(
+        core::BreakdownSentences(AtThirteen()),
+        (std::vector<std::string>{
+            NoBreakSpaces("Krok s rekurziou trvá 19,6~ns, menej ako výpočet rekurziou a "
+                          "réžia kroku spolu (16,0 + 8,0 = 24,0~ns): 4,4~ns z réžie kroku urobí "
+                          "procesor popri výpočte."),
+            NoBreakSpaces("Krok s cyklom trvá 10,4~ns, menej ako výpočet cyklom a réžia "
+                          "kroku spolu (3,4 + 8,0 = 11,4~ns): 1,0~ns réžie procesor urobí "
+                          "popri výpočte.")}));
     core::ComparisonSummary slower = AtThirteen();
     slower.kinds[StepKind::Iterative] = Kind(12.0);
     slower.kinds[StepKind::Recursive] = Kind(24.0);

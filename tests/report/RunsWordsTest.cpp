@@ -24,14 +24,15 @@ TEST(RunsSentences, PoolTheRunsAtTheNAndSayPlainlyWhereTheyDisagree) {
               (std::vector<std::string>{
                   "Spolu 3\u00A0behy pri n\u00A0=\u00A013 z 3\u00A0skupín behov (behy s "
                   "prestávkami najviac 60\u00A0s tvoria jednu skupinu, lebo procesor mohol "
-                  "zostať v jednom stave): čas rekurzívnej delený časom nerekurzívnej je 1,87× "
+                  "zostať v jednom stave): čas kroku s rekurziou ÷ čas kroku s cyklom je 1,87× "
                   "(95\u00A0% interval 1,75–1,99×); interval zahŕňa aj rozdiely medzi skupinami. "
-                  "Pomer sa tu z behu na beh mení typicky o 2,7\u00A0%.",
-                  "Behy pri n\u00A0=\u00A013 sa nezhodujú: intervaly behov 1 a 2, 2 a 3 sa "
+                  "Tento pomer sa tu z behu na beh mení typicky o 2,7\u00A0%.",
+                  "Pri n\u00A0=\u00A013 sa behy nezhodujú: intervaly behov 1 a 2, 2 a 3 sa "
                   "neprekrývajú.",
                   "Pri nich počítač inú prácu takmer nerobil (najviac 1,0\u00A0% času "
-                  "procesorov): procesor sám mení svoj stav, a s ním svoju rýchlosť, ba aj pomer "
-                  "metód, v priebehu desiatok sekúnd. Zmerajte to dôkladne (60\u00A0s), alebo "
+                  "procesorov): procesor sám mení svoj stav, a s ním svoju rýchlosť, ba aj čas "
+                  "kroku s rekurziou ÷ čas kroku s cyklom, v priebehu desiatok sekúnd. Zmerajte to "
+                  "dôkladne (60\u00A0s), alebo "
                   "urobte viac behov s odstupom 60\u00A0s či dlhším.",
                   "Dovtedy berte spoločný odhad vyššie, nie jeden beh."}));
     EXPECT_TRUE(core::RunsSentences(runs, 1000).empty());
@@ -53,17 +54,18 @@ TEST(RunsSentences, GiveNoIntervalForRunsInARowAndNameTheRunsLeftOut) {
         At(RunAt(13, 1.88, 0.004), 40.0)};
     EXPECT_EQ(core::RunsSentences(runs, 13),
               (std::vector<std::string>{
-                  "Spolu 3\u00A0behy pri n\u00A0=\u00A013: čas rekurzívnej delený časom "
-                  "nerekurzívnej bol od 1,85 do 1,91×. Merali sa tesne po sebe, s prestávkami "
+                  "Spolu 3\u00A0behy pri n\u00A0=\u00A013: čas kroku s rekurziou ÷ čas kroku "
+                  "s cyklom bol od 1,85 do 1,91×. Merali sa tesne po sebe, s prestávkami "
                   "najviac 60\u00A0s, takže procesor mohol celý čas zostať v jednom stave a "
                   "spoločný interval by z nich sľuboval viac, než platí; viac povie meranie "
                   "znova po 60\u00A0s alebo neskôr.",
                   "Vynechané sú behy 2 a 4, ktoré skončili skôr, než mali dosť kôl na pomer.",
-                  "Behy pri n\u00A0=\u00A013 sa nezhodujú: intervaly behov 1 a 3 sa "
+                  "Pri n\u00A0=\u00A013 sa behy nezhodujú: intervaly behov 1 a 3 sa "
                   "neprekrývajú.",
                   "Pri nich počítač inú prácu takmer nerobil (najviac 1,0\u00A0% času "
-                  "procesorov): procesor sám mení svoj stav, a s ním svoju rýchlosť, ba aj pomer "
-                  "metód, v priebehu desiatok sekúnd. Zmerajte to dôkladne (60\u00A0s), alebo "
+                  "procesorov): procesor sám mení svoj stav, a s ním svoju rýchlosť, ba aj čas "
+                  "kroku s rekurziou ÷ čas kroku s cyklom, v priebehu desiatok sekúnd. Zmerajte to "
+                  "dôkladne (60\u00A0s), alebo "
                   "urobte viac behov s odstupom 60\u00A0s či dlhším."}));
     const std::vector<core::RunRecord> oneLeftOut{At(RunAt(13, 1.91, 0.01), 0.0),
                                                   At(RunAt(13, 1.90, 0.01), 10.0),
@@ -116,14 +118,14 @@ INSTANTIATE_TEST_SUITE_P(
                    0.02,
                    0.35,
                    0.0,
-                   {"Pri behu 2 počítač popri meraní robil aj inú prácu (až 35\u00A0% času "
+                   {"Počas behu 2 počítač popri meraní robil aj inú prácu (až 35\u00A0% času "
                     "procesorov)"}},
         ReasonCase{"just_at_the_threshold_is_quiet",
                    0.10,
                    0.10,
                    0.0,
                    {"Pri nich počítač inú prácu takmer nerobil (najviac 10\u00A0%"}},
-        ReasonCase{"both_busy", 0.5, 0.2, 0.0, {"Pri behoch 1 a 2 počítač popri meraní robil"}},
+        ReasonCase{"both_busy", 0.5, 0.2, 0.0, {"Počas behov 1 a 2 počítač popri meraní robil"}},
         ReasonCase{"unknown",
                    kUnknown,
                    0.01,
@@ -142,10 +144,10 @@ TEST(RunsSentences, NameBothReasonsWhereSomePairsHadOtherWorkAndOthersNot) {
     const std::vector<std::string> sentences = core::RunsSentences(runs, 13);
     ASSERT_EQ(sentences.size(), 5U) << testing::PrintToString(sentences);
     EXPECT_EQ(sentences[1],
-              "Behy pri n\u00A0=\u00A013 sa nezhodujú: intervaly behov 1 a 2, 1 a 3, 2 a 3 sa "
+              "Pri n\u00A0=\u00A013 sa behy nezhodujú: intervaly behov 1 a 2, 1 a 3, 2 a 3 sa "
               "neprekrývajú.");
     EXPECT_TRUE(
-        sentences[2].starts_with("Pri behu 3 počítač popri meraní robil aj inú prácu (až "
+        sentences[2].starts_with("Počas behu 3 počítač popri meraní robil aj inú prácu (až "
                                  "40\u00A0% času procesorov)"))
         << sentences[2];
     EXPECT_TRUE(
@@ -156,12 +158,12 @@ TEST(RunsSentences, NameBothReasonsWhereSomePairsHadOtherWorkAndOthersNot) {
 
 TEST(RunsCells, ListEveryRunWithItsRatioAndWhetherItWasStopped) {
     const std::vector<core::RunRecord> runs{RunAt(13, 1.9, 0.0), WithoutRatio(20000)};
-    EXPECT_EQ(
-        core::RunsCells(runs),
-        (core::TableCells{{"beh", "čas", "n", "kolá", "pomer (×)", "95\u00A0% interval od (×)",
-                           "95\u00A0% interval do (×)", "meranie"},
-                          {"1", "10:00:00", "13", "60", "1,900", "1,900", "1,900", "dokončené"},
-                          {"2", "10:00:00", "20\u00A0000", "60", "–", "–", "–", "zastavené"}}));
+    EXPECT_EQ(core::RunsCells(runs),
+              (core::TableCells{
+                  {"beh", "začiatok", "n", "kolá", "čas kroku s rekurziou ÷ čas kroku s cyklom (×)",
+                   "95\u00A0% interval od (×)", "95\u00A0% interval do (×)", "meranie"},
+                  {"1", "10:00:00", "13", "60", "1,900", "1,900", "1,900", "dokončené"},
+                  {"2", "10:00:00", "20\u00A0000", "60", "–", "–", "–", "zastavené"}}));
 }
 
 }  // namespace

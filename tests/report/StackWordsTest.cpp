@@ -123,9 +123,9 @@ TEST(StackCells, HoldTheTermsOfTheRecursionsFormulaBesideItsBytes) {
     EXPECT_EQ(core::TabSeparated(core::StackCells(kUnoptimizedAtFifteenThousand)),
               NoBreakSpaces("metóda\tn\túrovne\tna úroveň (B)\tnajhlbšie volanie (B)\tzásobník "
                             "(B)\tzostavenie\n"
-                            "rekurzívna\t15~000\t14~999\t48\t12\t719~964\tamd64, "
+                            "rekurzia\t15~000\t14~999\t48\t12\t719~964\tamd64, "
                             "neoptimalizované\n"
-                            "nerekurzívna\t15~000\t\t\t\t12\tamd64, neoptimalizované\n"));
+                            "cyklus\t15~000\t\t\t\t12\tamd64, neoptimalizované\n"));
 }
 
 TEST(StackPointCells, HoldARowPerPointInTheOrderMeasured) {
@@ -134,8 +134,8 @@ TEST(StackPointCells, HoldARowPerPointInTheOrderMeasured) {
         core::StackPoint({.n = 1000, .recursion = 15'984, .loop = 0}, core::StepKind::Iterative)};
     EXPECT_EQ(core::TabSeparated(core::StackPointCells(points)),
               NoBreakSpaces("n\tmetóda\tzásobník (B)\n"
-                            "1~000\trekurzívna\t15~984\n"
-                            "1~000\tnerekurzívna\t0\n"));
+                            "1~000\trekurzia\t15~984\n"
+                            "1~000\tcyklus\t0\n"));
 }
 
 }  // namespace

@@ -38,17 +38,21 @@ core::ComparisonSummary Typical() {
 }
 
 const std::string kFaster = NoBreakSpaces(
-    "Pri n~=~13 je nerekurzívna verzia 2,04× (95~% interval 2,03–2,05×) rýchlejšia ako "
-    "rekurzívna (60~kôl meraní).");
+    "Pri n~=~13 je krok s cyklom rýchlejší ako krok s rekurziou (60~kôl): čas kroku s "
+    "rekurziou ÷ čas kroku s cyklom je 2,04× (95~% interval 2,03–2,05×).");
 const std::string kThisRun = NoBreakSpaces(
     "Interval hovorí, ako presne sa zmeral tento beh s procesorom v stave, v akom bol počas "
-    "neho. Procesor však sám mení svoj stav na desiatky sekúnd a s ním aj pomer, preto ďalší "
+    "neho. Procesor však sám mení svoj stav na desiatky sekúnd a s ním aj tento pomer, preto ďalší "
     "beh môže dať pomer mimo tohto intervalu; kde sa pomer na tomto počítači drží, ukáže "
     "dôkladné meranie (asi minútu).");
+const std::string kBareTimes =
+    "Bez réžie kroku trvá výpočet rekurziou 12,3~ns a výpočet cyklom 3,9~ns na opakovanie; ";
+const std::string kBareFaster =
+    "výpočet cyklom je rýchlejší: čas rekurzie ÷ čas cyklu je 3,15× (95~% interval 3,05–3,25×).";
 const std::string kBare = NoBreakSpaces(
-    "Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; cyklus je "
-    "3,15× (95~% interval 3,05–3,25×) rýchlejší. Réžia kroku, 8,2~ns na opakovanie, je v "
-    "oboch celých krokoch tá istá, preto je ich pomer bližšie k 1: 2,04×.");
+    kBareTimes + kBareFaster +
+    " Na réžiu kroku pripadá 8,2~ns na opakovanie, s rekurziou aj s cyklom rovnako, preto je čas "
+    "kroku s rekurziou ÷ čas kroku s cyklom, 2,04×, bližšie k 1 ako čas rekurzie ÷ čas cyklu.");
 
 struct Case {
     const char* name;
@@ -75,41 +79,38 @@ INSTANTIATE_TEST_SUITE_P(
                  s.stepRatio = {0.5, {0.4, 0.63}};
              },
              {NoBreakSpaces(
-                  "Pri n~=~13 je rekurzívna verzia 2,00× (95~% interval 1,59–2,50×) rýchlejšia "
-                  "ako nerekurzívna (60~kôl meraní)."),
+                  "Pri n~=~13 je krok s rekurziou rýchlejší ako krok s cyklom (60~kôl): čas kroku "
+                  "s rekurziou ÷ čas kroku s cyklom je 0,50× (95~% interval 0,40–0,63×)."),
               kThisRun,
-              NoBreakSpaces(
-                  "Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; "
-                  "cyklus je 3,15× (95~% interval 3,05–3,25×) rýchlejší. Réžia kroku je 8,2~ns "
-                  "na opakovanie.")}},
+              NoBreakSpaces(kBareTimes + kBareFaster +
+                            " Na réžiu kroku pripadá 8,2~ns na opakovanie.")}},
         Case{"practically equal though above 1: decided on the unrounded ends",
              [](core::ComparisonSummary& s) {
                  s.stepRatio = {1.008, {1.002, 1.014}};
              },
              {NoBreakSpaces(
-                  "Pri n~=~13 sú obe verzie prakticky rovnako rýchle: čas rekurzívnej delený "
-                  "časom nerekurzívnej je 1,008× (95~% interval 1,002–1,014×), celý v pásme "
-                  "0,98–1,02× (60~kôl meraní)."),
+                  "Pri n~=~13 sú krok s rekurziou a krok s cyklom prakticky rovnako rýchle "
+                  "(60~kôl): čas kroku s rekurziou ÷ čas kroku s cyklom je 1,008× (95~% interval "
+                  "1,002–1,014×), celý v pásme 0,98–1,02×."),
               kThisRun,
-              NoBreakSpaces(
-                  "Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; "
-                  "cyklus je 3,15× (95~% interval 3,05–3,25×) rýchlejší. Réžia kroku, 8,2~ns na "
-                  "opakovanie, je v oboch celých krokoch tá istá, preto je ich pomer bližšie k 1: "
-                  "1,008×.")}},
+              NoBreakSpaces(kBareTimes + kBareFaster +
+                            " Na réžiu kroku pripadá 8,2~ns na opakovanie, s rekurziou aj s "
+                            "cyklom rovnako, preto je čas kroku s rekurziou ÷ čas kroku s cyklom, "
+                            "1,008×, bližšie k 1 ako čas rekurzie ÷ čas cyklu.")}},
         Case{"indistinguishable, its interval's ends to three places where two show 1,00",
              [](core::ComparisonSummary& s) {
                  s.stepRatio = {1.01, {0.996, 1.024}};
                  s.bareRatio = {1.05, {0.97, 1.14}};
              },
              {NoBreakSpaces(
-                  "Pri n~=~13 sa rozdiel medzi verziami nedá odlíšiť od šumu merania: čas "
-                  "rekurzívnej delený časom nerekurzívnej je 1,010× (95~% interval 0,996–1,024×) "
-                  "(60~kôl meraní)."),
+                  "Pri n~=~13 sa rozdiel medzi krokom s rekurziou a krokom s cyklom nedá odlíšiť "
+                  "od šumu merania (60~kôl): čas kroku s rekurziou ÷ čas kroku s cyklom je 1,010× "
+                  "(95~% interval 0,996–1,024×)."),
               kThisRun,
-              NoBreakSpaces(
-                  "Samotný výpočet bez kroku: rekurzia 12,3~ns, cyklus 3,9~ns na opakovanie; ich "
-                  "rozdiel sa nedá odlíšiť od šumu (1,05× (95~% interval 0,97–1,14×)). Réžia "
-                  "kroku je 8,2~ns na opakovanie.")}},
+              NoBreakSpaces(kBareTimes +
+                            "ich rozdiel sa nedá odlíšiť od šumu: čas rekurzie ÷ čas cyklu je "
+                            "1,05× (95~% interval 0,97–1,14×). Na réžiu kroku pripadá 8,2~ns na "
+                            "opakovanie.")}},
         Case{
             "stopped with enough rounds: said first",
             [](core::ComparisonSummary& s) { s.end = core::SamplingEnd::Stopped; },
@@ -123,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
              },
              {kFaster, kThisRun, kBare,
               NoBreakSpaces(
-                  "Merania sú rozkolísané (rozptyl meraní až 12~%; pomer sa medzi dávkami kôl "
-                  "líšil o 5,5~%): počítač pravdepodobne robil aj inú prácu; zatvorte iné "
-                  "programy a merajte znova.")}},
+                  "Merania sú rozkolísané (rozptyl meraní až 12~%; čas kroku s rekurziou ÷ čas "
+                  "kroku s cyklom sa medzi dávkami kôl líšil o 5,5~%): počítač pravdepodobne "
+                  "robil aj inú prácu; zatvorte iné programy a merajte znova.")}},
         Case{"quiet enough",
              [](core::ComparisonSummary& s) {
                  s.kinds[StepKind::Iterative].spread = 0.049;
@@ -137,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                  s.kinds[StepKind::Recursive].disturbed = 2;
                  s.kinds[StepKind::BareLoop].disturbed = 1;
              },
-             {kFaster, kThisRun, kBare, "Merania prekryté behom v hlavnom okne sa zopakovali: 3."}},
+             {kFaster, kThisRun, kBare,
+              "Merania, počas ktorých sa v hlavnom okne počítalo, sa zopakovali: 3."}},
         Case{"a chart's whole steps: no bare sentence",
              [](core::ComparisonSummary& s) {
                  s.kinds[StepKind::BareRecursion].samples = 0;
@@ -152,9 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
              },
              {kFaster,
               NoBreakSpaces(
-                  "Dôkladné meranie trvalo 60~s, aby zastihlo viac stavov procesora: pomer sa "
-                  "počas neho pohyboval od 1,83× do 1,93×. Interval hovorí, kde leží pomer tohto "
-                  "počítača za ten čas, aj s tým, ako sa stav procesora menil."),
+                  "Dôkladné meranie trvalo 60~s, aby zastihlo viac stavov procesora: čas kroku s "
+                  "rekurziou ÷ čas kroku s cyklom sa počas neho pohyboval od 1,83× do 1,93×. "
+                  "Interval hovorí, kde leží tento pomer na tomto počítači za ten čas, aj s tým, "
+                  "ako sa stav procesora menil."),
               kBare}}));
 
 class TooFewRounds : public testing::TestWithParam<int> {};
@@ -164,13 +167,13 @@ TEST_P(TooFewRounds, GiveNoFigure) {
     core::ComparisonSummary summary = Typical();
     summary.rounds = GetParam();
     summary.end = core::SamplingEnd::Stopped;
-    const char* rounds = GetParam() == 1 ? "1~kole" : (GetParam() == 0 ? "0~kolách" : "19~kolách");
+    const char* rounds = GetParam() == 1 ? "1~kolo" : (GetParam() == 0 ? "0~kôl" : "19~kôl");
     EXPECT_EQ(core::VerdictSentences(summary),
-              std::vector<std::string>{
-                  NoBreakSpaces(std::string("Meranie pri n~=~13 bolo zastavené po ") + rounds +
-                                " (v každom jedno meranie každého druhu); verdikt "
-                                "potrebuje aspoň 20~kôl, preto neuvádza pomer, čas ani "
-                                "interval.")});
+              std::vector<std::string>{NoBreakSpaces(
+                  std::string("Meranie pri n~=~13 bolo zastavené, keď malo ") + rounds +
+                  " (v každom jedno meranie každého druhu); verdikt "
+                  "potrebuje aspoň 20~kôl, preto neuvádza pomer, čas ani "
+                  "interval.")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TooFewRounds, testing::Values(0, 1, 19));

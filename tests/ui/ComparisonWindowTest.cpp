@@ -35,10 +35,13 @@
 #include "core/ControlInFileName.h"
 #include "core/LargestN.h"
 #include "platform/ExceptionReport.h"
+#include "platform/OnScreen.h"
 #include "testing/RecordingApplication.h"
+#include "tests/ui/ComparisonFixture.h"
 #include "tests/ui/ShownMainWindow.h"
 #include "ui/ComparisonWindow.h"
 #include "ui/chart/CostChart.h"
+#include "ui/chart/StepPicture.h"
 
 namespace {
 
@@ -47,31 +50,7 @@ using namespace std::chrono_literals;
 // Long enough for any test to stop it first.
 constexpr core::SamplerSettings kEndless{
     .budget = 1h, .minimumRounds = 1'000'000, .sampleDuration = 1ms};
-// The verdict's minimum of rounds, and no more.
-constexpr core::SamplerSettings kShort{.budget = 0ms, .sampleDuration = 1ms};
-constexpr core::SamplerSettings kShortChart{
-    .budget = 0ms, .minimumRounds = 3, .sampleDuration = 1ms, .kinds = core::kWholeSteps};
-
 ComparisonSettings Endless() { return {.verdict = kEndless, .chartPerN = kEndless}; }
-// A thorough measurement's batches and their minimum of rounds, and no more.
-constexpr core::SamplerSettings kShortThorough{
-    .budget = 0ms,
-    .batching = {.batches = core::kThoroughBatches, .of = core::BatchesOf::TheProcess},
-    .minimumRounds = 2 * core::kThoroughBatches,
-    .sampleDuration = 1ms};
-
-ComparisonSettings Short() {
-    return {.verdict = kShort, .thoroughVerdict = kShortThorough, .chartPerN = kShortChart};
-}
-
-QPushButton* ButtonOf(const QWidget& window, const char* text) {
-    for (auto* button : window.findChildren<QPushButton*>()) {
-        if (button->text().remove(u'&') == QString::fromUtf8(text)) {
-            return button;
-        }
-    }
-    return nullptr;
-}
 
 QTableWidget* TableNamed(const QWidget& window, const char* name) {
     for (auto* table : window.findChildren<QTableWidget*>()) {
@@ -88,50 +67,6 @@ CostChart* ChartNamed(const QWidget& window, const char* name) {
     }
     return nullptr;
 }
-
-constexpr std::size_t kBytesPerLevel = 16;
-constexpr std::size_t kMiB = 1024 * 1024;
-
-// Stacks as the recursion at 16 B a level and a loop of nothing would take them, named so that
-// no build's own can pass for them, with the room each thread holds for the recursion.
-ComparisonSettings WithFakeStacks(std::size_t mainThreadRoom,
-                                  std::size_t ownThreadRoom = 8 * kMiB) {
-    ComparisonSettings settings = Short();
-    settings.stacks = [ownThreadRoom](std::int32_t n) {
-        return core::MethodStacks{.n = n,
-                                  .recursion = kBytesPerLevel * static_cast<std::size_t>(n - 1),
-                                  .loop = 0,
-                                  .recursionStack = {.perLevel = kBytesPerLevel, .deepestCall = 0},
-                                  .build = "skúšobné",
-                                  .ownThreadRoom = ownThreadRoom};
-    };
-    settings.mainThreadRoom = [mainThreadRoom] { return mainThreadRoom; };
-    return settings;
-}
-
-class Comparison : public testing::Test {
-protected:
-    // Through the whole measurement, with a deadline rather than a timing.
-    void MeasureAndWait(ComparisonWindow& window) {
-        QSignalSpy measured(&window, &ComparisonWindow::Measured);
-        window.Measure();
-        ASSERT_TRUE(window.Measuring());
-        ASSERT_TRUE(measured.wait(30'000));
-        EXPECT_FALSE(window.Measuring());
-    }
-
-    // A chart to largestN through the window's own box and button, with a deadline.
-    void DrawChartAndWait(ComparisonWindow& window, int largestN) {
-        for (auto* box : window.findChildren<QSpinBox*>()) {
-            if (box->accessibleName() == "graf do n") box->setValue(largestN);
-        }
-        QSignalSpy measured(&window, &ComparisonWindow::Measured);
-        ButtonOf(window, "Kresliť graf")->click();
-        ASSERT_TRUE(measured.wait(60'000));
-    }
-
-    core::Disturbances disturbances;
-};
 
 // The text a control shows, or its name for a screen reader.
 std::string NameOf(const QWidget* widget) {
@@ -429,9 +364,9 @@ TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
 
     const auto* table = TableNamed(window, "Namerané hodnoty");
     ASSERT_EQ(table->rowCount(), 5);
-    EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("rekurzívna"));
-    EXPECT_EQ(table->item(2, 0)->text(), QString::fromUtf8("prázdny krok"));
-    EXPECT_EQ(table->item(4, 0)->text(), QString::fromUtf8("samotný cyklus"));
+    EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("krok s rekurziou"));
+    EXPECT_EQ(table->item(2, 0)->text(), QString::fromUtf8("réžia kroku"));
+    EXPECT_EQ(table->item(4, 0)->text(), QString::fromUtf8("výpočet cyklom"));
     EXPECT_EQ(table->item(0, 1)->text(), "13");
     EXPECT_EQ(table->item(0, 8)->text(), QString::fromUtf8("dokončené"));
     // Words to the left, figures to the right, by column.
@@ -447,7 +382,7 @@ TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
     const QString description = window.accessibleDescription();
     EXPECT_TRUE(description.startsWith(QString::fromUtf8("Pri n\u00A0=\u00A013 vypočíta ")))
         << description.toStdString();
-    EXPECT_TRUE(description.contains(QString::fromUtf8("Samotný výpočet bez kroku")))
+    EXPECT_TRUE(description.contains(QString::fromUtf8("Bez réžie kroku trvá výpočet rekurziou")))
         << description.toStdString();
     std::vector<const QLabel*> saying;
     for (const auto* label : window.findChildren<QLabel*>()) {
@@ -468,7 +403,7 @@ TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
     EXPECT_TRUE(copied.startsWith(saying[0]->text())) << copied.toStdString();
     EXPECT_TRUE(copied.contains(QString::fromUtf8("\n\ndruh\tn\t"))) << copied.toStdString();
     EXPECT_TRUE(copied.contains(saying[1]->text())) << copied.toStdString();
-    EXPECT_TRUE(copied.contains(QString::fromUtf8("beh\tčas\tn\t"))) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(QString::fromUtf8("beh\tzačiatok\tn\t"))) << copied.toStdString();
 }
 
 // Ticked, Merať measures with the thorough settings, and the verdict says what its interval
@@ -489,7 +424,8 @@ TEST_F(Comparison, MeasuresThoroughlyWhenAskedAndSaysWhatEachIntervalCovers) {
     QString description = window.accessibleDescription();
     EXPECT_TRUE(description.contains(QString::fromUtf8("Dôkladné meranie trvalo")))
         << description.toStdString();
-    EXPECT_TRUE(description.contains(QString::fromUtf8("pomer sa počas neho pohyboval od")))
+    EXPECT_TRUE(description.contains(
+        QString::fromUtf8("čas kroku s rekurziou ÷ čas kroku s cyklom sa počas neho pohyboval od")))
         << description.toStdString();
 
     thorough->setChecked(false);
@@ -522,12 +458,12 @@ TEST_F(Comparison, ShowsEachMethodsStackBesideTheVerdictInItsTableAndInTheCopy) 
     // The formula's terms in the columns of the table, beside the bytes measured.
     const auto* table = TableNamed(window, "Zásobník metód");
     ASSERT_EQ(table->rowCount(), 2);
-    EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("rekurzívna"));
+    EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("rekurzia"));
     EXPECT_EQ(table->item(0, 2)->text(), "12");
     EXPECT_EQ(table->item(0, 3)->text(), "16");
     EXPECT_EQ(table->item(0, 4)->text(), "0");
     EXPECT_EQ(table->item(0, 5)->text(), "192");
-    EXPECT_EQ(table->item(1, 0)->text(), QString::fromUtf8("nerekurzívna"));
+    EXPECT_EQ(table->item(1, 0)->text(), QString::fromUtf8("cyklus"));
     EXPECT_EQ(table->item(1, 5)->text(), "0");
     EXPECT_EQ(table->item(1, 6)->text(), QString::fromUtf8("skúšobné"));
 
@@ -535,7 +471,7 @@ TEST_F(Comparison, ShowsEachMethodsStackBesideTheVerdictInItsTableAndInTheCopy) 
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(copied.contains(
         QString::fromUtf8("metóda\tn\túrovne\tna úroveň (B)\tnajhlbšie volanie (B)\tzásobník "
-                          "(B)\tzostavenie\nrekurzívna\t13\t12\t16\t0\t192\t")))
+                          "(B)\tzostavenie\nrekurzia\t13\t12\t16\t0\t192\t")))
         << copied.toStdString();
     EXPECT_TRUE(copied.contains(QString::fromUtf8("Zásobník jedného volania pri n")))
         << copied.toStdString();
@@ -547,6 +483,52 @@ TEST_F(Comparison, OpensWideEnoughForEachRowOfControls) {
     QApplication::processEvents();
     for (auto* area : window.findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) {
         EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    }
+}
+
+// Whether all of `widget` lies within what `viewport` shows.
+bool ShownWhole(const QWidget& widget, const QWidget& viewport) {
+    return viewport.rect().contains(QRect(widget.mapTo(&viewport, QPoint(0, 0)), widget.size()));
+}
+
+// ctest runs this on a 1024 x 768 screen: the window as it opens there, fitted to the screen,
+// shows the answer, its picture and every row of the comparison's tables without scrolling.
+TEST_F(Comparison, ShowsTheAnswerAndEveryRowWithoutScrollingOnA1024By768Screen) {
+    if (QGuiApplication::primaryScreen()->size() != QSize(1024, 768)) {
+        GTEST_SKIP() << "for a 1024 x 768 screen";
+    }
+    ComparisonWindow window(nullptr, disturbances, 13, WithFakeStacks(8 * 1024 * 1024));
+    window.show();
+    KeepOnScreen(window);
+    MeasureAndWait(window);
+    QApplication::processEvents();
+    ASSERT_LE(window.frameGeometry().height(), 768);
+
+    const QScrollArea* answerArea = nullptr;
+    for (auto* area : window.findChildren<QScrollArea*>()) {
+        if (area->widget()->findChild<StepPicture*>() != nullptr &&
+            area->widget()->findChild<QTabWidget*>() == nullptr) {
+            answerArea = area;
+        }
+    }
+    ASSERT_NE(answerArea, nullptr);
+    const auto* picture = answerArea->widget()->findChild<StepPicture*>();
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_TRUE(ShownWhole(*picture, *answerArea->viewport()));
+    for (const auto* label : answerArea->widget()->findChildren<QLabel*>()) {
+        if (label->isVisible()) {
+            EXPECT_TRUE(ShownWhole(*label, *answerArea->viewport()));
+        }
+    }
+    for (const char* name : {"Namerané hodnoty", "Zásobník metód"}) {
+        const QTableWidget* table = TableNamed(window, name);
+        ASSERT_GT(table->rowCount(), 0) << name;
+        EXPECT_TRUE(ShownWhole(*table, *window.findChild<QTabWidget*>())) << name;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            EXPECT_TRUE(
+                table->viewport()->rect().contains(table->visualItemRect(table->item(row, 0))))
+                << name << ", row " << row;
+        }
     }
 }
 
@@ -603,7 +585,7 @@ TEST_F(Comparison, DrawsEachMethodsStackAgainstNOnTheChartOfMemory) {
     }
     EXPECT_TRUE(stackChart->Points(core::StepKind::Empty).empty());
     EXPECT_TRUE(stackChart->accessibleDescription().contains(
-        QString::fromUtf8("rekurzívna 16\u00A0B na úroveň")))
+        QString::fromUtf8("rekurzia 16\u00A0B na úroveň")))
         << stackChart->accessibleDescription().toStdString();
 
     // The choice shows it, and Uložiť graf saves what is shown.
@@ -616,7 +598,7 @@ TEST_F(Comparison, DrawsEachMethodsStackAgainstNOnTheChartOfMemory) {
               static_cast<int>(2 * ns.size()));
     ButtonOf(window, "Kopírovať")->click();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(
-        QString::fromUtf8("n\tmetóda\tzásobník (B)\n1\trekurzívna\t0\n1\tnerekurzívna\t0\n")))
+        QString::fromUtf8("n\tmetóda\tzásobník (B)\n1\trekurzia\t0\n1\tcyklus\t0\n")))
         << QGuiApplication::clipboard()->text().toStdString();
 }
 
@@ -639,6 +621,43 @@ TEST_F(Comparison, KeepsTheRunsSideBySideAndMarksAVerdictForAnotherN) {
         << window.accessibleDescription().toStdString();
     window.findChild<QSpinBox*>()->setValue(13);
     EXPECT_TRUE(window.accessibleDescription().startsWith(QString::fromUtf8("Pri n")));
+}
+
+// A text the n box does not take marks the verdict too, as typed: the box's value stays the
+// last one it took, which once read as "n = 2 500" for 25000 typed, and an empty box as nothing.
+TEST_F(Comparison, MarksTheVerdictForWhateverTheBoxHoldsAsTyped) {
+    ComparisonWindow window(nullptr, disturbances, 13, Short());
+    window.show();
+    MeasureAndWait(window);
+    auto* box = window.findChild<QSpinBox*>();
+    box->setFocus();
+    const struct {
+        const char* typed;
+        const char* mark;
+    } cases[] = {
+        {"2500", "Tento verdikt platí pre n\u00A0=\u00A013, nie pre n\u00A0=\u00A02\u00A0500"},
+        {"25000", "Tento verdikt platí pre n\u00A0=\u00A013, nie pre \u201E25000\u201C v poli"},
+        {"", "Tento verdikt platí pre n\u00A0=\u00A013, nie pre prázdne pole"},
+        {"0", "Tento verdikt platí pre n\u00A0=\u00A013, nie pre \u201E0\u201C v poli"},
+        {"13", "Pri n\u00A0=\u00A013 "}};
+    for (const auto& tested : cases) {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromUtf8(tested.typed));
+        EXPECT_TRUE(window.accessibleDescription().startsWith(QString::fromUtf8(tested.mark)))
+            << tested.typed << ": " << window.accessibleDescription().toStdString();
+    }
+}
+
+// Merať shows its figures whatever tab was in front.
+TEST_F(Comparison, BringsTheComparisonsTablesForwardWhenItMeasures) {
+    ComparisonWindow window(nullptr, disturbances, 13, Short());
+    window.show();
+    DrawChartAndWait(window, 5);
+    auto* tabs = window.findChild<QTabWidget*>();
+    ASSERT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Graf"));
+    MeasureAndWait(window);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Porovnanie"));
 }
 
 TEST_F(Comparison, DrawsEachKindAtEveryNOfTheChartAndCopiesTheFigures) {
@@ -664,9 +683,9 @@ TEST_F(Comparison, DrawsEachKindAtEveryNOfTheChartAndCopiesTheFigures) {
 
     ButtonOf(window, "Kopírovať")->click();
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
-    EXPECT_EQ(lines.front(), QString::fromUtf8("n\tmetóda\tmedián (ns)\t95\u00A0% interval od "
+    EXPECT_EQ(lines.front(), QString::fromUtf8("n\tdruh\tmedián (ns)\t95\u00A0% interval od "
                                                "(ns)\t95\u00A0% interval do (ns)"));
-    EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8("1\trekurzívna\t")));
+    EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8("1\tkrok s rekurziou\t")));
 }
 
 TEST_F(Comparison, StopsOnRequestAndKeepsWhatItMeasured) {
@@ -685,7 +704,8 @@ TEST_F(Comparison, StopsOnRequestAndKeepsWhatItMeasured) {
     EXPECT_EQ(table->item(0, 8)->text(), QString::fromUtf8("zastavené"));
     // Too few rounds for a verdict: no figure, and the bar stays where it stopped.
     EXPECT_EQ(table->item(0, 3)->text(), QString::fromUtf8("\u2013"));
-    EXPECT_TRUE(window.accessibleDescription().contains(QString::fromUtf8("bolo zastavené po")))
+    EXPECT_TRUE(
+        window.accessibleDescription().contains(QString::fromUtf8("bolo zastavené, keď malo")))
         << window.accessibleDescription().toStdString();
     EXPECT_LT(window.findChild<QProgressBar*>()->value(),
               window.findChild<QProgressBar*>()->maximum());

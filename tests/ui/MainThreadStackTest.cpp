@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -14,21 +13,11 @@
 #include "core/LargestN.h"
 #include "core/SlovakNumber.h"
 #include "testing/RecordingApplication.h"
+#include "tests/ui/ComparisonFixture.h"
 #include "tests/ui/ShownMainWindow.h"
 #include "ui/ComparisonWindow.h"
 
 namespace {
-
-using namespace std::chrono_literals;
-
-// The verdict's minimum of rounds and no more, and a chart's at each n.
-ComparisonSettings Short() {
-    return {
-        .verdict = {.budget = 0ms, .sampleDuration = 1ms},
-        .thoroughVerdict = {.budget = 0ms, .sampleDuration = 1ms},
-        .chartPerN = {
-            .budget = 0ms, .minimumRounds = 3, .sampleDuration = 1ms, .kinds = core::kWholeSteps}};
-}
 
 // The largest n the main window's press on Rekurzívna verzia names, refusing n = 20 000.
 std::int32_t RefusedByTheMainWindow(TForm1& form) {
@@ -89,9 +78,7 @@ TEST_F(MainThreadStack, IsNamedAlikeByTheRefusalAndTheComparisonWhichRunsOnItsOw
     for (auto* box : window.findChildren<QSpinBox*>()) {
         if (box->accessibleName() == "graf do n") box->setValue(largest + 1);
     }
-    for (auto* button : window.findChildren<QPushButton*>()) {
-        if (button->text().remove(u'&') == QString::fromUtf8("Kresliť graf")) button->click();
-    }
+    ButtonOf(window, "Kresliť graf")->click();
     WaitForTheMeasurement(window, measured);
     EXPECT_TRUE(received.empty());
 

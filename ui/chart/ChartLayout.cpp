@@ -73,25 +73,31 @@ ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMet
     layout.tickLength = em / 3;
     layout.lineWidth = std::max(1.0, em / 16);
 
-    // The legend flows in rows across the top.
+    // The legend flows in rows across the top; a label wider than the chart wraps, so that a
+    // narrow chart keeps it in view.
     const double sampleWidth = em * 2.5;
+    const double labelRoom = std::max(size.width() - 2 * pad - sampleWidth - gap, em);
     QPointF place(pad, pad);
+    double rowHeight = em;
     const QuantityDrawing drawing = DrawingOf(content.quantity);
     for (const core::StepKind kind : drawing.kinds) {
         const auto& points = content.series[core::IndexOf(kind)];
         if (points.empty()) continue;
         const QString text = LegendLabel(content.quantity, kind, points);
-        const double width = sampleWidth + gap + metrics.horizontalAdvance(text);
+        const QSizeF label =
+            metrics.boundingRect(QRectF(0, 0, labelRoom, 0), kLegendTextFlags, text).size();
+        const double width = sampleWidth + gap + label.width();
         if (place.x() > pad && place.x() + width > size.width() - pad) {
-            place = QPointF(pad, place.y() + em * 1.25);
+            place = QPointF(pad, place.y() + rowHeight + em * 0.25);
+            rowHeight = em;
         }
-        layout.legend.push_back(
-            {kind, QRectF(place, QSizeF(sampleWidth, em)),
-             QRectF(place.x() + sampleWidth + gap, place.y(), metrics.horizontalAdvance(text), em),
-             text});
+        rowHeight = std::max(rowHeight, label.height());
+        layout.legend.push_back({kind, QRectF(place, QSizeF(sampleWidth, em)),
+                                 QRectF(QPointF(place.x() + sampleWidth + gap, place.y()), label),
+                                 text});
         place.rx() += width + em;
     }
-    const double legendBottom = layout.legend.empty() ? pad : place.y() + em * 1.5;
+    const double legendBottom = layout.legend.empty() ? pad : place.y() + rowHeight + em * 0.5;
     layout.valueTitle =
         QRectF(pad, legendBottom, metrics.horizontalAdvance(ValueAxisTitle(content.quantity)), em);
 

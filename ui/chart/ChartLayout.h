@@ -35,6 +35,10 @@ struct ChartAxis {
     std::vector<QRectF> labelAreas;  // each label's text, beside its tick
 };
 
+// How a legend's label is laid out and drawn: from the top left, wrapped where it is wider than
+// the chart.
+inline constexpr int kLegendTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
 struct LegendEntry {
     core::StepKind kind;
     QRectF sample;  // the line and marker of the kind

@@ -6,13 +6,13 @@
 #include <limits>
 #include <string>
 
-#include "report/ByteLabels.h"
 #include "chart/CostLine.h"
-#include "report/TimeLabels.h"
-#include "report/FigureWords.h"
-#include "report/StepKindName.h"
 #include "core/SlovakNumber.h"
 #include "platform/FromUtf8.h"
+#include "report/ByteLabels.h"
+#include "report/FigureWords.h"
+#include "report/StepKindName.h"
+#include "report/TimeLabels.h"
 #include "ui/chart/QuantityDrawing.h"
 
 namespace {
@@ -32,12 +32,17 @@ QString TimeFigure(double nanoseconds) {
 
 QString BytesFigure(double bytes) { return FromUtf8(core::BytesText(bytes)); }
 
+// The whole steps are timed; each method's own call takes the stack.
+QString TimeKindName(core::StepKind kind) { return FromUtf8(core::StepKindName(kind)); }
+
+QString StackKindName(core::StepKind kind) { return FromUtf8(core::MethodName(kind)); }
+
 QString TimePointText(core::StepKind kind, const core::ChartPoint& point) {
     // The interval in the median's unit and places, so that the three figures compare.
     const core::TimeUnit unit = core::TimeUnitFor(point.value);
     const int decimals = core::DecimalsFor(point.value / unit.nanoseconds, 3);
     return Text("%1, n = %2\nmedián %3\n%4 interval %5 \u2013 %6")
-        .arg(KindName(kind), NFigure(point.n),
+        .arg(TimeKindName(kind), NFigure(point.n),
              FromUtf8(core::TimeText(point.value, unit, decimals)),
              FromUtf8(core::ConfidenceText()),
              FromUtf8(core::SlovakNumber(point.interval.low / unit.nanoseconds, decimals)),
@@ -46,7 +51,7 @@ QString TimePointText(core::StepKind kind, const core::ChartPoint& point) {
 
 QString StackPointText(core::StepKind kind, const core::ChartPoint& point) {
     return Text("%1, n = %2\nzásobník %3")
-        .arg(KindName(kind), NFigure(point.n), BytesFigure(point.value));
+        .arg(StackKindName(kind), NFigure(point.n), BytesFigure(point.value));
 }
 
 // What a chart of each quantity says, and how it writes its figures.
@@ -57,6 +62,7 @@ struct QuantityWords {
     const char* described;       // %1: the n, %2: the figures
     const char* oneFigure;       // %1: the figure at every point
     const char* figureRange;     // %1 to %2: the smallest and the largest figure
+    QString (*kindName)(core::StepKind kind);
     QString (*figure)(double value);
     std::string (*slope)(double perN);
     std::vector<std::string> (*tickLabels)(std::span<const double> ticks, bool logarithmic);
@@ -70,8 +76,9 @@ constexpr QuantityWords kTimeWords{
     .described = QT_TRANSLATE_NOOP("CostChart", "Graf času jedného opakovania podľa n %1; %2."),
     .oneFigure = QT_TRANSLATE_NOOP("CostChart", "medián %1"),
     .figureRange = QT_TRANSLATE_NOOP("CostChart", "mediány od %1 do %2"),
+    .kindName = TimeKindName,
     .figure = TimeFigure,
-    .slope = core::PerStepText,
+    .slope = core::PerOneMoreNText,
     .tickLabels = core::TimeTickLabels,
     .pointText = TimePointText};
 
@@ -84,6 +91,7 @@ constexpr QuantityWords kStackWords{
                                    "Graf zásobníka, ktorý zaberie volanie metódy, podľa n %1; %2."),
     .oneFigure = QT_TRANSLATE_NOOP("CostChart", "zásobník %1"),
     .figureRange = QT_TRANSLATE_NOOP("CostChart", "od %1 do %2"),
+    .kindName = StackKindName,
     .figure = BytesFigure,
     .slope = core::PerLevelText,
     .tickLabels = core::ByteTickLabels,
@@ -101,9 +109,8 @@ const QuantityWords& WordsOf(core::ChartQuantity quantity) {
 
 }  // namespace
 
-QString KindName(core::StepKind kind) {
-    const std::string_view name = core::StepKindName(kind);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+QString KindName(core::ChartQuantity quantity, core::StepKind kind) {
+    return WordsOf(quantity).kindName(kind);
 }
 
 QString ChartName(core::ChartQuantity quantity) { return Text(WordsOf(quantity).chartName); }
@@ -121,8 +128,9 @@ std::vector<QString> ValueTickLabels(core::ChartQuantity quantity, std::span<con
 
 QString LegendLabel(core::ChartQuantity quantity, core::StepKind kind, SeriesPoints points) {
     const auto line = core::FitCostLine(points);
-    if (!line) return KindName(kind);
-    return Text("%1: %2").arg(KindName(kind), FromUtf8(WordsOf(quantity).slope(line->slope)));
+    if (!line) return KindName(quantity, kind);
+    return Text("%1: %2").arg(KindName(quantity, kind),
+                              FromUtf8(WordsOf(quantity).slope(line->slope)));
 }
 
 QString PointText(core::ChartQuantity quantity, core::StepKind kind,
@@ -146,7 +154,7 @@ QString ChartDescription(core::ChartQuantity quantity, const ChartSeries& series
             largest = std::max(largest, point.value);
         }
         if (const auto line = core::FitCostLine(points)) {
-            slopes << Text("%1 %2").arg(KindName(kind), FromUtf8(words.slope(line->slope)));
+            slopes << Text("%1 %2").arg(words.kindName(kind), FromUtf8(words.slope(line->slope)));
         }
     }
     if (smallestN > largestN) return Text(words.describedEmpty).arg(EmptyChartText());

@@ -13,8 +13,9 @@
 
 using SeriesPoints = std::span<const core::ChartPoint>;
 
-// "rekurzívna", "nerekurzívna", "prázdny krok".
-QString KindName(core::StepKind kind);
+// What a chart of the quantity calls a kind: the step it times, "krok s rekurziou", "réžia
+// kroku"; or the method whose call takes the stack, "rekurzia", "cyklus".
+QString KindName(core::ChartQuantity quantity, core::StepKind kind);
 
 // The accessible name: "Graf času podľa n", "Graf zásobníka podľa n".
 QString ChartName(core::ChartQuantity quantity);
@@ -26,8 +27,8 @@ QString ValueAxisTitle(core::ChartQuantity quantity);
 std::vector<QString> ValueTickLabels(core::ChartQuantity quantity, std::span<const double> ticks,
                                      bool logarithmic);
 
-// The kind's name and the slope of its fitted line: "rekurzívna: 2,0 ns na krok",
-// "rekurzívna: 16 B na úroveň"; the name alone while there is no line yet.
+// The kind's name and the slope of its fitted line: "krok s rekurziou: 2,0 ns na každé ďalšie
+// n", "rekurzia: 16 B na úroveň"; the name alone while there is no line yet.
 QString LegendLabel(core::ChartQuantity quantity, core::StepKind kind, SeriesPoints points);
 
 // What the tooltip of a point says: the kind, n and the figure; a time with its 95 % interval,

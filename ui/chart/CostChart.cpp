@@ -91,7 +91,7 @@ void DrawLegend(QPainter& painter, const ChartLayout& layout, const QPalette& pa
         painter.setBrush(colour);
         painter.drawPath(MarkerShape(entry.kind, entry.sample.center(), layout.markerRadius));
         painter.setPen(ink.text);
-        painter.drawText(entry.label, Qt::AlignLeft | Qt::AlignVCenter, entry.text);
+        painter.drawText(entry.label, kLegendTextFlags, entry.text);
     }
 }
 
@@ -198,9 +198,11 @@ QSize CostChart::sizeHint() const {
     return QSize(static_cast<int>(em * 36), static_cast<int>(em * 22));
 }
 
+// Wide enough for a legend's label on one line, "krok s rekurziou: 2,0 ns na každé ďalšie n",
+// so that the legend stays three rows high above a plot that can still be read.
 QSize CostChart::minimumSizeHint() const {
     const double em = QFontMetricsF(font()).height();
-    return QSize(static_cast<int>(em * 16), static_cast<int>(em * 12));
+    return QSize(static_cast<int>(em * 24), static_cast<int>(em * 12));
 }
 
 bool CostChart::event(QEvent* event) {

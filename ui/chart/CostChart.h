@@ -12,9 +12,9 @@
 // A chart of the comparison, of one quantity against n: the median time of one repetition of
 // each whole step, with its 95 % interval as an error bar, or the stack a call of each method
 // takes, exact and so without one. For each kind, the least-squares line over n from 2 and a
-// legend that names its slope, "rekurzívna: 2,0 ns na krok", "rekurzívna: 16 B na úroveň". It
-// fills in as points arrive. Drawn with QPainter in the palette's colours, scaled to the
-// widget's size and font; every measured figure is drawn inside the plot and clipped to it.
+// legend that names its slope, "krok s rekurziou: 2,0 ns na každé ďalšie n", "rekurzia: 16 B na
+// úroveň". It fills in as points arrive. Drawn with QPainter in the palette's colours, scaled to
+// the widget's size and font; every measured figure is drawn inside the plot and clipped to it.
 //
 // Assistive technology reads the range and the slopes from its accessible description; each
 // point's figures are its tooltip.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QtTest/QTest>
@@ -170,7 +171,7 @@ TEST_P(ChartEdges, DrawsEveryMarkerWholeInsideThePlot) {
                                      .boundingRect()
                                      .adjusted(-half, -half, half, half);
             EXPECT_TRUE(insideTheFrame.contains(drawn))
-                << KindName(kind).toStdString() << " at n = " << point.n;
+                << KindName(core::ChartQuantity::Time, kind).toStdString() << " at n = " << point.n;
         }
     }
 }
@@ -255,14 +256,34 @@ TEST(CostChart, NamesEachSlopeInTheLegendOnceThereIsALine) {
     CostChart chart;
     chart.AddPoint(StepKind::Recursive, {2, 34, {33, 35}});
     ASSERT_EQ(chart.Layout().legend.size(), 1u);
-    EXPECT_EQ(chart.Layout().legend[0].text, "rekurzívna");
+    EXPECT_EQ(chart.Layout().legend[0].text, "krok s rekurziou");
 
     AddFigures(chart);
     const ChartLayout layout = chart.Layout();
     ASSERT_EQ(layout.legend.size(), 3u);
-    EXPECT_EQ(layout.legend[0].text, "rekurzívna: 2,0 ns na krok");
-    EXPECT_EQ(layout.legend[1].text, "nerekurzívna: 0,9 ns na krok");
-    EXPECT_EQ(layout.legend[2].text, "prázdny krok: 0,0 ns na krok");
+    EXPECT_EQ(layout.legend[0].text, "krok s rekurziou: 2,0 ns na každé ďalšie n");
+    EXPECT_EQ(layout.legend[1].text, "krok s cyklom: 0,9 ns na každé ďalšie n");
+    EXPECT_EQ(layout.legend[2].text, "réžia kroku: 0,0 ns na každé ďalšie n");
+}
+
+// Narrower than its labels, as a chart squeezed below its smallest size: each label wraps
+// beside its sample, whole in view and above the title of the value axis.
+TEST(CostChart, WrapsALegendLabelWiderThanTheChart) {
+    CostChart chart;
+    AddFigures(chart);
+    const double em = QFontMetricsF(chart.font()).height();
+    chart.resize(static_cast<int>(em * 12), static_cast<int>(em * 30));
+    const ChartLayout layout = chart.Layout();
+    ASSERT_EQ(layout.legend.size(), 3u);
+    for (const LegendEntry& entry : layout.legend) {
+        EXPECT_GT(entry.label.height(), 1.5 * em) << entry.text.toStdString();
+        EXPECT_TRUE(QRectF(chart.rect()).contains(entry.sample.united(entry.label)))
+            << entry.text.toStdString();
+        EXPECT_LT(entry.label.bottom(), layout.valueTitle.top()) << entry.text.toStdString();
+    }
+    for (std::size_t index = 1; index < layout.legend.size(); ++index) {
+        EXPECT_FALSE(layout.legend[index].label.intersects(layout.legend[index - 1].label));
+    }
 }
 
 TEST(CostChart, DescribesTheRangeAndTheSlopesAsPointsArrive) {
@@ -278,8 +299,8 @@ TEST(CostChart, DescribesTheRangeAndTheSlopesAsPointsArrive) {
     AddFigures(chart);
     EXPECT_EQ(chart.accessibleDescription(),
               "Graf času jedného opakovania podľa n od 1 do 100; mediány od 8,00 ns do 230 ns. "
-              "Sklon priamky od n = 2: rekurzívna 2,0 ns na krok, nerekurzívna 0,9 ns na krok, "
-              "prázdny krok 0,0 ns na krok.");
+              "Sklon priamky od n = 2: krok s rekurziou 2,0 ns na každé ďalšie n, krok s cyklom "
+              "0,9 ns na každé ďalšie n, réžia kroku 0,0 ns na každé ďalšie n.");
 
     chart.Clear();
     EXPECT_EQ(chart.accessibleDescription(),
@@ -307,7 +328,8 @@ TEST(CostChart, TellsAPointsFiguresAtItsPlaceOnly) {
     const QPointF place = layout.Position(chart.Points(StepKind::Recursive)[4]);
     ASSERT_EQ(chart.Points(StepKind::Recursive)[4].n, 60);
     const QString expected =
-        "rekurzívna, n = 60\nmedián 1,51 \u00B5s\n95\u00A0% interval 1,50 \u2013 1,53 \u00B5s";
+        "krok s rekurziou, n = 60\nmedián 1,51 \u00B5s\n95\u00A0% interval 1,50 \u2013 1,53 "
+        "\u00B5s";
     EXPECT_EQ(chart.ToolTipAt(place + QPointF(1, -1)), expected);
     EXPECT_EQ(chart.ToolTipAt(place + QPointF(0, 3 * layout.markerRadius + 6)), "");
 
@@ -338,8 +360,8 @@ TEST(StackChart, NamesTheStackPerLevelInTheLegend) {
     AddStack(chart);
     const ChartLayout layout = chart.Layout();
     ASSERT_EQ(layout.legend.size(), 2u);
-    EXPECT_EQ(layout.legend[0].text, "rekurzívna: 16\u00A0B na úroveň");
-    EXPECT_EQ(layout.legend[1].text, "nerekurzívna: 0\u00A0B na úroveň");
+    EXPECT_EQ(layout.legend[0].text, "rekurzia: 16\u00A0B na úroveň");
+    EXPECT_EQ(layout.legend[1].text, "cyklus: 0\u00A0B na úroveň");
 }
 
 // Whole bytes on either axis, a linear one's ticks whole even where the figures are a few bytes.
@@ -402,7 +424,7 @@ TEST(StackChart, TellsAPointsBytesWithoutAnInterval) {
     const core::ChartPoint& point = chart.Points(StepKind::Recursive)[2];
     ASSERT_EQ(point.n, 13);
     EXPECT_EQ(chart.ToolTipAt(layout.Position(point) + QPointF(1, -1)),
-              "rekurzívna, n = 13\nzásobník 192\u00A0B");
+              "rekurzia, n = 13\nzásobník 192\u00A0B");
 }
 
 TEST(StackChart, DescribesTheStackWithItsRangeAndSlopes) {
@@ -419,8 +441,8 @@ TEST(StackChart, DescribesTheStackWithItsRangeAndSlopes) {
     AddStack(chart);
     EXPECT_EQ(chart.accessibleDescription(),
               "Graf zásobníka, ktorý zaberie volanie metódy, podľa n od 1 do 100; od 0\u00A0B do "
-              "1\u00A0584\u00A0B. Sklon priamky od n = 2: rekurzívna 16\u00A0B na úroveň, "
-              "nerekurzívna 0\u00A0B na úroveň.");
+              "1\u00A0584\u00A0B. Sklon priamky od n = 2: rekurzia 16\u00A0B na úroveň, cyklus "
+              "0\u00A0B na úroveň.");
 }
 
 // The empty step calls neither method: a point of it is left out of a stack chart.
@@ -447,7 +469,7 @@ TEST(StackChart, DrawsNoErrorBarsButTheFittedLine) {
     const ChartLayout layout = stack.Layout();
     for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative}) {
         EXPECT_GE(FittedCurve(layout, stack.Points(kind)).size(), 2)
-            << KindName(kind).toStdString();
+            << KindName(core::ChartQuantity::Stack, kind).toStdString();
         for (const core::ChartPoint& point : stack.Points(kind)) {
             EXPECT_FALSE(ErrorBarOf(layout, point).has_value()) << point.n;
         }
