@@ -1,12 +1,16 @@
 #include "chart/CostLine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
+
+#include "stats/Confidence.h"
+#include "stats/StudentT.h"
 
 namespace core {
 
-std::optional<StraightLine> FitCostLine(std::span<const ChartPoint> points) {
-    double count = 0;
+std::optional<CostFit> FitCostLine(std::span<const ChartPoint> points) {
+    int count = 0;
     double sumN = 0;
     double sumValue = 0;
     for (const ChartPoint& point : points) {
@@ -15,7 +19,7 @@ std::optional<StraightLine> FitCostLine(std::span<const ChartPoint> points) {
         sumN += point.n;
         sumValue += point.value;
     }
-    if (count == 0) return std::nullopt;
+    if (count < kLeastFittedPoints) return std::nullopt;
     // About the means, so that n up to 20000 squared loses nothing to the size of the sums.
     const double meanN = sumN / count;
     const double meanValue = sumValue / count;
@@ -28,8 +32,21 @@ std::optional<StraightLine> FitCostLine(std::span<const ChartPoint> points) {
     }
     if (squares == 0) return std::nullopt;
     const double slope = products / squares;
-    return StraightLine{slope, meanValue - slope * meanN};
+    const StraightLine line{slope, meanValue - slope * meanN};
+    double residualSquares = 0;
+    for (const ChartPoint& point : points) {
+        if (point.n < kFirstFittedN) continue;
+        const double residual = point.value - (line.intercept + line.slope * point.n);
+        residualSquares += residual * residual;
+    }
+    const int degreesOfFreedom = count - 2;
+    const double standardError = std::sqrt(residualSquares / degreesOfFreedom / squares);
+    const double halfWidth =
+        StudentTQuantile((1.0 + kConfidenceLevel) / 2.0, degreesOfFreedom) * standardError;
+    return CostFit{line, {slope - halfWidth, slope + halfWidth}, count};
 }
+
+bool IsFlat(const CostFit& fit) { return fit.slope.low <= 0 && fit.slope.high >= 0; }
 
 std::optional<NStretch> StretchWithin(const StraightLine& line, double fromN, double toN,
                                       double lowValue, double highValue) {

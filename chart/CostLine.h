@@ -5,6 +5,7 @@
 #include <span>
 
 #include "chart/ChartPoint.h"
+#include "stats/Interval.h"
 
 namespace core {
 
@@ -19,9 +20,30 @@ struct StraightLine {
 // either costs.
 inline constexpr std::int32_t kFirstFittedN = 2;
 
+// The fewest points from kFirstFittedN a line is fitted through. Its slope's interval rests on
+// the scatter about the line, estimated with two fewer degrees of freedom than points, and
+// widened by Student's t for as many: 12,7 times the standard error from 3 points, 4,3 from 4
+// and 3,2 from 5, against 2,1 from the 20 n of a whole chart. From 5 on the interval is less
+// than half as wide again as a whole chart's, so that what it holds says something; from fewer,
+// a chart stopped early would call a rising line flat merely for lack of points.
+inline constexpr int kLeastFittedPoints = 5;
+
+// The least-squares line and how well the points pin its slope down.
+struct CostFit {
+    StraightLine line;
+    // The slope's 95 % interval (kConfidenceLevel), from the scatter of the points about the
+    // line and Student's t: the ordinary least-squares interval. A point where they lie on it.
+    Interval slope;
+    int points = 0;  // fitted, from kFirstFittedN
+};
+
 // The least-squares line through the values of the points with n >= kFirstFittedN, or nothing
-// where they have fewer than two distinct n.
-std::optional<StraightLine> FitCostLine(std::span<const ChartPoint> points);
+// where they are fewer than kLeastFittedPoints or all at one n.
+std::optional<CostFit> FitCostLine(std::span<const ChartPoint> points);
+
+// Whether the fit says the figure changes with n at all: its slope's interval holds 0 where it
+// does not.
+bool IsFlat(const CostFit& fit);
 
 // A stretch of n, from <= to.
 struct NStretch {

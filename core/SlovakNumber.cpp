@@ -60,7 +60,7 @@ std::string SlovakNumber(double value, int decimals) {
     // 2^64 itself is exact in a double; anything from there on does not fit.
     if (!std::isfinite(scaled) || scaled >= 18446744073709551616.0) return "\u2013";
     const auto units = static_cast<std::uint64_t>(scaled);
-    std::string text = std::signbit(value) && units != 0 ? "-" : "";
+    std::string text = std::signbit(value) && units != 0 ? "\u2212" : "";
     AppendFixed(text, units / scale, units % scale, decimals);
     return text;
 }

@@ -18,7 +18,8 @@ void AppendSlovakQuotient(std::string& text, std::uint64_t numerator, std::uint6
 // Decimal digits of any length, as of a whole number too large for 64 bits, grouped by three.
 void AppendSlovakDigits(std::string& text, std::string_view digits);
 
-// value to `decimals` places (0 to 9), with a leading "-" when it rounds below zero. A value
+// value to `decimals` places (0 to 9), with a leading minus sign (U+2212, not the hyphen that
+// typewriters made do with) when it rounds below zero. A value
 // that is not finite, or too large for 64 bits once scaled, is written as "–", as no figure.
 std::string SlovakNumber(double value, int decimals);
 

@@ -90,12 +90,4 @@ TableCells StackCells(const MethodStacks& stacks) {
             {MethodName(StepKind::Iterative), n, "", "", "", figure(stacks.loop), build}};
 }
 
-TableCells StackPointCells(std::span<const KindPoint> points) {
-    TableCells cells{{"n", "metóda", "zásobník (B)"}};
-    for (const auto& [kind, point] : points) {
-        cells.push_back({SlovakNumber(point.n, 0), MethodName(kind), SlovakNumber(point.value, 0)});
-    }
-    return cells;
-}
-
 }  // namespace core

@@ -2,11 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "comparison/KindPoint.h"
 #include "comparison/MethodStacks.h"
 #include "core/TabSeparated.h"
 
@@ -32,11 +30,5 @@ TableCells StackCells(const MethodStacks& stacks);
 
 // The columns of StackCells that hold words (the method, the build), not figures.
 inline const std::vector<int> kStackWordColumns{0, 6};
-
-// A memory chart's figures, a row per n and method in the order measured, the header first.
-TableCells StackPointCells(std::span<const KindPoint> points);
-
-// The columns of StackPointCells that hold words (the method).
-inline const std::vector<int> kStackPointWordColumns{1};
 
 }  // namespace core

@@ -61,9 +61,11 @@ std::vector<std::string> TimeTickLabels(std::span<const double> ticks, bool loga
 }
 
 std::string PerOneMoreNText(double nanosecondsPerN) {
+    const TimeUnit unit = TimeUnitFor(nanosecondsPerN);
+    const double inUnit = nanosecondsPerN / unit.nanoseconds;
     // Past three places a slope is noise around nothing, and reads as 0,000.
-    return SlovakNumber(nanosecondsPerN, std::clamp(DecimalsFor(nanosecondsPerN, 1), 1, 3)) +
-           " ns " + std::string(kPerOneMoreN);
+    return TimeText(nanosecondsPerN, unit, std::clamp(DecimalsFor(inUnit, 1), 1, 3)) + ' ' +
+           std::string(kPerOneMoreN);
 }
 
 }  // namespace core

@@ -30,8 +30,9 @@ int DecimalsFor(double value, int significant);
 // takes its own unit: "500 ns", "1 µs", "2 µs".
 std::vector<std::string> TimeTickLabels(std::span<const double> ticks, bool logarithmic);
 
-// The slope of a fitted line, the cost of one more n: "2,0 ns na každé ďalšie n", with one
-// decimal, or up to three for a slope below 0,1 ns so that it does not read as nothing.
+// The slope of a fitted line, what one more n adds: "2,0 ns na každé ďalšie n", "1,2 µs na
+// každé ďalšie n", in the unit of the slope itself with one decimal, or up to three for one
+// below 0,1 of it so that it does not read as nothing.
 std::string PerOneMoreNText(double nanosecondsPerN);
 
 }  // namespace core

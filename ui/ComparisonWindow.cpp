@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDate>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -33,8 +34,9 @@
 #include "core/ThreadStack.h"
 #include "platform/ExceptionReport.h"
 #include "platform/FromUtf8.h"
+#include "report/ChartTable.h"
+#include "report/ChartTitle.h"
 #include "report/ComparisonTable.h"
-#include "report/CostTable.h"
 #include "report/FigureWords.h"
 #include "report/Headline.h"
 #include "report/RunsTable.h"
@@ -45,6 +47,7 @@
 #include "report/Verdict.h"
 #include "ui/FiguresTable.h"
 #include "ui/chart/ChartFileDialog.h"
+#include "ui/chart/ChartPicture.h"
 #include "ui/chart/CostChart.h"
 #include "ui/chart/SaveAsPng.h"
 #include "ui/chart/StepPicture.h"
@@ -193,9 +196,8 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
       charts_(new QStackedWidget),
       timeChart_(new CostChart(core::ChartQuantity::Time)),
       stackChart_(new CostChart(core::ChartQuantity::Stack)),
-      chartFigures_(new FiguresTable(tr("Hodnoty grafu"), core::kCostWordColumns)),
-      stackChartFigures_(
-          new FiguresTable(tr("Hodnoty grafu pamäte"), core::kStackPointWordColumns)),
+      chartFigures_(new FiguresTable(tr("Hodnoty grafu"), {})),
+      stackChartFigures_(new FiguresTable(tr("Hodnoty grafu pamäte"), {})),
       runFigures_(new FiguresTable(tr("%1 merania").arg(Capitalized(core::kRun.plural)),
                                    core::kRunsWordColumns)),
       reports_(new JobReports(this)),
@@ -345,6 +347,7 @@ ComparisonWindow::~ComparisonWindow() = default;
 void ComparisonWindow::Measure() {
     if (!TakesItsNumber(*nBox_, *measureButton_)) return;
     focusAfterMeasuring_ = measureButton_;
+    chartNs_ = 0;
     const std::int32_t n = nBox_->value();
     const core::SamplerSettings& settings =
         thorough_->isChecked() ? settings_.thoroughVerdict : settings_.verdict;
@@ -366,10 +369,11 @@ void ComparisonWindow::DrawChart() {
     const std::int32_t largestN = chartNBox_->value();
     const std::vector<std::int32_t> ns = core::NValuesToChart(
         largestN, logarithmicN_->isChecked() ? core::NSpacing::Geometric : core::NSpacing::Even);
+    chartNs_ = static_cast<int>(ns.size());
     chartPoints_.clear();
     stackPoints_.clear();
-    chartFigures_->Show(core::CostCells(chartPoints_));
-    stackChartFigures_->Show(core::StackPointCells(stackPoints_));
+    chartFigures_->Show(core::ChartCells(core::ChartQuantity::Time, chartPoints_));
+    stackChartFigures_->Show(core::ChartCells(core::ChartQuantity::Stack, stackPoints_));
     for (CostChart* chart : {timeChart_, stackChart_}) {
         chart->Clear();
         chart->SetLargestN(largestN);
@@ -432,13 +436,14 @@ void ComparisonWindow::CopyFigures() const {
         if (!text.empty()) text += '\n';
         text += core::TabSeparated(core::StackCells(*stacks_));
     }
-    if (!chartPoints_.empty()) {
+    // Each chart's figures below what its description says of them: whether it is whole, its
+    // slopes and its lesson.
+    for (const auto& [chart, points] :
+         {std::pair{stackChart_, &stackPoints_}, std::pair{timeChart_, &chartPoints_}}) {
+        if (points->empty()) continue;
         if (!text.empty()) text += '\n';
-        text += core::TabSeparated(core::CostCells(chartPoints_));
-    }
-    if (!stackPoints_.empty()) {
-        if (!text.empty()) text += '\n';
-        text += core::TabSeparated(core::StackPointCells(stackPoints_));
+        text += chart->accessibleDescription().toStdString() + '\n';
+        text += core::TabSeparated(core::ChartCells(chart->Quantity(), *points));
     }
     QGuiApplication::clipboard()->setText(FromUtf8(text));
 }
@@ -449,7 +454,9 @@ void ComparisonWindow::SaveChart() {
         return;
     }
     try {
-        SaveAsPng(ShownChart(), dialog.selectedFiles().constFirst());
+        CostChart& chart = ShownChart();
+        const QString date = QDate::currentDate().toString(QStringLiteral("d. M. yyyy"));
+        SaveAsPng(TitledPicture(chart, chart.Title(date)), dialog.selectedFiles().constFirst());
     } catch (...) {
         PassToApplication(std::current_exception());
     }
@@ -510,13 +517,13 @@ void ComparisonWindow::ShowStacks(const core::MethodStacks& stacks) {
 void ComparisonWindow::AddChartPoint(const core::KindPoint& point) {
     chartPoints_.push_back(point);
     timeChart_->AddPoint(point.kind, point.point);
-    chartFigures_->Show(core::CostCells(chartPoints_));
+    chartFigures_->Show(core::ChartCells(core::ChartQuantity::Time, chartPoints_));
 }
 
 void ComparisonWindow::AddStackPoint(const core::KindPoint& point) {
     stackPoints_.push_back(point);
     stackChart_->AddPoint(point.kind, point.point);
-    stackChartFigures_->Show(core::StackPointCells(stackPoints_));
+    stackChartFigures_->Show(core::ChartCells(core::ChartQuantity::Stack, stackPoints_));
 }
 
 void ComparisonWindow::ShowChosenChart() {
@@ -531,6 +538,14 @@ CostChart& ComparisonWindow::ShownChart() const {
 void ComparisonWindow::Finished(bool completed) {
     measuring_ = false;
     if (completed) progress_->setValue(kProgressSteps);
+    if (!completed && chartNs_ > 0) {
+        // Said above the verdict, so that it is not taken for the verdict's measurement.
+        for (CostChart* chart : {timeChart_, stackChart_}) chart->MarkStopped(chartNs_);
+        const auto reach = [this](const CostChart& chart) {
+            return chart.Incomplete().value_or(core::ChartReach{chartNs_, chartNs_});
+        };
+        ShowNotice(FromUtf8(core::ChartStoppedSentence(reach(*timeChart_), reach(*stackChart_))));
+    }
     UpdateControls();
     emit Measured();
 }

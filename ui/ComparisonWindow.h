@@ -144,6 +144,7 @@ private:
     std::vector<core::RunRecord> runs_;
     std::vector<core::KindPoint> chartPoints_;
     std::vector<core::KindPoint> stackPoints_;
+    int chartNs_ = 0;  // the n of the chart being drawn; none while Merať measures
     bool measuring_ = false;
     QString notice_;  // until the next measurement starts
     // Where the focus goes back from Zastaviť as a measurement ends: what started it.

@@ -1,37 +1,75 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "chart/CostLine.h"
+#include "stats/StudentT.h"
 
 namespace {
 
 TEST(CostLine, IsTheLeastSquaresLineOverNFromTwo) {
-    // By hand over (2, 5), (4, 9), (6, 11): mean n 4, mean time 25/3; the sum of squares about
-    // the mean n is 4 + 0 + 4 = 8 and of products (-2)(5 - 25/3) + 0 + 2(11 - 25/3) = 12, so the
-    // slope is 12 / 8 = 1.5 and the intercept 25/3 - 1.5 * 4 = 7/3. The point at n = 1 would
-    // pull the line far off if it counted.
-    const std::vector<core::ChartPoint> points = {
-        {1, 1000, {990, 1010}}, {2, 5, {4, 6}}, {4, 9, {8, 10}}, {6, 11, {10, 12}}};
-    const auto line = core::FitCostLine(points);
-    ASSERT_TRUE(line.has_value());
-    EXPECT_DOUBLE_EQ(line->slope, 1.5);
-    EXPECT_DOUBLE_EQ(line->intercept, 7.0 / 3);
+    // By hand over (2, 5), (4, 9), (6, 11), (8, 15), (10, 17): mean n 6, mean value 11,4; the
+    // sum of squares about the mean n is 40 and of products 60, so the slope is 1,5 and the
+    // intercept 11,4 - 1,5 * 6 = 2,4. The residuals -0,4, 0,6, -0,4, 0,6, -0,4 leave 1,2 over
+    // 3 degrees of freedom: a standard error of sqrt(0,4 / 40) = 0,1, times t(0,975; 3) =
+    // 3,182446. The point at n = 1 would pull the line far off if it counted.
+    const std::vector<core::ChartPoint> points = {{1, 1000, {990, 1010}}, {2, 5, {4, 6}},
+                                                  {4, 9, {8, 10}},        {6, 11, {10, 12}},
+                                                  {8, 15, {14, 16}},      {10, 17, {16, 18}}};
+    const auto fit = core::FitCostLine(points);
+    ASSERT_TRUE(fit.has_value());
+    EXPECT_DOUBLE_EQ(fit->line.slope, 1.5);
+    EXPECT_NEAR(fit->line.intercept, 2.4, 1e-12);
+    EXPECT_NEAR(fit->slope.low, 1.5 - 0.3182446, 1e-6);
+    EXPECT_NEAR(fit->slope.high, 1.5 + 0.3182446, 1e-6);
+    EXPECT_EQ(fit->points, 5);
+}
+
+TEST(CostLine, GivesNistsCertifiedSlopeAndStandardErrorForTheNorrisData) {
+    // NIST StRD, linear least squares, Norris: 36 points, certified slope 1.00211681802045 with
+    // standard deviation 4.29796848199937e-4 (34 degrees of freedom). Its x have one decimal, so
+    // n is ten times x, from 2 on, and the slope and its error come out a tenth of the
+    // certified ones.
+    const double x[] = {0.2,   337.4, 118.2, 884.6, 10.1,  226.5, 666.3, 996.3, 448.6,
+                        777.0, 558.2, 0.4,   0.6,   775.5, 666.9, 338.0, 447.5, 11.6,
+                        556.0, 228.1, 995.8, 887.6, 120.2, 0.3,   0.3,   556.8, 339.1,
+                        887.2, 999.0, 779.0, 11.1,  118.3, 229.2, 669.1, 448.9, 0.5};
+    const double y[] = {0.1,   338.8, 118.1, 888.0, 9.2,   228.1, 668.5, 998.5, 449.1,
+                        778.9, 559.2, 0.3,   0.1,   778.1, 668.8, 339.3, 448.9, 10.8,
+                        557.7, 228.3, 998.0, 888.8, 119.6, 0.3,   0.6,   557.6, 339.3,
+                        888.0, 998.5, 778.9, 10.2,  117.6, 228.9, 668.4, 449.2, 0.2};
+    std::vector<core::ChartPoint> points;
+    for (std::size_t index = 0; index < std::size(x); ++index) {
+        points.push_back({static_cast<std::int32_t>(std::lround(x[index] * 10)), y[index], {}});
+    }
+    const auto fit = core::FitCostLine(points);
+    ASSERT_TRUE(fit.has_value());
+    EXPECT_NEAR(fit->line.slope * 10, 1.00211681802045, 1e-12);
+    EXPECT_NEAR(fit->line.intercept, -0.262323073774029, 1e-9);
+    const double halfWidth = (fit->slope.high - fit->slope.low) / 2;
+    EXPECT_NEAR(halfWidth * 10 / core::StudentTQuantile(0.975, 34), 4.29796848199937e-4, 1e-12);
+    EXPECT_NEAR((fit->slope.low + fit->slope.high) / 2, fit->line.slope, 1e-15);
 }
 
 TEST(CostLine, KeepsItsFiguresAtTheLargestN) {
     // Exactly 3 + 2n: n squared near 4e8 must not drown the slope.
     std::vector<core::ChartPoint> points;
-    for (const int n : {19'000, 19'500, 20'000}) {
+    for (const int n : {19'000, 19'250, 19'500, 19'750, 20'000}) {
         points.push_back({n, 3 + 2.0 * n, {0, 0}});
     }
-    const auto line = core::FitCostLine(points);
-    ASSERT_TRUE(line.has_value());
-    EXPECT_NEAR(line->slope, 2, 1e-12);
-    EXPECT_NEAR(line->intercept, 3, 1e-7);
+    const auto fit = core::FitCostLine(points);
+    ASSERT_TRUE(fit.has_value());
+    EXPECT_NEAR(fit->line.slope, 2, 1e-12);
+    EXPECT_NEAR(fit->line.intercept, 3, 1e-7);
+    // On the line: no scatter, and so an interval of the slope alone.
+    EXPECT_NEAR(fit->slope.low, 2, 1e-9);
+    EXPECT_NEAR(fit->slope.high, 2, 1e-9);
 }
 
 struct Stretch {
@@ -70,11 +108,45 @@ INSTANTIATE_TEST_SUITE_P(
                     Stretch{"FlatOutside", {0, 0}, 1, 100, 1, 1000, std::nullopt}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(CostLine, NeedsTwoDistinctNFromTwo) {
+TEST(CostLine, NeedsFivePointsFromTwoAtMoreThanOneN) {
     EXPECT_FALSE(core::FitCostLine({}).has_value());
+    const std::vector<core::ChartPoint> fourFromTwo = {
+        {1, 8, {}}, {2, 10, {}}, {3, 12, {}}, {4, 14, {}}, {5, 16, {}}};
+    EXPECT_FALSE(core::FitCostLine(fourFromTwo).has_value());
+    std::vector<core::ChartPoint> fiveFromTwo = fourFromTwo;
+    fiveFromTwo.push_back({6, 18, {}});
+    EXPECT_TRUE(core::FitCostLine(fiveFromTwo).has_value());
     const std::vector<core::ChartPoint> oneN = {
-        {1, 8, {7, 9}}, {5, 20, {19, 21}}, {5, 22, {21, 23}}};
+        {5, 20, {}}, {5, 22, {}}, {5, 21, {}}, {5, 20, {}}, {5, 23, {}}};
     EXPECT_FALSE(core::FitCostLine(oneN).has_value());
 }
+
+struct Flatness {
+    const char* name;
+    std::vector<double> values;  // at n = 2, 3, ...
+    bool flat;
+};
+
+void PrintTo(const Flatness& tested, std::ostream* out) { *out << tested.name; }
+
+class FlatSlope : public testing::TestWithParam<Flatness> {};
+
+TEST_P(FlatSlope, IsOneWhoseIntervalHoldsZero) {
+    std::vector<core::ChartPoint> points;
+    std::int32_t n = 2;
+    for (const double value : GetParam().values) points.push_back({n++, value, {}});
+    const auto fit = core::FitCostLine(points);
+    ASSERT_TRUE(fit.has_value());
+    EXPECT_EQ(core::IsFlat(*fit), GetParam().flat) << fit->slope.low << " to " << fit->slope.high;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FlatSlope,
+    testing::Values(Flatness{"Constant", {0, 0, 0, 0, 0}, true},
+                    // Falls by 0,05 a step amid a scatter of 1: nothing told apart from it.
+                    Flatness{"SlightlyFallingInNoise", {10, 11, 9.9, 10.9, 9.8, 10.8}, true},
+                    Flatness{"RisingThroughNoise", {10, 13, 13.8, 16.9, 17.8, 21}, false},
+                    Flatness{"Falling", {20, 18, 16.1, 14, 12.1, 10}, false}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

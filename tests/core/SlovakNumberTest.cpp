@@ -28,9 +28,9 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Table, SlovakNumbers,
     testing::Values(Case{0.0, 2, "0,00"}, Case{2.04, 2, "2,04"}, Case{8.25, 1, "8,3"},
-                    Case{-8.25, 1, "-8,3"}, Case{0.5, 0, "1"}, Case{999.96, 1, "1\u00A0000,0"},
+                    Case{-8.25, 1, "\u22128,3"}, Case{0.5, 0, "1"}, Case{999.96, 1, "1\u00A0000,0"},
                     Case{1234567.0, 0, "1\u00A0234\u00A0567"},
-                    Case{-1234.5678, 3, "-1\u00A0234,568"},
+                    Case{-1234.5678, 3, "\u22121\u00A0234,568"},
                     // A negative value that rounds to zero has no sign.
                     Case{-0.004, 2, "0,00"}, Case{0.000123, 6, "0,000123"},
                     // No figure rather than a wrong one.

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{17,
              "17! = 355~687~428~096~000. Do 32 bitov sa nezmestí, preto pole ukazuje len to, čo z "
              "neho zostane modulo 2^32 (zvyšok po delení číslom 4~294~967~296): 4~006~445~056, "
-             "čo 32-bitové číslo so znamienkom zapíše ako -288~522~240."},
+             "čo 32-bitové číslo so znamienkom zapíše ako \u2212288~522~240."},
         Case{34,
              "34! = 295~232~799~039~604~140~847~618~609~643~520~000~000. Do 32 bitov sa nezmestí, "
              "preto pole ukazuje len to, čo z neho zostane modulo 2^32 (zvyšok po delení číslom "

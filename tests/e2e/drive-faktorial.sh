@@ -415,20 +415,25 @@ xdotool key alt+d ctrl+a
 xdotool type 20
 xdotool key alt+g
 wait_until "the chart to 20" chart_drawn
-# That a chart's description ($2) names a slope in its unit ($5) for both methods, by the names
-# the chart gives them ($3, $4); says it as the chart $1, and saves a picture of the window into
-# $6 where one is asked for.
-check_chart() { # chart description recursion loop unit screenshot
-    [[ $2 == *"$3 "*"$5"*"$4 "*"$5"* ]] || fail "the $1 names no slopes: $2"
+# That a chart's description ($2) names the recursion's slope ($3) and the loop's ($4), each a
+# pattern of its name and its slope, and ends with its lesson ($5); says it as the chart $1, and
+# saves a picture of the window into $6 where one is asked for.
+check_chart() { # chart description recursion loop lesson screenshot
+    # shellcheck disable=SC2053 # $3, $4 and $5 are patterns
+    [[ $2 == *$3*$4* ]] || fail "the $1 names no slopes: $2"
+    [[ $2 == *". "$5*"." ]] || fail "the $1 says no lesson: $2"
     echo "$1: $2"
     if [[ -n $6 ]]; then
         import -window "$(find_window "$comparison_title")" "$6"
     fi
 }
-check_chart "chart to 20" "$chart" "krok s rekurziou" "krok s cyklom" "ns na každé ďalšie n" \
-    "$comparison_screenshot"
+# Either slope, a nanosecond or two an n, may not stand out from the noise of a busy machine,
+# and is then said to be flat.
+check_chart "chart to 20" "$chart" "krok s rekurziou*@(ns na každé ďalšie n|nerastie)" \
+    "krok s cyklom*" \
+    "@(Čas|Ani čas) kroku s rekurziou" "$comparison_screenshot"
 # Alt+P shows the chart of memory in place of the chart of time: the recursion's bytes a level,
-# and the loop's.
+# and the loop's, which do not grow.
 readonly memory_chart_name="Graf zásobníka podľa n"
 memory_chart_shown() {
     [[ $(read_accessible filler "$memory_chart_name" showing) == yes ]] &&
@@ -439,7 +444,8 @@ memory_chart_shown() {
     fail "the chart of memory is shown before it is chosen"
 xdotool key alt+p
 wait_until "the chart of memory" memory_chart_shown
-check_chart "chart of memory to 20" "$memory_chart" "rekurzia" "cyklus" "B na úroveň" ""
+check_chart "chart of memory to 20" "$memory_chart" "rekurzia*B na úroveň" "cyklus*nerastie" \
+    "Zásobník rekurzie rastie s n, zásobník cyklu nerastie" ""
 # Uložiť graf (Alt+U) saves the chart shown, as a user saves it, through the dialog.
 saved_chart=$(realpath -m "${memory_chart_file:-$work/memory-chart.png}")
 rm -f "$saved_chart"

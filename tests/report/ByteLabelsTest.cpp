@@ -41,12 +41,18 @@ TEST(ByteTickLabels, LabelEveryTickInWholeBytesOnEitherAxis) {
 // A slope fitted through exact figures lands a hair off the whole byte it is.
 TEST(PerLevelText, ShowsWholeBytesWithinAHundredthElseATenth) {
     const std::vector<std::pair<double, std::string>> table = {
-        {16, "16\u00A0B na úroveň"},       {15.999999999, "16\u00A0B na úroveň"},
-        {16.004, "16\u00A0B na úroveň"},   {15.993, "16\u00A0B na úroveň"},
-        {12.5, "12,5\u00A0B na úroveň"},   {15.9, "15,9\u00A0B na úroveň"},
-        {16.2, "16,2\u00A0B na úroveň"},   {0, "0\u00A0B na úroveň"},
-        {-1e-12, "0\u00A0B na úroveň"},    {-0.004, "0\u00A0B na úroveň"},
-        {-12.5, "-12,5\u00A0B na úroveň"}, {1234, "1\u00A0234\u00A0B na úroveň"}};
+        {16, "16\u00A0B na úroveň"},
+        {15.999999999, "16\u00A0B na úroveň"},
+        {16.004, "16\u00A0B na úroveň"},
+        {15.993, "16\u00A0B na úroveň"},
+        {12.5, "12,5\u00A0B na úroveň"},
+        {15.9, "15,9\u00A0B na úroveň"},
+        {16.2, "16,2\u00A0B na úroveň"},
+        {0, "0\u00A0B na úroveň"},
+        {-1e-12, "0\u00A0B na úroveň"},
+        {-0.004, "0\u00A0B na úroveň"},
+        {-12.5, "\u221212,5\u00A0B na úroveň"},
+        {1234, "1\u00A0234\u00A0B na úroveň"}};
     for (const auto& [slope, text] : table) {
         EXPECT_EQ(core::PerLevelText(slope), text) << slope;
     }

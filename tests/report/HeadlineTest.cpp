@@ -158,8 +158,8 @@ TEST(Breakdown, SaysWhyAStepIsNotItsPartsAddedUp) {
                           "réžia kroku spolu (16,0 + 8,0 = 24,0~ns): 4,4~ns z réžie kroku urobí "
                           "procesor popri výpočte."),
             NoBreakSpaces("Krok s cyklom trvá 10,4~ns, menej ako výpočet cyklom a réžia "
-                          "kroku spolu (3,4 + 8,0 = 11,4~ns): 1,0~ns réžie procesor urobí "
-                          "popri výpočte.")}));
+                          "kroku spolu (3,4 + 8,0 = 11,4~ns): 1,0~ns z réžie kroku urobí "
+                          "procesor popri výpočte.")}));
     core::ComparisonSummary slower = AtThirteen();
     slower.kinds[StepKind::Iterative] = Kind(12.0);
     slower.kinds[StepKind::Recursive] = Kind(24.0);

@@ -128,14 +128,4 @@ TEST(StackCells, HoldTheTermsOfTheRecursionsFormulaBesideItsBytes) {
                             "cyklus\t15~000\t\t\t\t12\tamd64, neoptimalizované\n"));
 }
 
-TEST(StackPointCells, HoldARowPerPointInTheOrderMeasured) {
-    const std::vector<core::KindPoint> points{
-        core::StackPoint({.n = 1000, .recursion = 15'984, .loop = 0}, core::StepKind::Recursive),
-        core::StackPoint({.n = 1000, .recursion = 15'984, .loop = 0}, core::StepKind::Iterative)};
-    EXPECT_EQ(core::TabSeparated(core::StackPointCells(points)),
-              NoBreakSpaces("n\tmetóda\tzásobník (B)\n"
-                            "1~000\trekurzia\t15~984\n"
-                            "1~000\tcyklus\t0\n"));
-}
-
 }  // namespace

@@ -56,15 +56,13 @@ TEST(TimeUnitFor, TakesTheLargestUnitOfWhichTheValueMakesOne) {
     EXPECT_EQ(core::TimeUnitFor(5e9).symbol, "ms");
 }
 
-TEST(PerOneMoreNText, ShowsAFigureEvenForASlopeBelowATenth) {
+TEST(PerOneMoreNText, ShowsAFigureEvenForASlopeBelowATenthInTheSlopesOwnUnit) {
     const std::vector<std::pair<double, std::string>> table = {
-        {2.0, "2,0 ns na každé ďalšie n"},
-        {0.94, "0,9 ns na každé ďalšie n"},
-        {12.345, "12,3 ns na každé ďalšie n"},
-        {0.04, "0,04 ns na každé ďalšie n"},
-        {-0.031, "-0,03 ns na každé ďalšie n"},
-        {0.0004, "0,000 ns na každé ďalšie n"},
-        {1234.5, "1\u00A0234,5 ns na každé ďalšie n"}};
+        {2.0, "2,0 ns na každé ďalšie n"},           {0.94, "0,9 ns na každé ďalšie n"},
+        {12.345, "12,3 ns na každé ďalšie n"},       {0.04, "0,04 ns na každé ďalšie n"},
+        {-0.031, "\u22120,03 ns na každé ďalšie n"}, {0.0004, "0,000 ns na každé ďalšie n"},
+        {1234.5, "1,2 \u00B5s na každé ďalšie n"},   {58'013.1, "58,0 \u00B5s na každé ďalšie n"},
+        {2.5e6, "2,5 ms na každé ďalšie n"}};
     for (const auto& [slope, text] : table) {
         EXPECT_EQ(core::PerOneMoreNText(slope), text) << slope;
     }

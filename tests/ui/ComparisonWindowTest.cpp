@@ -28,6 +28,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -307,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Porovnanie začína pri n\u00A0=\u00A013: n\u00A0=\u00A00 z hlavného "
                    "okna nie je od 1 do 20\u00A0000."},
         OpenedWith{"-5", 13,
-                   "Porovnanie začína pri n\u00A0=\u00A013: n\u00A0=\u00A0-5 z hlavného "
+                   "Porovnanie začína pri n\u00A0=\u00A013: n\u00A0=\u00A0\u22125 z hlavného "
                    "okna nie je od 1 do 20\u00A0000."},
         OpenedWith{"abc", 13, kNotANumber}, OpenedWith{"", 13, kNotANumber}));
 
@@ -594,12 +595,19 @@ TEST_F(Comparison, DrawsEachMethodsStackAgainstNOnTheChartOfMemory) {
     EXPECT_FALSE(ChartNamed(window, "Graf času podľa n")->isVisible());
     EXPECT_TRUE(ButtonOf(window, "Uložiť graf…")->isEnabled());
 
-    EXPECT_EQ(TableNamed(window, "Hodnoty grafu pamäte")->rowCount(),
-              static_cast<int>(2 * ns.size()));
+    // A row per n, the methods side by side.
+    EXPECT_EQ(TableNamed(window, "Hodnoty grafu pamäte")->rowCount(), static_cast<int>(ns.size()));
     ButtonOf(window, "Kopírovať")->click();
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(
-        QString::fromUtf8("n\tmetóda\tzásobník (B)\n1\trekurzia\t0\n1\tcyklus\t0\n")))
-        << QGuiApplication::clipboard()->text().toStdString();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(
+        copied.contains(QString::fromUtf8("n\trekurzia (B)\tcyklus (B)\n1\t0\t0\n2\t16\t0\n")))
+        << copied.toStdString();
+    // Above its figures, what the chart says, its lesson with it.
+    EXPECT_TRUE(copied.contains(stackChart->accessibleDescription() + u'\n'))
+        << copied.toStdString();
+    EXPECT_TRUE(stackChart->accessibleDescription().endsWith(
+        QString::fromUtf8("Zásobník rekurzie rastie s n, zásobník cyklu nerastie.")))
+        << stackChart->accessibleDescription().toStdString();
 }
 
 TEST_F(Comparison, KeepsTheRunsSideBySideAndMarksAVerdictForAnotherN) {
@@ -677,15 +685,21 @@ TEST_F(Comparison, DrawsEachKindAtEveryNOfTheChartAndCopiesTheFigures) {
             EXPECT_GE(points[index].interval.high, points[index].value);
         }
     }
+    // A row per n: n, then each kind's median and interval side by side.
     const auto* table = TableNamed(window, "Hodnoty grafu");
-    EXPECT_EQ(table->rowCount(), static_cast<int>(3 * ns.size()));
+    EXPECT_EQ(table->rowCount(), static_cast<int>(ns.size()));
+    EXPECT_EQ(table->columnCount(), 10);
+    EXPECT_EQ(table->item(0, 0)->text(), "1");
+    EXPECT_TRUE(
+        table->horizontalHeaderItem(4)->text().startsWith(QString::fromUtf8("cyklus, medián (")));
     EXPECT_TRUE(ButtonOf(window, "Uložiť graf…")->isEnabled());
 
     ButtonOf(window, "Kopírovať")->click();
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
-    EXPECT_EQ(lines.front(), QString::fromUtf8("n\tdruh\tmedián (ns)\t95\u00A0% interval od "
-                                               "(ns)\t95\u00A0% interval do (ns)"));
-    EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8("1\tkrok s rekurziou\t")));
+    const auto description = lines.indexOf(chart->accessibleDescription());
+    ASSERT_GE(description, 0) << QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_TRUE(lines[description + 1].startsWith(QString::fromUtf8("n\tkrok s rekurziou, medián (")));
+    EXPECT_TRUE(lines[description + 2].startsWith(QString::fromUtf8("1\t")));
 }
 
 TEST_F(Comparison, StopsOnRequestAndKeepsWhatItMeasured) {
@@ -709,6 +723,58 @@ TEST_F(Comparison, StopsOnRequestAndKeepsWhatItMeasured) {
         << window.accessibleDescription().toStdString();
     EXPECT_LT(window.findChild<QProgressBar*>()->value(),
               window.findChild<QProgressBar*>()->maximum());
+}
+
+// Stopped while it measures the stack, after an earlier Merať was stopped too: both charts
+// say they are incomplete, and the window says that it was the chart that was stopped, above
+// the verdict's own "bolo zastavené".
+TEST_F(Comparison, MarksAStoppedChartAsIncompleteAndSaysItWasTheChart) {
+    ComparisonSettings settings = Endless();
+    settings.stacks = [](std::int32_t n) {
+        std::this_thread::sleep_for(50ms);
+        return core::MethodStacks{.n = n,
+                                  .recursion = kBytesPerLevel * static_cast<std::size_t>(n - 1),
+                                  .loop = 0,
+                                  .recursionPerLevel = kBytesPerLevel,
+                                  .build = "skúšobné"};
+    };
+    ComparisonWindow window(nullptr, disturbances, 13, settings);
+    window.show();
+    QSignalSpy measured(&window, &ComparisonWindow::Measured);
+    window.Measure();
+    QTest::qWait(200);
+    window.Stop();
+    ASSERT_TRUE(measured.wait(10'000));
+
+    window.DrawChart();
+    auto* stackChart = ChartNamed(window, "Graf zásobníka podľa n");
+    QTRY_VERIFY_WITH_TIMEOUT(stackChart->Points(core::StepKind::Iterative).size() >= 2, 10'000);
+    window.Stop();
+    ASSERT_TRUE(measured.wait(10'000));
+
+    const auto reached = stackChart->Points(core::StepKind::Iterative).size();
+    ASSERT_LT(reached, 20u);
+    const auto incomplete = stackChart->Incomplete();
+    ASSERT_TRUE(incomplete.has_value());
+    EXPECT_EQ(incomplete->measured, static_cast<int>(reached));
+    EXPECT_EQ(incomplete->planned, 20);
+    const QString mark = QString::fromUtf8("neúplný: %1 z 20 hodnôt n").arg(reached);
+    EXPECT_EQ(stackChart->Layout().noteText, mark);
+    EXPECT_TRUE(stackChart->accessibleDescription().contains(mark));
+    EXPECT_TRUE(window.accessibleDescription().startsWith(
+        QString::fromUtf8("Kreslenie grafu bolo zastavené; neúplné sú graf pamäte (%1 z 20 "
+                          "hodnôt n) a graf času (0 z 20 hodnôt n).\n")
+            .arg(reached)))
+        << window.accessibleDescription().toStdString();
+    ButtonOf(window, "Kopírovať")->click();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(mark));
+
+    // A chart drawn anew starts whole.
+    window.DrawChart();
+    EXPECT_FALSE(stackChart->Incomplete().has_value());
+    EXPECT_FALSE(stackChart->accessibleDescription().contains(QString::fromUtf8("neúplný")));
+    window.Stop();
+    ASSERT_TRUE(measured.wait(10'000));
 }
 
 // Stands in for the user at the next file dialog: once it is active, opens the folder and

@@ -97,14 +97,35 @@ ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMet
                                  text});
         place.rx() += width + em;
     }
-    const double legendBottom = layout.legend.empty() ? pad : place.y() + rowHeight + em * 0.5;
+    if (content.incomplete) {
+        layout.noteText = IncompleteMark(*content.incomplete);
+        const double width = metrics.horizontalAdvance(layout.noteText);
+        if (place.x() > pad && place.x() + width > size.width() - pad) {
+            place = QPointF(pad, place.y() + em * 1.25);
+        }
+        layout.note = QRectF(place, QSizeF(width, em));
+    }
+    const double legendBottom =
+        layout.legend.empty() && layout.note.isNull() ? pad : place.y() + rowHeight + em * 0.5;
+
+    // The lesson across the bottom, as many lines as it wraps to.
+    layout.lessonText = LessonOf(content.quantity, content.series);
+    const double lessonWidth = std::max(size.width() - 2 * pad, 1.0);
+    const double lessonHeight = layout.lessonText.isEmpty()
+                                    ? 0
+                                    : metrics
+                                          .boundingRect(QRectF(0, 0, lessonWidth, size.height()),
+                                                        Qt::TextWordWrap, layout.lessonText)
+                                          .height();
+    layout.lesson = QRectF(pad, size.height() - pad - lessonHeight, lessonWidth, lessonHeight);
+    const double lessonRoom = lessonHeight > 0 ? lessonHeight + gap : 0;
     layout.valueTitle =
         QRectF(pad, legendBottom, metrics.horizontalAdvance(ValueAxisTitle(content.quantity)), em);
 
     // Room above the plot for the top tick label's upper half, below it for the tick labels
     // of n and the title of n.
     const double top = layout.valueTitle.bottom() + em * 0.75;
-    const double bottom = size.height() - pad - em - gap - em - layout.tickLength;
+    const double bottom = size.height() - pad - lessonRoom - em - gap - em - layout.tickLength;
 
     const Range values = ValueRange(content);
     const int valueIntervals = IntervalsFor(bottom - top, em * 2.5);
@@ -159,8 +180,8 @@ ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMet
     }
 
     const double nTitleWidth = metrics.horizontalAdvance(NAxisTitle());
-    layout.nTitle = QRectF(layout.plot.center().x() - nTitleWidth / 2, size.height() - pad - em,
-                           nTitleWidth, em);
+    layout.nTitle = QRectF(layout.plot.center().x() - nTitleWidth / 2,
+                           size.height() - pad - lessonRoom - em, nTitleWidth, em);
     return layout;
 }
 
@@ -197,12 +218,13 @@ QPainterPath MarkerShape(core::StepKind kind, QPointF centre, double radius) {
 }
 
 QPolygonF FittedCurve(const ChartLayout& layout, std::span<const core::ChartPoint> points) {
-    const auto line = core::FitCostLine(points);
-    if (!line) return {};
+    const auto fit = core::FitCostLine(points);
+    if (!fit) return {};
+    const core::StraightLine& line = fit->line;
     const auto firstFitted = std::ranges::find_if(
         points, [](const core::ChartPoint& point) { return point.n >= core::kFirstFittedN; });
     const core::AxisScale& value = layout.value.scale;
-    const auto stretch = core::StretchWithin(*line, firstFitted->n, points.back().n,
+    const auto stretch = core::StretchWithin(line, firstFitted->n, points.back().n,
                                              std::max(value.ToValue(layout.plot.bottom()), 0.0),
                                              value.ToValue(layout.plot.top()));
     if (!stretch) return {};
@@ -214,7 +236,7 @@ QPolygonF FittedCurve(const ChartLayout& layout, std::span<const core::ChartPoin
     for (int step = 0; step <= steps; ++step) {
         const double x = from + (to - from) * step / steps;
         const double n = layout.n.scale.ToValue(x);
-        curve << QPointF(x, value.ToPixel(line->intercept + line->slope * n));
+        curve << QPointF(x, value.ToPixel(line.intercept + line.slope * n));
     }
     return curve;
 }

@@ -15,6 +15,7 @@
 
 #include "chart/AxisScale.h"
 #include "chart/ChartQuantity.h"
+#include "report/ChartTitle.h"
 #include "ui/chart/ChartSeries.h"
 
 // Where each part of a cost chart goes in a widget of a given size and font: computed
@@ -26,6 +27,8 @@ struct ChartContent {
     std::int32_t largestN = 0;  // the n axis reaches at least this far
     bool logarithmicN = false;
     bool logarithmicValue = false;
+    // Where the chart was stopped before its last n, how far it got.
+    std::optional<core::ChartReach> incomplete = std::nullopt;
 };
 
 struct ChartAxis {
@@ -55,6 +58,12 @@ struct ChartLayout {
     ChartAxis n;      // across
     ChartAxis value;  // up
     std::vector<LegendEntry> legend;
+    // After the legend's entries, the mark of an incomplete chart; empty where it is whole.
+    QRectF note;
+    QString noteText;
+    // Across the bottom, below the title of n: the chart's lesson, wrapped.
+    QRectF lesson;
+    QString lessonText;
     QRectF valueTitle;
     QRectF nTitle;
     double markerRadius = 0;

@@ -10,6 +10,8 @@
 #include "core/SlovakNumber.h"
 #include "platform/FromUtf8.h"
 #include "report/ByteLabels.h"
+#include "report/ChartLesson.h"
+#include "report/ChartSlope.h"
 #include "report/FigureWords.h"
 #include "report/StepKindName.h"
 #include "report/TimeLabels.h"
@@ -64,7 +66,6 @@ struct QuantityWords {
     const char* figureRange;     // %1 to %2: the smallest and the largest figure
     QString (*kindName)(core::StepKind kind);
     QString (*figure)(double value);
-    std::string (*slope)(double perN);
     std::vector<std::string> (*tickLabels)(std::span<const double> ticks, bool logarithmic);
     QString (*pointText)(core::StepKind kind, const core::ChartPoint& point);
 };
@@ -78,7 +79,6 @@ constexpr QuantityWords kTimeWords{
     .figureRange = QT_TRANSLATE_NOOP("CostChart", "mediány od %1 do %2"),
     .kindName = TimeKindName,
     .figure = TimeFigure,
-    .slope = core::PerOneMoreNText,
     .tickLabels = core::TimeTickLabels,
     .pointText = TimePointText};
 
@@ -93,7 +93,6 @@ constexpr QuantityWords kStackWords{
     .figureRange = QT_TRANSLATE_NOOP("CostChart", "od %1 do %2"),
     .kindName = StackKindName,
     .figure = BytesFigure,
-    .slope = core::PerLevelText,
     .tickLabels = core::ByteTickLabels,
     .pointText = StackPointText};
 
@@ -127,10 +126,18 @@ std::vector<QString> ValueTickLabels(core::ChartQuantity quantity, std::span<con
 }
 
 QString LegendLabel(core::ChartQuantity quantity, core::StepKind kind, SeriesPoints points) {
-    const auto line = core::FitCostLine(points);
-    if (!line) return KindName(quantity, kind);
-    return Text("%1: %2").arg(KindName(quantity, kind),
-                              FromUtf8(WordsOf(quantity).slope(line->slope)));
+    const auto fit = core::FitCostLine(points);
+    if (!fit) return KindName(quantity, kind);
+    return Text("%1: %2").arg(KindName(quantity, kind), FromUtf8(core::SlopeText(quantity, *fit)));
+}
+
+QString IncompleteMark(const core::ChartReach& reach) {
+    return FromUtf8(core::IncompleteText(reach));
+}
+
+QString LessonOf(core::ChartQuantity quantity, const ChartSeries& series) {
+    return FromUtf8(core::ChartLesson(quantity, series[core::IndexOf(core::StepKind::Recursive)],
+                                      series[core::IndexOf(core::StepKind::Iterative)]));
 }
 
 QString PointText(core::ChartQuantity quantity, core::StepKind kind,
@@ -138,7 +145,8 @@ QString PointText(core::ChartQuantity quantity, core::StepKind kind,
     return WordsOf(quantity).pointText(kind, point);
 }
 
-QString ChartDescription(core::ChartQuantity quantity, const ChartSeries& series) {
+QString ChartDescription(core::ChartQuantity quantity, const ChartSeries& series,
+                         const std::optional<core::ChartReach>& incomplete) {
     const QuantityWords& words = WordsOf(quantity);
     std::int32_t smallestN = std::numeric_limits<std::int32_t>::max();
     std::int32_t largestN = std::numeric_limits<std::int32_t>::min();
@@ -153,8 +161,8 @@ QString ChartDescription(core::ChartQuantity quantity, const ChartSeries& series
             smallest = std::min(smallest, point.value);
             largest = std::max(largest, point.value);
         }
-        if (const auto line = core::FitCostLine(points)) {
-            slopes << Text("%1 %2").arg(words.kindName(kind), FromUtf8(words.slope(line->slope)));
+        if (const auto fit = core::FitCostLine(points)) {
+            slopes << Text("%1 %2").arg(words.kindName(kind), FromUtf8(core::SlopeText(quantity, *fit)));
         }
     }
     if (smallestN > largestN) return Text(words.describedEmpty).arg(EmptyChartText());
@@ -166,11 +174,13 @@ QString ChartDescription(core::ChartQuantity quantity, const ChartSeries& series
             ? Text(words.oneFigure).arg(words.figure(smallest))
             : Text(words.figureRange).arg(words.figure(smallest), words.figure(largest));
     QString text = Text(words.described).arg(range, figures);
+    if (incomplete) text += Text(" Graf je %1.").arg(IncompleteMark(*incomplete));
     if (!slopes.isEmpty()) {
         text += Text(" Sklon priamky od n = %1: %2.")
                     .arg(NFigure(core::kFirstFittedN), slopes.join(Text(", ")));
     }
-    return text;
+    const QString lesson = LessonOf(quantity, series);
+    return lesson.isEmpty() ? text : text + u' ' + lesson;
 }
 
 QString EmptyChartText() { return Text("Zatiaľ nie je nič zmerané."); }

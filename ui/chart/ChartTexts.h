@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "chart/ChartPoint.h"
 #include "chart/ChartQuantity.h"
 #include "comparison/StepKind.h"
+#include "report/ChartTitle.h"
 #include "ui/chart/ChartSeries.h"
 
 // The words of a cost chart, in Slovak number format, each in the words of its quantity.
@@ -28,16 +30,25 @@ std::vector<QString> ValueTickLabels(core::ChartQuantity quantity, std::span<con
                                      bool logarithmic);
 
 // The kind's name and the slope of its fitted line: "krok s rekurziou: 2,0 ns na každé ďalšie
-// n", "rekurzia: 16 B na úroveň"; the name alone while there is no line yet.
+// n", "rekurzia: 16 B na úroveň", "réžia kroku: nerastie"; the name alone while there are too
+// few points for a line.
 QString LegendLabel(core::ChartQuantity quantity, core::StepKind kind, SeriesPoints points);
+
+// The mark of a stopped chart, in its legend and its description: "neúplný: 7 z 20 hodnôt n".
+QString IncompleteMark(const core::ChartReach& reach);
+
+// The chart's lesson in one sentence, from the lines of the recursion and the loop
+// (report/ChartLesson.h).
+QString LessonOf(core::ChartQuantity quantity, const ChartSeries& series);
 
 // What the tooltip of a point says: the kind, n and the figure; a time with its 95 % interval,
 // the stack, which is exact, alone.
 QString PointText(core::ChartQuantity quantity, core::StepKind kind, const core::ChartPoint& point);
 
-// The accessible description: what the chart shows, the range of n and of the figures, and the
-// slopes in words, of the quantity's kinds.
-QString ChartDescription(core::ChartQuantity quantity, const ChartSeries& series);
+// The accessible description: what the chart shows, the range of n and of the figures, whether
+// it is incomplete, the slopes in words, of the quantity's kinds, and its lesson.
+QString ChartDescription(core::ChartQuantity quantity, const ChartSeries& series,
+                         const std::optional<core::ChartReach>& incomplete);
 
 // Shown where the chart would be while nothing is measured.
 QString EmptyChartText();

@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "chart/CostLine.h"
+#include "core/CallStack.h"
+#include "platform/FromUtf8.h"
 #include "ui/chart/ChartColours.h"
 #include "ui/chart/ChartTexts.h"
 #include "ui/chart/QuantityDrawing.h"
@@ -93,6 +96,8 @@ void DrawLegend(QPainter& painter, const ChartLayout& layout, const QPalette& pa
         painter.setPen(ink.text);
         painter.drawText(entry.label, kLegendTextFlags, entry.text);
     }
+    painter.setPen(ink.text);
+    painter.drawText(layout.note, Qt::AlignLeft | Qt::AlignVCenter, layout.noteText);
 }
 
 // A kind's fitted line, each point's error bar where it has one, and its marker.
@@ -140,7 +145,33 @@ void CostChart::Clear() {
     for (auto& points : series_) {
         points.clear();
     }
+    incomplete_.reset();
     Changed();
+}
+
+void CostChart::MarkStopped(int plannedN) {
+    // The n at which every kind has its figure: a kind's points come n by n.
+    std::size_t measured = std::numeric_limits<std::size_t>::max();
+    for (const core::StepKind kind : DrawingOf(quantity_).kinds) {
+        measured = std::min(measured, Of(series_, kind).size());
+    }
+    if (measured < static_cast<std::size_t>(plannedN)) {
+        incomplete_ = core::ChartReach{static_cast<int>(measured), plannedN};
+    }
+    Changed();
+}
+
+QString CostChart::Title(const QString& date) const {
+    std::int32_t firstN = std::numeric_limits<std::int32_t>::max();
+    std::int32_t lastN = 0;
+    for (const auto& points : series_) {
+        if (points.empty()) continue;
+        firstN = std::min(firstN, points.front().n);
+        lastN = std::max(lastN, points.back().n);
+    }
+    if (lastN == 0) firstN = 0;
+    return FromUtf8(core::ChartTitle(quantity_, firstN, lastN, date.toStdString(),
+                                     core::BuildName(), incomplete_));
 }
 
 void CostChart::SetLargestN(std::int32_t largestN) {
@@ -163,8 +194,9 @@ const std::vector<core::ChartPoint>& CostChart::Points(core::StepKind kind) cons
 }
 
 ChartLayout CostChart::Layout() const {
-    return LayOutChart({quantity_, series_, largestN_, logarithmicN_, logarithmicValue_},
-                       QSizeF(size()), QFontMetricsF(font()));
+    return LayOutChart(
+        {quantity_, series_, largestN_, logarithmicN_, logarithmicValue_, incomplete_},
+        QSizeF(size()), QFontMetricsF(font()));
 }
 
 QString CostChart::ToolTipAt(QPointF position) const {
@@ -201,8 +233,10 @@ QSize CostChart::sizeHint() const {
 // Wide enough for a legend's label on one line, "krok s rekurziou: 2,0 ns na každé ďalšie n",
 // so that the legend stays three rows high above a plot that can still be read.
 QSize CostChart::minimumSizeHint() const {
+    // Wide enough for the longest legend entry, a kind's name and its slope in words; high
+    // enough for the lesson's lines below the plot.
     const double em = QFontMetricsF(font()).height();
-    return QSize(static_cast<int>(em * 24), static_cast<int>(em * 12));
+    return QSize(static_cast<int>(em * 24), static_cast<int>(em * 16));
 }
 
 bool CostChart::event(QEvent* event) {
@@ -233,6 +267,8 @@ void CostChart::paintEvent(QPaintEvent* /*event*/) {
     }
     DrawAxes(painter, layout, ink);
     DrawLegend(painter, layout, palette(), ink);
+    painter.drawText(layout.lesson, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     layout.lessonText);
     painter.setClipRect(layout.plot);
     for (const core::StepKind kind : DrawingOf(quantity_).kinds) {
         DrawSeries(painter, layout, kind, Of(series_, kind), SeriesColour(kind, palette()),
@@ -241,6 +277,6 @@ void CostChart::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void CostChart::Changed() {
-    setAccessibleDescription(ChartDescription(quantity_, series_));
+    setAccessibleDescription(ChartDescription(quantity_, series_, incomplete_));
     update();
 }

@@ -4,6 +4,7 @@
 
 #include "chart/ChartQuantity.h"
 #include "comparison/StepKind.h"
+#include "report/ChartKinds.h"
 
 // What a chart of each quantity draws, apart from its words (ChartTexts).
 struct QuantityDrawing {
@@ -19,9 +20,10 @@ struct QuantityDrawing {
 constexpr QuantityDrawing DrawingOf(core::ChartQuantity quantity) {
     switch (quantity) {
         case core::ChartQuantity::Time:
-            return {.kinds = core::kWholeSteps, .errorBars = true, .smallestTickStep = 0};
+            return {
+                .kinds = core::ChartedKinds(quantity), .errorBars = true, .smallestTickStep = 0};
         case core::ChartQuantity::Stack:
             break;
     }
-    return {.kinds = core::kMethodKinds, .errorBars = false, .smallestTickStep = 1};
+    return {.kinds = core::ChartedKinds(quantity), .errorBars = false, .smallestTickStep = 1};
 }

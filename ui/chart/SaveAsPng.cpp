@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QImage>
 #include <QSaveFile>
-#include <QWidget>
 
 namespace {
 
@@ -32,13 +31,7 @@ EPictureNotSaved::EPictureNotSaved(const QString& path, const QString& reason)
                   QDir::toNativeSeparators(path).toStdString(),
                   QStringLiteral("\u201C: %1.").arg(reason).toStdString()) {}
 
-void SaveAsPng(QWidget& widget, const QString& path) {
-    const qreal ratio = widget.devicePixelRatioF();
-    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(widget.palette().color(QPalette::Base));
-    widget.render(&image);
-
+void SaveAsPng(const QImage& image, const QString& path) {
     // Encoded in memory first, so that a failed write is the file's own and can be told as it
     // is: written by the encoder, it came back as a mere "Write Error".
     QByteArray png;

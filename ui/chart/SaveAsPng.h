@@ -6,7 +6,7 @@
 
 class QByteArray;
 class QFileDevice;
-class QWidget;
+class QImage;
 
 // A picture that could not be saved. The message, in Slovak, names the file and the reason.
 class EPictureNotSaved : public EQuotesText {
@@ -15,10 +15,9 @@ public:
     EPictureNotSaved(const QString& path, const QString& reason);
 };
 
-// Saves the widget as it is drawn now, at the screen's pixel density, as a PNG file at path.
-// The file is written whole or not at all: a failure leaves whatever was there before, or
-// nothing, and throws EPictureNotSaved.
-void SaveAsPng(QWidget& widget, const QString& path);
+// Saves the picture, with its texts, as a PNG file at path. The file is written whole or not at
+// all: a failure leaves whatever was there before, or nothing, and throws EPictureNotSaved.
+void SaveAsPng(const QImage& image, const QString& path);
 
 // Writes all the bytes into a file open for writing and flushes them to it; where they do not
 // all get there, throws EPictureNotSaved naming the file, and says a full disk as such.

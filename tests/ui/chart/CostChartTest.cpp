@@ -195,9 +195,10 @@ TEST(CostChart, DrawsTheFittedLineOnLogarithmicAxesOnlyWhereItIsAboveZeroInsideT
         chart.AddPoint(StepKind::Recursive, {n, nanoseconds, {nanoseconds - 1, nanoseconds + 1}});
     }
     const auto& points = chart.Points(StepKind::Recursive);
-    const auto line = core::FitCostLine(points);
-    ASSERT_TRUE(line.has_value());
-    ASSERT_LT(line->intercept, 0) << "the line must fall below 0 at small n";
+    const auto fit = core::FitCostLine(points);
+    ASSERT_TRUE(fit.has_value());
+    const core::StraightLine& line = fit->line;
+    ASSERT_LT(line.intercept, 0) << "the line must fall below 0 at small n";
 
     const ChartLayout layout = chart.Layout();
     const QPolygonF curve = FittedCurve(layout, points);
@@ -207,7 +208,7 @@ TEST(CostChart, DrawsTheFittedLineOnLogarithmicAxesOnlyWhereItIsAboveZeroInsideT
     for (const QPointF& place : curve) {
         EXPECT_TRUE(plot.contains(place)) << place.x() << ", " << place.y();
         const double n = layout.n.scale.ToValue(place.x());
-        const double nanoseconds = line->intercept + line->slope * n;
+        const double nanoseconds = line.intercept + line.slope * n;
         EXPECT_GT(nanoseconds, 0) << "n = " << n;
         EXPECT_NEAR(layout.value.scale.ToValue(place.y()), nanoseconds, 1e-9 * nanoseconds);
     }
@@ -263,7 +264,8 @@ TEST(CostChart, NamesEachSlopeInTheLegendOnceThereIsALine) {
     ASSERT_EQ(layout.legend.size(), 3u);
     EXPECT_EQ(layout.legend[0].text, "krok s rekurziou: 2,0 ns na každé ďalšie n");
     EXPECT_EQ(layout.legend[1].text, "krok s cyklom: 0,9 ns na každé ďalšie n");
-    EXPECT_EQ(layout.legend[2].text, "réžia kroku: 0,0 ns na každé ďalšie n");
+    // On the line 8 at every n: no slope at all.
+    EXPECT_EQ(layout.legend[2].text, "réžia kroku: nerastie");
 }
 
 // Narrower than its labels, as a chart squeezed below its smallest size: each label wraps
@@ -300,11 +302,75 @@ TEST(CostChart, DescribesTheRangeAndTheSlopesAsPointsArrive) {
     EXPECT_EQ(chart.accessibleDescription(),
               "Graf času jedného opakovania podľa n od 1 do 100; mediány od 8,00 ns do 230 ns. "
               "Sklon priamky od n = 2: krok s rekurziou 2,0 ns na každé ďalšie n, krok s cyklom "
-              "0,9 ns na každé ďalšie n, réžia kroku 0,0 ns na každé ďalšie n.");
+              "0,9 ns na každé ďalšie n, réžia kroku nerastie. Čas kroku s rekurziou aj s cyklom "
+              "rastie "
+              "s n, s rekurziou asi 2,2-krát strmšie (podľa intervalov sklonov 2,2- až "
+              "2,2-krát).");
 
     chart.Clear();
     EXPECT_EQ(chart.accessibleDescription(),
               "Graf času jedného opakovania podľa n. Zatiaľ nie je nič zmerané.");
+}
+
+// Stopped at its third n of 20: two from n = 2 are too few for a slope, which the legend leaves
+// out rather than give one that means nothing; the legend, the description and the title say
+// that it is incomplete and how far it got, until it is cleared.
+TEST(CostChart, MarksAStoppedChartAsIncompleteWithHowManyNItReached) {
+    CostChart chart;
+    chart.resize(640, 420);
+    for (const int n : {1, 2, 3}) {
+        for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative, StepKind::Empty}) {
+            chart.AddPoint(kind, {n, 10.0 * n, {10.0 * n - 1, 10.0 * n + 1}});
+        }
+    }
+    // The stop came between the kinds of the fourth n.
+    chart.AddPoint(StepKind::Recursive, {4, 40, {39, 41}});
+    chart.MarkStopped(20);
+    ASSERT_EQ(chart.Incomplete(), (core::ChartReach{3, 20}));
+
+    const ChartLayout layout = chart.Layout();
+    EXPECT_EQ(layout.legend[0].text, "rekurzia");
+    EXPECT_EQ(layout.noteText, "neúplný: 3 z 20 hodnôt n");
+    EXPECT_TRUE(QRectF(chart.rect()).contains(layout.note));
+    EXPECT_LT(layout.note.bottom(), layout.plot.top());
+    EXPECT_TRUE(chart.accessibleDescription().contains("Graf je neúplný: 3 z 20 hodnôt n."))
+        << chart.accessibleDescription().toStdString();
+    EXPECT_TRUE(chart.Title("16. 12. 2026").endsWith(" · neúplný: 3 z 20 hodnôt n"))
+        << chart.Title("16. 12. 2026").toStdString();
+
+    chart.Clear();
+    EXPECT_FALSE(chart.Incomplete().has_value());
+    EXPECT_TRUE(chart.Layout().noteText.isEmpty());
+    EXPECT_FALSE(chart.accessibleDescription().contains("neúplný"));
+}
+
+TEST(CostChart, IsWholeWhereItWasStoppedAfterItsLastN) {
+    CostChart chart;
+    AddFigures(chart);
+    chart.MarkStopped(6);
+    EXPECT_FALSE(chart.Incomplete().has_value());
+    EXPECT_FALSE(chart.Title("16. 12. 2026").contains("neúplný"));
+}
+
+TEST(CostChart, WritesItsLessonBelowTheNAxisWithinItself) {
+    for (const QSize size : {QSize(640, 420), QSize()}) {
+        CostChart chart;
+        AddFigures(chart);
+        chart.resize(size.isEmpty() ? chart.minimumSizeHint() : size);
+        const ChartLayout layout = chart.Layout();
+        EXPECT_EQ(layout.lessonText,
+                  LessonOf(core::ChartQuantity::Time,
+                           {chart.Points(StepKind::Recursive), chart.Points(StepKind::Iterative),
+                            chart.Points(StepKind::Empty)}));
+        EXPECT_TRUE(layout.lessonText.startsWith("Čas kroku s rekurziou"));
+        EXPECT_TRUE(QRectF(chart.rect()).contains(layout.lesson)) << size.width();
+        EXPECT_GE(layout.lesson.top(), layout.nTitle.bottom()) << size.width();
+        for (const QRectF& label : layout.n.labelAreas) {
+            EXPECT_FALSE(label.intersects(layout.lesson)) << size.width();
+        }
+        // Wrapped to as many lines as it takes, each inside.
+        EXPECT_GE(layout.lesson.height(), QFontMetricsF(chart.font()).height());
+    }
 }
 
 TEST(CostChart, TakesAPointAtAnNItHasInItsPlaceAndKeepsNInOrder) {
@@ -346,7 +412,7 @@ TEST(CostChart, TellsAPointsFiguresAtItsPlaceOnly) {
 // first, the loop's call nothing beyond an empty one.
 void AddStack(CostChart& chart) {
     chart.SetLargestN(100);
-    for (const int n : {1, 2, 13, 50, 100}) {
+    for (const int n : {1, 2, 13, 50, 75, 100}) {
         const double recursive = 16.0 * (n - 1);
         chart.AddPoint(StepKind::Recursive, {n, recursive, {recursive, recursive}});
         chart.AddPoint(StepKind::Iterative, {n, 0, {0, 0}});
@@ -361,7 +427,7 @@ TEST(StackChart, NamesTheStackPerLevelInTheLegend) {
     const ChartLayout layout = chart.Layout();
     ASSERT_EQ(layout.legend.size(), 2u);
     EXPECT_EQ(layout.legend[0].text, "rekurzia: 16\u00A0B na úroveň");
-    EXPECT_EQ(layout.legend[1].text, "cyklus: 0\u00A0B na úroveň");
+    EXPECT_EQ(layout.legend[1].text, "cyklus: nerastie");
 }
 
 // Whole bytes on either axis, a linear one's ticks whole even where the figures are a few bytes.
@@ -436,13 +502,14 @@ TEST(StackChart, DescribesTheStackWithItsRangeAndSlopes) {
     chart.AddPoint(StepKind::Recursive, {13, 192, {192, 192}});
     EXPECT_EQ(chart.accessibleDescription(),
               "Graf zásobníka, ktorý zaberie volanie metódy, podľa n pri n = 13; zásobník "
-              "192\u00A0B.");
+              "192\u00A0B. Sklon priamky sa dá určiť až z 5 hodnôt n od n\u00A0=\u00A02; graf "
+              "ich zatiaľ má 0.");
 
     AddStack(chart);
     EXPECT_EQ(chart.accessibleDescription(),
               "Graf zásobníka, ktorý zaberie volanie metódy, podľa n od 1 do 100; od 0\u00A0B do "
-              "1\u00A0584\u00A0B. Sklon priamky od n = 2: rekurzia 16\u00A0B na úroveň, cyklus "
-              "0\u00A0B na úroveň.");
+              "1\u00A0584\u00A0B. Sklon priamky od n = 2: rekurzia 16\u00A0B na úroveň, "
+              "cyklus nerastie. Zásobník rekurzie rastie s n, zásobník cyklu nerastie.");
 }
 
 // The empty step calls neither method: a point of it is left out of a stack chart.

@@ -4,12 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
+#include "ui/chart/ChartPicture.h"
 #include "ui/chart/CostChart.h"
 #include "ui/chart/SaveAsPng.h"
 
@@ -27,7 +29,7 @@ protected:
     // The message of the failure to save at path; fails the test where it saves.
     std::string Failure(const QString& path) {
         try {
-            ::SaveAsPng(chart_, path);
+            ::SaveAsPng(TitledPicture(chart_, "graf"), path);
         } catch (const EPictureNotSaved& error) {
             // The file's name is quoted as it came, for the error box to set apart.
             EXPECT_EQ(error.Quoted(), QDir::toNativeSeparators(path).toStdString());
@@ -41,9 +43,10 @@ protected:
     CostChart chart_;
 };
 
-// At the screen's pixel density: the widget's size, or twice it on a screen at scale 2; a chart
-// of the stack as one of the time.
-TEST_F(SaveAsPng, WritesAPictureOfTheChartAtItsSize) {
+// At the screen's pixel density: the widget's size, or twice it on a screen at scale 2, under
+// its title, which is drawn and goes with the file as its text; a chart of the stack as one of
+// the time.
+TEST_F(SaveAsPng, WritesAPictureOfTheChartUnderItsTitle) {
     CostChart stack(core::ChartQuantity::Stack);
     stack.resize(chart_.size());
     stack.AddPoint(core::StepKind::Recursive, {10, 144, {144, 144}});
@@ -51,10 +54,32 @@ TEST_F(SaveAsPng, WritesAPictureOfTheChartAtItsSize) {
     const QStringList names = {"graf.png", "zásobník.png"};
     for (const auto& [chart, name] : {std::pair{&chart_, names[0]}, std::pair{&stack, names[1]}}) {
         const QString path = folder_.filePath(name);
-        ::SaveAsPng(*chart, path);
+        const QString title = chart->Title(QStringLiteral("16. 12. 2026"));
+        ::SaveAsPng(TitledPicture(*chart, title), path);
         const QImage image(path);
         ASSERT_FALSE(image.isNull()) << name.toStdString();
-        EXPECT_EQ(image.size(), chart->size() * chart->devicePixelRatio()) << name.toStdString();
+        const double ratio = chart->devicePixelRatio();
+        EXPECT_EQ(image.width(), chart->width() * ratio) << name.toStdString();
+        const int titleHeight = image.height() - static_cast<int>(chart->height() * ratio);
+        EXPECT_GE(titleHeight, QFontMetrics(chart->font()).height() * ratio) << name.toStdString();
+        EXPECT_EQ(image.text("Title"), title);
+        // The title is drawn: something other than the background above the chart.
+        const QRgb background = image.pixel(0, 0);
+        bool inked = false;
+        for (int y = 0; y < titleHeight && !inked; ++y) {
+            for (int x = 0; x < image.width() && !inked; ++x)
+                inked = image.pixel(x, y) != background;
+        }
+        EXPECT_TRUE(inked) << name.toStdString();
+        // The chart below it, as it draws itself.
+        QImage alone(chart->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        alone.setDevicePixelRatio(ratio);
+        chart->render(&alone);
+        EXPECT_EQ(image.copy(0, titleHeight, image.width(), image.height() - titleHeight)
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  alone.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                      .copy(0, 0, alone.width(), alone.height()))
+            << name.toStdString();
     }
     // Nothing else is left beside them.
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), names);
