@@ -698,7 +698,8 @@ TEST_F(Comparison, DrawsEachKindAtEveryNOfTheChartAndCopiesTheFigures) {
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
     const auto description = lines.indexOf(chart->accessibleDescription());
     ASSERT_GE(description, 0) << QGuiApplication::clipboard()->text().toStdString();
-    EXPECT_TRUE(lines[description + 1].startsWith(QString::fromUtf8("n\tkrok s rekurziou, medián (")));
+    EXPECT_TRUE(
+        lines[description + 1].startsWith(QString::fromUtf8("n\tkrok s rekurziou, medián (")));
     EXPECT_TRUE(lines[description + 2].startsWith(QString::fromUtf8("1\t")));
 }
 
@@ -735,7 +736,7 @@ TEST_F(Comparison, MarksAStoppedChartAsIncompleteAndSaysItWasTheChart) {
         return core::MethodStacks{.n = n,
                                   .recursion = kBytesPerLevel * static_cast<std::size_t>(n - 1),
                                   .loop = 0,
-                                  .recursionPerLevel = kBytesPerLevel,
+                                  .recursionStack = {.perLevel = kBytesPerLevel, .deepestCall = 0},
                                   .build = "skúšobné"};
     };
     ComparisonWindow window(nullptr, disturbances, 13, settings);
