@@ -25,15 +25,16 @@ TEST(ChartCells, PutTheTimesOfTheKindsSideBySideAtEachNInTheUnitOfTheLargest) {
                                               At(StepKind::Recursive, 20000, 58013.1, 57900, 58100),
                                               At(StepKind::Iterative, 20000, 19000, 18950, 19060),
                                               At(StepKind::Empty, 20000, 21, 20.4, 21.6)};
-    EXPECT_EQ(core::TabSeparated(core::ChartCells(core::ChartQuantity::Time, points)),
-              NoBreakSpaces("n\trekurzia, medián (µs)\trekurzia, 95~% interval od (µs)\t"
-                            "rekurzia, 95~% interval do (µs)\tcyklus, medián (µs)\t"
-                            "cyklus, 95~% interval od (µs)\tcyklus, 95~% interval do "
-                            "(µs)\tréžia kroku, medián (µs)\tréžia kroku, 95~% interval od "
-                            "(µs)\tréžia kroku, 95~% interval do (µs)\n"
-                            "10\t0,040\t0,040\t0,041\t0,025\t0,025\t0,026\t0,020\t0,020\t0,021\n"
-                            "20~000\t58,013\t57,900\t58,100\t19,000\t18,950\t19,060\t0,021\t0,020\t"
-                            "0,022\n"));
+    EXPECT_EQ(
+        core::TabSeparated(core::ChartCells(core::ChartQuantity::Time, points)),
+        NoBreakSpaces("n\tkrok s rekurziou, medián (µs)\tkrok s rekurziou, 95~% interval od (µs)\t"
+                      "krok s rekurziou, 95~% interval do (µs)\tkrok s cyklom, medián (µs)\t"
+                      "krok s cyklom, 95~% interval od (µs)\tkrok s cyklom, 95~% interval do "
+                      "(µs)\tréžia kroku, medián (µs)\tréžia kroku, 95~% interval od "
+                      "(µs)\tréžia kroku, 95~% interval do (µs)\n"
+                      "10\t0,040\t0,040\t0,041\t0,025\t0,025\t0,026\t0,020\t0,020\t0,021\n"
+                      "20~000\t58,013\t57,900\t58,100\t19,000\t18,950\t19,060\t0,021\t0,020\t"
+                      "0,022\n"));
 }
 
 TEST(ChartCells, KeepNanosecondsWithThreeDigitsOfTheSmallestBelowAMicrosecond) {
@@ -41,7 +42,7 @@ TEST(ChartCells, KeepNanosecondsWithThreeDigitsOfTheSmallestBelowAMicrosecond) {
                                               At(StepKind::Iterative, 2, 9.5, 9.25, 9.75),
                                               At(StepKind::Empty, 2, 8.125, 8, 8.25)};
     const core::TableCells cells = core::ChartCells(core::ChartQuantity::Time, points);
-    EXPECT_EQ(cells[0][1], "rekurzia, medián (ns)");
+    EXPECT_EQ(cells[0][1], "krok s rekurziou, medián (ns)");
     EXPECT_EQ(cells[1], (std::vector<std::string>{"2", "24,25", "24,00", "24,50", "9,50", "9,25",
                                                   "9,75", "8,13", "8,00", "8,25"}));
 }

@@ -690,8 +690,8 @@ TEST_F(Comparison, DrawsEachKindAtEveryNOfTheChartAndCopiesTheFigures) {
     EXPECT_EQ(table->rowCount(), static_cast<int>(ns.size()));
     EXPECT_EQ(table->columnCount(), 10);
     EXPECT_EQ(table->item(0, 0)->text(), "1");
-    EXPECT_TRUE(
-        table->horizontalHeaderItem(4)->text().startsWith(QString::fromUtf8("cyklus, medián (")));
+    EXPECT_TRUE(table->horizontalHeaderItem(4)->text().startsWith(
+        QString::fromUtf8("krok s cyklom, medián (")));
     EXPECT_TRUE(ButtonOf(window, "Uložiť graf…")->isEnabled());
 
     ButtonOf(window, "Kopírovať")->click();

@@ -162,7 +162,8 @@ QString ChartDescription(core::ChartQuantity quantity, const ChartSeries& series
             largest = std::max(largest, point.value);
         }
         if (const auto fit = core::FitCostLine(points)) {
-            slopes << Text("%1 %2").arg(words.kindName(kind), FromUtf8(core::SlopeText(quantity, *fit)));
+            slopes << Text("%1 %2").arg(words.kindName(kind),
+                                        FromUtf8(core::SlopeText(quantity, *fit)));
         }
     }
     if (smallestN > largestN) return Text(words.describedEmpty).arg(EmptyChartText());

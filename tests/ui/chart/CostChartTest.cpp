@@ -329,7 +329,7 @@ TEST(CostChart, MarksAStoppedChartAsIncompleteWithHowManyNItReached) {
     ASSERT_EQ(chart.Incomplete(), (core::ChartReach{3, 20}));
 
     const ChartLayout layout = chart.Layout();
-    EXPECT_EQ(layout.legend[0].text, "rekurzia");
+    EXPECT_EQ(layout.legend[0].text, "krok s rekurziou");
     EXPECT_EQ(layout.noteText, "neúplný: 3 z 20 hodnôt n");
     EXPECT_TRUE(QRectF(chart.rect()).contains(layout.note));
     EXPECT_LT(layout.note.bottom(), layout.plot.top());
