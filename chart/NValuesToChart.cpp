@@ -8,7 +8,10 @@
 namespace core {
 
 std::vector<std::int32_t> NValuesToChart(std::int32_t largestN, NSpacing spacing) {
-    const std::int32_t largest = std::max(WithinLargestN(largestN), 1);
+    // The program's bound alone: whether the recursion fits is asked on the thread that
+    // measures, not on the one that lays out the chart.
+    if (largestN > kLargestN) RefuseTooLargeN(largestN);
+    const std::int32_t largest = std::max(largestN, 1);
     const int count = std::min(largest, kChartedNValues);
     std::vector<std::int32_t> values;
     for (int index = 0; index < count; ++index) {

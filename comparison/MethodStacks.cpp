@@ -2,6 +2,7 @@
 
 #include "core/CallStack.h"
 #include "core/Factorial.h"
+#include "core/LargestN.h"
 
 namespace core {
 
@@ -9,8 +10,9 @@ MethodStacks MeasureMethodStacks(std::int32_t n) {
     return {.n = n,
             .recursion = StackOfCall(RecursiveFactorial, n),
             .loop = StackOfCall(IterativeFactorial, n),
-            .recursionPerLevel = StackPerRecursionLevel(),
-            .build = BuildName()};
+            .recursionStack = MeasuredRecursionStack(),
+            .build = BuildName(),
+            .ownThreadRoom = RoomForRecursion()};
 }
 
 KindPoint StackPoint(const MethodStacks& stacks, StepKind kind) {

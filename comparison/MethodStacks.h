@@ -8,17 +8,21 @@
 #include <string_view>
 
 #include "comparison/KindPoint.h"
+#include "core/RecursionStack.h"
 
 namespace core {
 
 // The stack each method's own call takes at one n, beyond a call that does nothing, in the
-// build that runs (core/CallStack.h): exact bytes.
+// build that runs (core/CallStack.h): exact bytes, and the formula the recursion's follow.
 struct MethodStacks {
     std::int32_t n = 0;
     std::size_t recursion = 0;
     std::size_t loop = 0;
-    std::size_t recursionPerLevel = 0;
+    RecursionStack recursionStack{};
     std::string_view build{};  // core::BuildName()
+    // What the thread that measured, the comparison's own, holds for the recursion
+    // (core::RoomForRecursion): where Merať and Kresliť graf compute.
+    std::size_t ownThreadRoom = 0;
 };
 
 MethodStacks MeasureMethodStacks(std::int32_t n);

@@ -128,14 +128,15 @@ std::size_t StackOfCall(FactorialMethod method, std::int32_t n) {
     return reached - std::min(reached, nothing);
 }
 
-std::size_t StackPerRecursionLevel() {
-    static const std::size_t perLevel = [] {
+RecursionStack MeasuredRecursionStack() {
+    static const RecursionStack stack = [] {
         constexpr std::int32_t kLevels = 1'000;
         const std::size_t deep = StackOfCall(RecursiveFactorial, 1 + kLevels);
         const std::size_t deeper = StackOfCall(RecursiveFactorial, 1 + 2 * kLevels);
-        return (deeper - std::min(deep, deeper) + kLevels - 1) / kLevels;
+        return RecursionStack{.perLevel = (deeper - std::min(deep, deeper) + kLevels - 1) / kLevels,
+                              .deepestCall = StackOfCall(RecursiveFactorial, 1)};
     }();
-    return perLevel;
+    return stack;
 }
 
 std::string_view BuildName() {

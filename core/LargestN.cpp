@@ -5,15 +5,29 @@
 #include <string>
 
 #include "core/CallStack.h"
+#include "core/SlovakNumber.h"
 #include "core/ThreadStack.h"
 
 namespace core {
 
 namespace {
 
-// What the run needs beside the recursion's levels: the frames between here and the
-// method, and the deepest call's own.
-constexpr std::size_t kReserve = 16 * 1024;
+// Kept below where a thread started for the frames a run is made from: on the main thread
+// Qt's event loop, a button's handler and the run, a few KiB deep (more under the sanitizers).
+constexpr std::size_t kRunReserve = 64 * 1024;
+
+// Kept below the check for the frames between it and the method, and the deepest call's own.
+constexpr std::size_t kBelowTheCheck = 16 * 1024;
+
+std::size_t Less(std::size_t bytes, std::size_t kept) noexcept {
+    return bytes < kept ? 0 : bytes - kept;
+}
+
+// Whose stack a refusal is about: the program runs on two threads.
+const char* ThisThreadsName() noexcept {
+    return OnMainThread() ? "hlavného vlákna, v ktorom počítajú tlačidlá"
+                          : "vlastného vlákna porovnania";
+}
 
 }  // namespace
 
@@ -22,42 +36,33 @@ ENTooLarge::ENTooLarge(std::int32_t n)
                          " je príliš veľké: najväčšie n, ktoré obe metódy počítajú, je " +
                          std::to_string(kLargestN)) {}
 
-ENTooDeep::ENTooDeep(std::int32_t n, std::int32_t largestThatFits)
-    : std::runtime_error(std::string("n = ") + std::to_string(n) +
-                         " je príliš veľké pre zásobník: najväčšie n, ktoré tu obe metódy "
-                         "počítajú, je " +
-                         std::to_string(largestThatFits)),
-      largestThatFits_(largestThatFits) {}
+ENTooDeep::ENTooDeep(std::int32_t n, std::size_t room, RecursionStack stack)
+    : std::runtime_error("n\u00A0=\u00A0" + SlovakNumber(n, 0) + " je príliš veľké pre zásobník " +
+                         ThisThreadsName() + ": rekurzia by potrebovala " +
+                         RecursionBytesText(n, stack) + ", ale zásobník na ňu má len " +
+                         SlovakNumber(static_cast<double>(room), 0) +
+                         "\u00A0B; najväčšie n, ktoré tam obe metódy počítajú, je " +
+                         SlovakNumber(LargestNThatFits(room, stack), 0)),
+      largestThatFits_(LargestNThatFits(room, stack)) {}
 
 void RefuseTooLargeN(std::int32_t n) { throw ENTooLarge(n); }
 
-std::size_t StackForRecursion(std::size_t stackLeft) noexcept {
-    return stackLeft < kReserve ? 0 : stackLeft - kReserve;
-}
-
-std::size_t LevelsThatFit(std::size_t stackLeft, std::size_t bytesPerLevel) noexcept {
-    return StackForRecursion(stackLeft) / bytesPerLevel;
-}
-
-bool RecursionFits(std::int32_t n, std::size_t levels) noexcept {
-    return n < 2 || static_cast<std::size_t>(n) <= levels;
-}
-
-std::int32_t LargestNThatFits(std::size_t levels) noexcept {
-    return static_cast<std::int32_t>(std::clamp<std::size_t>(levels, 1, kLargestN));
+std::size_t RoomForRecursion() noexcept {
+    return std::min(Less(StackLeftAtThreadStart(), kRunReserve),
+                    Less(StackLeftOnThisThread(), kBelowTheCheck));
 }
 
 void RefuseNTooDeepForStack(std::int32_t n) {
-    if (RecursionFits(n, 0)) return;  // no recursion, and no reading of the stack's bounds
-    const std::size_t left = StackLeftOnThisThread();
-    if (RecursionFits(n, LevelsThatFit(left, kMostStackPerRecursionLevel))) {
-        return;  // room for the most a level can take
+    if (n < 2) return;  // no recursion, and no reading of the stack's bounds
+    const std::size_t room = RoomForRecursion();
+    if (RecursionBytes(n, {kMostStackPerRecursionLevel, kMostStackPerRecursionLevel}) <= room) {
+        return;  // room for the most a level and the deepest call can take
     }
-    // A small stack, as under a lowered `ulimit -s`: only now is a level measured, once, so
-    // that a run with room to spare never pays for it.
-    const std::size_t fits = LevelsThatFit(left, StackPerRecursionLevel());
-    if (RecursionFits(n, fits)) return;
-    throw ENTooDeep(n, LargestNThatFits(fits));
+    // A small stack, as under a lowered `ulimit -s`: only now is the recursion measured, once,
+    // so that a run with room to spare never pays for it.
+    const RecursionStack stack = MeasuredRecursionStack();
+    if (n <= LargestNThatFits(room, stack)) return;
+    throw ENTooDeep(n, room, stack);
 }
 
 }  // namespace core

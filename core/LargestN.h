@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "core/RecursionStack.h"
+
 namespace core {
 
 // The largest n a timed run computes, the same for both methods so that every n tried in one
@@ -18,11 +20,11 @@ public:
     explicit ENTooLarge(std::int32_t n);
 };
 
-// An n whose recursion would not fit in the stack the running thread has left; names the
-// largest n that would.
+// An n whose recursion would not fit in the room the running thread's stack holds for it
+// (RoomForRecursion); says so with the formula and names the largest n that would fit.
 class ENTooDeep : public std::runtime_error {
 public:
-    ENTooDeep(std::int32_t n, std::int32_t largestThatFits);
+    ENTooDeep(std::int32_t n, std::size_t room, RecursionStack stack);
     std::int32_t LargestThatFits() const noexcept { return largestThatFits_; }
 
 private:
@@ -32,20 +34,12 @@ private:
 // Throws ENTooLarge; out of line, as it is never taken in a run that goes ahead.
 [[noreturn]] void RefuseTooLargeN(std::int32_t n);
 
-// Bytes of a stack with `stackLeft` left that the recursion's levels may take: what is left
-// once the frames between a run and the method are allowed for.
-std::size_t StackForRecursion(std::size_t stackLeft) noexcept;
-
-// How many levels of the recursion, at `bytesPerLevel` (above 0) each, fit in a stack with
-// `stackLeft` left.
-std::size_t LevelsThatFit(std::size_t stackLeft, std::size_t bytesPerLevel) noexcept;
-
-// Whether the recursion at n fits in a stack with room for `levels`: n below 2 does not recurse.
-bool RecursionFits(std::int32_t n, std::size_t levels) noexcept;
-
-// The largest n a run on a stack with room for `levels` computes: those levels, between 1 (no
-// recursion) and kLargestN.
-std::int32_t LargestNThatFits(std::size_t levels) noexcept;
+// Bytes the running thread's stack holds for the recursion's levels: what it had left where it
+// started (core/ThreadStack.h) less what is kept for the frames a run is made from, on the main
+// thread Qt's event loop and a button's handler. One figure for the thread, so that a refusal
+// and every sentence about that thread name the same largest n; smaller only where a run is
+// made from deeper than was kept for, so that it still cannot overflow.
+std::size_t RoomForRecursion() noexcept;
 
 // Throws ENTooDeep when the recursion at n would not fit in this thread's stack. The same
 // for both methods, so that every n run by one can be run by the other.

@@ -22,22 +22,41 @@ std::uintptr_t ReadStackEnd() noexcept {
     return read ? reinterpret_cast<std::uintptr_t>(lowest) : 0;
 }
 
-std::uintptr_t StackEnd() noexcept {
-    thread_local const std::uintptr_t end = ReadStackEnd();
-    return end;
+struct Bounds {
+    std::uintptr_t start;  // the frame that read them
+    std::uintptr_t end;
+};
+
+[[gnu::noinline]] Bounds ReadBounds() noexcept {
+    return {reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)), ReadStackEnd()};
 }
+
+const Bounds& ThisThreadsBounds() noexcept {
+    thread_local const Bounds bounds = ReadBounds();
+    return bounds;
+}
+
+const pthread_t kMainThread = pthread_self();
 
 // On the main thread the C library reads the mapping from /proc: done before main(), outside
 // any timed run.
 [[maybe_unused]] const bool kMainThreadsStackRead = (ReadThisThreadsStack(), true);
 
+std::size_t LeftBelow(std::uintptr_t here) noexcept {
+    const std::uintptr_t end = ThisThreadsBounds().end;
+    return here > end ? here - end : 0;
+}
+
 }  // namespace
 
 std::size_t StackLeftOnThisThread() noexcept {
-    const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-    return here - StackEnd();
+    return LeftBelow(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
 }
 
-void ReadThisThreadsStack() noexcept { StackEnd(); }
+std::size_t StackLeftAtThreadStart() noexcept { return LeftBelow(ThisThreadsBounds().start); }
+
+void ReadThisThreadsStack() noexcept { ThisThreadsBounds(); }
+
+bool OnMainThread() noexcept { return pthread_equal(pthread_self(), kMainThread) != 0; }
 
 }  // namespace core

@@ -9,9 +9,17 @@ namespace core {
 // thread its limit (`ulimit -s`). The bounds are read once per thread.
 std::size_t StackLeftOnThisThread() noexcept;
 
+// Bytes of stack the thread had left where its bounds were read: one figure for the thread,
+// whatever the depth it is asked at. For the main thread that is before main(), below the
+// program's arguments and environment; a thread made to run timed runs reads them first.
+std::size_t StackLeftAtThreadStart() noexcept;
+
 // Reads this thread's stack bounds now rather than in its first timed run, which would measure
-// the reading too. The main thread's are read as the program starts; a thread made to run
-// timed runs calls this first.
+// the reading too, and marks where the thread starts. The main thread's are read as the
+// program starts; a thread made to run timed runs calls this first.
 void ReadThisThreadsStack() noexcept;
+
+// Whether the calling thread is the program's main one, where the main window's buttons compute.
+bool OnMainThread() noexcept;
 
 }  // namespace core

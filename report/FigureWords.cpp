@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/CountText.h"
 #include "core/SlovakNumber.h"
 #include "report/Terms.h"
 #include "stats/Confidence.h"
@@ -18,10 +19,7 @@ int RatioDecimals(const Interval& interval) {
 
 // A count and its noun in the form Slovak gives it after that count.
 std::string CountText(int count, const Term& noun) {
-    const std::string_view form =
-        count == 1 ? noun.nominative
-                   : (count >= 2 && count <= 4 ? noun.plural : noun.pluralGenitive);
-    return SlovakNumber(count, 0) + kNoBreak + std::string(form);
+    return core::CountText(count, noun.nominative, noun.plural, noun.pluralGenitive);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "report/StackWords.h"
 
-#include <algorithm>
+#include <cctype>
 
 #include "core/LargestN.h"
+#include "core/RecursionStack.h"
 #include "core/SlovakNumber.h"
 #include "report/ByteLabels.h"
 #include "report/FigureWords.h"
@@ -13,61 +14,80 @@ namespace core {
 
 namespace {
 
-std::string PerLevel(std::size_t bytes) { return PerLevelText(static_cast<double>(bytes)); }
-
 std::string Bytes(std::size_t bytes) { return BytesText(static_cast<double>(bytes)); }
 
-// Follows "Hlavnému " or "hlavnému ".
-std::string MainThreadHas() {
-    return "vláknu, v ktorom počítajú tlačidlá, ostáva na " + std::string(kRecursion.accusative);
+// One of the program's two threads, as a sentence about its stack names it.
+struct Thread {
+    const char* dative;    // komu? "hlavnému vláknu"
+    const char* computes;  // who computes there
+    const char* refuses;   // who refuses an n whose recursion does not fit there
+};
+
+constexpr Thread kMainThread{"hlavnému vláknu", "počítajú tlačidlá", "hlavné okno odmietne"};
+constexpr Thread kOwnThread{"vlastnému vláknu porovnania", "merajú Merať a Kresliť graf",
+                            "Merať a Kresliť graf odmietnu"};
+
+std::string Capitalized(std::string text) {
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+// "n = 14 375 (14 374 úrovní × 16 B + 0 B = 229 984 B)": the largest n a room holds.
+std::string LargestText(std::size_t room, RecursionStack stack) {
+    const std::int32_t largest = LargestNThatFits(room, stack);
+    const std::string figure = NText(largest) + " (" + RecursionBytesText(largest, stack) + ")";
+    if (RecursionBytes(kLargestN, stack) <= room) {
+        return "aj najväčšie n, ktoré program berie, " + figure;
+    }
+    return "najviac " + figure;
+}
+
+std::string RoomSentence(const Thread& thread, std::int32_t n, RecursionStack stack,
+                         std::size_t room) {
+    const std::string who = std::string(thread.dative) + ", v ktorom " + thread.computes + ", ";
+    const std::string largest = LargestText(room, stack);
+    if (n <= LargestNThatFits(room, stack)) {
+        return Capitalized(who) + "ostáva na " + std::string(kRecursion.accusative) + " " +
+               Bytes(room) + " zásobníka; zmestí sa doň " + largest + ".";
+    }
+    return "Pri " + NText(n) + " by " + std::string(kRecursion.nominative) + " potrebovala " +
+           RecursionBytesText(n, stack) + ", ale " + who + "ostáva na ňu len " + Bytes(room) +
+           " zásobníka; zmestí sa doň " + largest + ", väčšie n " + thread.refuses + ".";
 }
 
 }  // namespace
 
 std::string StackSentence(const MethodStacks& stacks) {
-    const std::string recursion(kRecursion.nominative);
-    const std::string loop(kLoop.nominative);
-    return std::string("Zásobník jedného volania pri ") + NText(stacks.n) + " (" +
-           std::string(stacks.build) + "): " + recursion + " " + Bytes(stacks.recursion) + " (" +
-           PerLevel(stacks.recursionPerLevel) + "), " + loop + " " + Bytes(stacks.loop) +
-           ", navyše oproti volaniu, ktoré nerobí nič. Zásobník " +
-           std::string(kRecursion.genitive) + " rastie s n, lebo " + recursion +
-           " drží rámec každej úrovne, kým sa najhlbšie volanie nevráti; " + loop +
-           " počíta stále na tom istom mieste.";
+    return "Zásobník jedného volania pri " + NText(stacks.n) + " (" + std::string(stacks.build) +
+           "), navyše oproti volaniu, ktoré nerobí nič: " + std::string(kRecursion.nominative) +
+           " " + RecursionBytesText(stacks.n, stacks.recursionStack) + ", " +
+           std::string(kLoop.nominative) + " " + Bytes(stacks.loop) +
+           ". Úrovne sú volania od n po 2: každé drží svoj rámec, kým sa volanie pod ním "
+           "nevráti, preto zásobník " +
+           std::string(kRecursion.genitive) + " rastie s n; " +
+           Bytes(stacks.recursionStack.deepestCall) +
+           " k nim pridáva najhlbšie volanie, pri 1, ktoré už nevolá nič. " +
+           Capitalized(std::string(kLoop.nominative)) + " počíta stále na tom istom mieste.";
 }
 
-std::string MainThreadStackSentence(std::int32_t n, std::size_t bytesPerLevel,
-                                    std::size_t mainThreadStackLeft) {
-    const std::size_t room = StackForRecursion(mainThreadStackLeft);
-    const std::size_t fits = LevelsThatFit(mainThreadStackLeft, bytesPerLevel);
-    if (RecursionFits(n, fits)) {
-        // n = 1, which does not recurse, fits where no level does.
-        std::string text = std::string("Hlavnému ") + MainThreadHas() + " " + Bytes(room) +
-                           " zásobníka; pri " + PerLevel(bytesPerLevel) + " sa doň zmestí do " +
-                           NText(static_cast<double>(std::max<std::size_t>(fits, 1)));
-        if (fits > static_cast<std::size_t>(kLargestN)) {
-            text += " (program berie najviac " + NText(kLargestN) + ")";
-        }
-        return text + ".";
-    }
-    return std::string("Pri ") + NText(n) + " by " + std::string(kRecursion.nominative) +
-           " potrebovala " + SlovakNumber(n, 0) + kNoBreak + "\u00D7" + kNoBreak +
-           Bytes(bytesPerLevel) + " = " + Bytes(static_cast<std::size_t>(n) * bytesPerLevel) +
-           ", ale hlavnému " + MainThreadHas() + " len " + Bytes(room) +
-           " zásobníka: hlavné okno také n odmietne; najväčšie n, ktoré tam obe metódy počítajú, "
-           "je " +
-           SlovakNumber(LargestNThatFits(fits), 0) + ".";
+std::string StackRoomSentences(const MethodStacks& stacks, std::size_t mainThreadRoom) {
+    return RoomSentence(kMainThread, stacks.n, stacks.recursionStack, mainThreadRoom) + " " +
+           RoomSentence(kOwnThread, stacks.n, stacks.recursionStack, stacks.ownThreadRoom);
 }
 
 TableCells StackCells(const MethodStacks& stacks) {
     const std::string n = SlovakNumber(stacks.n, 0);
     const std::string build(stacks.build);
-    return {
-        {"metóda", "n", "zásobník (B)", "na úroveň (B)", "zostavenie"},
-        {MethodName(StepKind::Recursive), n, SlovakNumber(static_cast<double>(stacks.recursion), 0),
-         SlovakNumber(static_cast<double>(stacks.recursionPerLevel), 0), build},
-        {MethodName(StepKind::Iterative), n, SlovakNumber(static_cast<double>(stacks.loop), 0), "",
-         build}};
+    const auto figure = [](std::size_t value) {
+        return SlovakNumber(static_cast<double>(value), 0);
+    };
+    return {{"metóda", "n", "úrovne", "na úroveň (B)", "najhlbšie volanie (B)", "zásobník (B)",
+             "zostavenie"},
+            {MethodName(StepKind::Recursive), n, figure(RecursionLevels(stacks.n)),
+             figure(stacks.recursionStack.perLevel), figure(stacks.recursionStack.deepestCall),
+             figure(stacks.recursion), build},
+            {MethodName(StepKind::Iterative), n, "", "", "", figure(stacks.loop), build}};
 }
 
 }  // namespace core

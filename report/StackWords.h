@@ -13,19 +13,22 @@ namespace core {
 // The stack of the two methods in plain Slovak (UTF-8) and as tables, for the window, a screen
 // reader and the clipboard alike.
 
-// What each method's call took at its n, in which build, and why the recursion's grows.
+// What each method's call took at its n, in which build, the recursion's as its formula
+// (core::RecursionBytesText), and why the recursion's grows.
 std::string StackSentence(const MethodStacks& stacks);
 
-// Whether the recursion at n fits in what the main thread, where the buttons compute, has
-// left of its stack (`mainThreadStackLeft`), and how far it would: with the figures the main
-// window refuses an n by.
-std::string MainThreadStackSentence(std::int32_t n, std::size_t bytesPerLevel,
-                                    std::size_t mainThreadStackLeft);
+// For each of the program's two threads, the main one, where the buttons compute, with
+// `mainThreadRoom` (core::RoomForRecursion asked there), and the comparison's own, where Merať
+// and Kresliť graf compute (stacks.ownThreadRoom): the room it holds for the recursion, the
+// largest n that fits there with its formula, and whether the recursion at stacks.n does. The
+// largest n is the one that thread's refusal names (core::LargestNThatFits).
+std::string StackRoomSentences(const MethodStacks& stacks, std::size_t mainThreadRoom);
 
-// A row per method: its stack at n, the recursion's bytes a level, the build.
+// A row per method: its stack at n and, for the recursion, the terms of its formula (the
+// levels, the bytes a level, the deepest call's bytes), the build.
 TableCells StackCells(const MethodStacks& stacks);
 
 // The columns of StackCells that hold words (the method, the build), not figures.
-inline const std::vector<int> kStackWordColumns{0, 4};
+inline const std::vector<int> kStackWordColumns{0, 6};
 
 }  // namespace core

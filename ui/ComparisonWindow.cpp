@@ -200,7 +200,8 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
       stackChartFigures_(new FiguresTable(tr("Hodnoty grafu pamäte"), {})),
       runFigures_(new FiguresTable(tr("%1 merania").arg(Capitalized(core::kRun.plural)),
                                    core::kRunsWordColumns)),
-      reports_(new JobReports(this)) {
+      reports_(new JobReports(this)),
+      thread_(settings.measuringStackBytes) {
     setWindowTitle(tr("Porovnanie metód"));
 
     progress_->setRange(0, kProgressSteps);
@@ -352,6 +353,8 @@ void ComparisonWindow::Measure() {
         thorough_->isChecked() ? settings_.thoroughVerdict : settings_.verdict;
     StartMeasuring([n, settings, measureStacks = settings_.stacks](
                        const core::Instruments& instruments, JobReports& reports) {
+        // Refused here, where it would run, as the main window refuses on its own thread.
+        core::WithinLargestN(n);
         // First, as it is quick and exact; also where the timing is stopped early.
         emit reports.StacksMeasured(measureStacks(n));
         const core::ComparisonSummary summary = core::RunComparison(instruments, n, settings);
@@ -378,6 +381,8 @@ void ComparisonWindow::DrawChart() {
     tabs_->setCurrentWidget(charts_);
     StartMeasuring([ns, settings = settings_.chartPerN, measureStacks = settings_.stacks](
                        const core::Instruments& instruments, JobReports& reports) {
+        // Refused here, where it would run, before anything is measured.
+        core::WithinLargestN(ns.back());
         // The stack first: one call per method and n, so that its chart is there at once.
         return core::MeasureStackAgainstN(ns, measureStacks, instruments.stop,
                                           [&reports](const core::KindPoint& point) {
@@ -503,8 +508,8 @@ void ComparisonWindow::ShowSummary(const core::ComparisonSummary& summary) {
 
 void ComparisonWindow::ShowStacks(const core::MethodStacks& stacks) {
     stacks_ = stacks;
-    // Once, so that the figure stays put: it depends on how deep the asking call is.
-    mainThreadStackLeft_ = settings_.mainThreadStackLeft();
+    // As the stacks arrive, beside them: the figure the main window refuses by.
+    mainThreadRoom_ = settings_.mainThreadRoom();
     stackFigures_->Show(core::StackCells(stacks));
     ShowVerdict();
 }
@@ -635,8 +640,7 @@ std::vector<std::string> ComparisonWindow::SentencesAfterVerdict() const {
     // Until a measurement at another n has its verdict, the stack there waits in its table.
     if (stacks_ && stacks_->n == summary_->n) {
         sentences.push_back(core::StackSentence(*stacks_));
-        sentences.push_back(core::MainThreadStackSentence(stacks_->n, stacks_->recursionPerLevel,
-                                                          mainThreadStackLeft_));
+        sentences.push_back(core::StackRoomSentences(*stacks_, mainThreadRoom_));
     }
     return sentences;
 }

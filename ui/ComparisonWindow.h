@@ -17,8 +17,8 @@
 #include "comparison/MeasuredSteps.h"
 #include "comparison/MethodStacks.h"
 #include "comparison/RunHistory.h"
+#include "core/LargestN.h"
 #include "core/SteadyClock.h"
-#include "core/ThreadStack.h"
 #include "ui/JobReports.h"
 #include "ui/MeasuringThread.h"
 
@@ -49,8 +49,10 @@ struct ComparisonSettings {
     };
     // What measures each method's stack at an n, on the measuring thread.
     core::StackMeasure stacks = core::MeasureMethodStacks;
-    // What the main thread, where the buttons compute, has left of its stack: asked on it.
-    std::function<std::size_t()> mainThreadStackLeft = core::StackLeftOnThisThread;
+    // What the main thread, where the buttons compute, holds for the recursion: asked on it.
+    std::function<std::size_t()> mainThreadRoom = core::RoomForRecursion;
+    // The measuring thread's stack, where Merať and Kresliť graf compute.
+    std::size_t measuringStackBytes = MeasuringThread::kStackBytes;
 };
 
 // Which method is faster, how much stack each takes, and how both grow with n. Merať measures
@@ -119,7 +121,7 @@ private:
     void ShowVerdict();
     void ShowNotice(const QString& notice);
     // Below the verdict, as shown and as copied: what the runs at its n say together, and each
-    // method's stack there and whether it fits the main thread's.
+    // method's stack there and whether it fits each thread's.
     std::vector<std::string> SentencesAfterVerdict() const;
     // The headline, with the notice and the out-of-date mark above it, and the details below;
     // a screen reader gets all of it with the window.
@@ -138,7 +140,7 @@ private:
     const ComparisonSettings settings_;
     std::optional<core::ComparisonSummary> summary_;
     std::optional<core::MethodStacks> stacks_;
-    std::size_t mainThreadStackLeft_ = 0;  // as the stacks arrived
+    std::size_t mainThreadRoom_ = 0;  // as the stacks arrived
     std::vector<core::RunRecord> runs_;
     std::vector<core::KindPoint> chartPoints_;
     std::vector<core::KindPoint> stackPoints_;

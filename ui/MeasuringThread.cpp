@@ -9,7 +9,7 @@ void MeasuringThread::Start(std::function<void(std::stop_token)> job) {
     stop_ = std::stop_source();
     thread_.reset(
         QThread::create([job = std::move(job), token = stop_.get_token()] { job(token); }));
-    thread_->setStackSize(static_cast<uint>(kStackBytes));
+    thread_->setStackSize(static_cast<uint>(stackBytes_));
     thread_->start();
 }
 

@@ -11,13 +11,13 @@
 // must touch no widget itself.
 //
 // Its stack is as large as the main thread's usual 8 MiB, so that the recursion reaches the
-// largest n in every build, the sanitizers' included; a job reads its bounds first
-// (core::ReadThisThreadsStack), so that a timed run can check that its n fits.
+// largest n in every build, the sanitizers' included, whatever `ulimit -s` says; a job reads
+// its bounds first (core::ReadThisThreadsStack), so that a timed run can check that its n fits.
 class MeasuringThread final {
 public:
     static constexpr std::size_t kStackBytes = 8 * 1024 * 1024;
 
-    MeasuringThread() = default;
+    explicit MeasuringThread(std::size_t stackBytes = kStackBytes) : stackBytes_(stackBytes) {}
     // Asks the job to stop and waits for it.
     ~MeasuringThread();
     MeasuringThread(const MeasuringThread&) = delete;
@@ -30,6 +30,7 @@ public:
 private:
     void StopAndWait();
 
+    std::size_t stackBytes_;
     std::stop_source stop_;
     std::unique_ptr<QThread> thread_;
 };

@@ -4,6 +4,7 @@
 
 #include "comparison/MethodStacks.h"
 #include "core/CallStack.h"
+#include "core/LargestN.h"
 
 namespace {
 
@@ -31,10 +32,18 @@ TEST(MeasureStackAgainstN, HandsOnBothMethodsAtEveryNTheRecursionGrowingTheLoopF
         EXPECT_EQ(points[index].point.interval.low, points[index].point.value);
         EXPECT_EQ(points[index].point.interval.high, points[index].point.value);
     }
-    const auto perLevel = static_cast<double>(core::StackPerRecursionLevel());
+    const auto perLevel = static_cast<double>(core::MeasuredRecursionStack().perLevel);
     EXPECT_EQ(points[2].point.value - points[0].point.value, 198 * perLevel);
     EXPECT_EQ(points[4].point.value - points[0].point.value, 1998 * perLevel);
     EXPECT_EQ(points[3].point.value, points[5].point.value);
+}
+
+TEST(MeasureMethodStacks, GivesTheRecursionsFormulaAndTheRoomOfTheThreadThatMeasured) {
+    for (const std::int32_t n : {13, 15'000}) {
+        const core::MethodStacks stacks = core::MeasureMethodStacks(n);
+        EXPECT_EQ(stacks.recursion, core::RecursionBytes(n, stacks.recursionStack)) << n;
+        EXPECT_EQ(stacks.ownThreadRoom, core::RoomForRecursion()) << n;
+    }
 }
 
 TEST(MeasureStackAgainstN, MeasuresNothingOnceAskedToStop) {

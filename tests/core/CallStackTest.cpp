@@ -19,23 +19,27 @@ std::size_t Loop(std::int32_t n) { return core::StackOfCall(IterativeFactorial, 
 
 class RecursionStack : public testing::TestWithParam<std::int32_t> {};
 
-// From n = 2 on, every level above the deepest call is the same frame.
-TEST_P(RecursionStack, GrowsByTheMeasuredLevelForEveryLevelAboveTwo) {
+// The formula every window shows, n - 1 levels and the deepest call, is the measured figure to
+// the byte, at every n: what a reader redoes from the sentence is what was measured.
+TEST_P(RecursionStack, IsItsLevelsTimesTheBytesALevelPlusTheDeepestCall) {
     const std::int32_t n = GetParam();
-    const std::size_t perLevel = core::StackPerRecursionLevel();
-    EXPECT_EQ(Recursion(n) - Recursion(2), static_cast<std::size_t>(n - 2) * perLevel)
-        << core::BuildName() << ": n = 2 takes " << Recursion(2) << " B, n = " << n << " takes "
-        << Recursion(n) << " B, a level " << perLevel << " B";
+    const core::RecursionStack stack = core::MeasuredRecursionStack();
+    EXPECT_EQ(Recursion(n), core::RecursionBytes(n, stack))
+        << core::BuildName() << ": n = " << n << " takes " << Recursion(n) << " B, a level "
+        << stack.perLevel << " B, the deepest call " << stack.deepestCall << " B";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RecursionStack, testing::Values(3, 13, 1'000, core::kLargestN));
+INSTANTIATE_TEST_SUITE_P(Table, RecursionStack,
+                         testing::Values(0, 1, 2, 3, 13, 1'000, 15'000, core::kLargestN));
 
 TEST(RecursionStack, TakesAtLeastAReturnAddressAndTheFactorPerLevelAndAtMostTheCheckAllows) {
     // Each level keeps where to return and the n it multiplies by once the call returns. A
     // loop needs none of it, and levels inlined into one another need less.
-    const std::size_t perLevel = core::StackPerRecursionLevel();
-    EXPECT_GE(perLevel, 2 * sizeof(void*)) << core::BuildName();
-    EXPECT_LE(perLevel, core::kMostStackPerRecursionLevel) << core::BuildName();
+    const core::RecursionStack stack = core::MeasuredRecursionStack();
+    EXPECT_GE(stack.perLevel, 2 * sizeof(void*)) << core::BuildName();
+    EXPECT_LE(stack.perLevel, core::kMostStackPerRecursionLevel) << core::BuildName();
+    // The quick check allows as much for the deepest call, which keeps less than a level.
+    EXPECT_LT(stack.deepestCall, stack.perLevel) << core::BuildName();
 }
 
 TEST(RecursionStack, CountsTheCallsLevelsAloneNotWhatTheThreadTouchedAroundIt) {
@@ -61,9 +65,10 @@ TEST(LoopStack, IsTheSameAtEveryNItLoops) {
     EXPECT_LT(atTheBound * 100, Recursion(core::kLargestN));
     // For the README's figures, from every target's test output.
     std::cout << "[ stack    ] " << core::BuildName() << ": recursion "
-              << core::StackPerRecursionLevel() << " B a level, " << Recursion(13)
-              << " B at n = 13; loop " << atThirteen << " B at n = 13 and " << atTheBound
-              << " B at n = " << core::kLargestN << "\n";
+              << core::MeasuredRecursionStack().perLevel << " B a level and "
+              << core::MeasuredRecursionStack().deepestCall << " B the deepest call, "
+              << Recursion(13) << " B at n = 13; loop " << atThirteen << " B at n = 13 and "
+              << atTheBound << " B at n = " << core::kLargestN << "\n";
 }
 
 TEST(CallStack, IsMeasuredAlikeEveryTime) {

@@ -6,25 +6,14 @@
 
 #include <string>
 
+#include "core/CallStack.h"
 #include "core/Factorial.h"
 #include "core/LargestN.h"
-#include "core/TimedRun.h"
-#include "testing/FakeClock.h"
-#include "testing/MemoryTextBox.h"
+#include "core/SlovakNumber.h"
+#include "testing/NoBreakSpaces.h"
+#include "testing/RecursiveRun.h"
 
 namespace {
-
-using namespace std::chrono_literals;
-
-// One repetition of the recursive method at n, from the same depth of stack every time.
-[[gnu::noinline]] std::string RunRecursiveAt(std::int32_t n) {
-    MemoryTextBox input(std::to_string(n));
-    MemoryTextBox result;
-    MemoryTextBox time;
-    FakeClock clock{{1s, 2s}};
-    TimedRun<RecursiveFactorial>(input, result, time, clock, 1);
-    return std::string(result.Utf8Text());
-}
 
 TEST(StackFit, RefusesAnNTooDeepAndRunsTheLargestThatFits) {
     rlimit limit{};
@@ -37,11 +26,20 @@ TEST(StackFit, RefusesAnNTooDeepAndRunsTheLargestThatFits) {
         FAIL() << "n = " << core::kLargestN << " ran on a stack of " << limit.rlim_cur << " B";
     } catch (const core::ENTooDeep& error) {
         largest = error.LargestThatFits();
+        // Whose stack, the formula for n = 20 000, the room, and the largest n: the one that
+        // any other question on this thread gets.
+        const std::size_t room = core::RoomForRecursion();
+        const core::RecursionStack stack = core::MeasuredRecursionStack();
+        EXPECT_EQ(largest, core::LargestNThatFits(room, stack));
         EXPECT_EQ(std::string(error.what()),
-                  "n = " + std::to_string(core::kLargestN) +
-                      " je príliš veľké pre zásobník: najväčšie n, ktoré tu obe metódy "
-                      "počítajú, je " +
-                      std::to_string(largest));
+                  NoBreakSpaces("n~=~20~000 je príliš veľké pre zásobník hlavného vlákna, v "
+                                "ktorom počítajú tlačidlá: rekurzia by potrebovala ") +
+                      core::RecursionBytesText(core::kLargestN, stack) +
+                      ", ale zásobník na ňu má len " +
+                      core::SlovakNumber(static_cast<double>(room), 0) +
+                      NoBreakSpaces("~B; najväčšie n, ktoré tam obe metódy počítajú, je ") +
+                      core::SlovakNumber(largest, 0))
+            << error.what();
     }
     ASSERT_GT(largest, 1);
     ASSERT_LT(largest, core::kLargestN);

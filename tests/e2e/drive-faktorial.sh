@@ -402,10 +402,13 @@ wait_until "the comparison's verdict" verdict_read
 [[ $verdict == *"krok s "*"rýchlejší ako krok s "* || $verdict == *"nedá odlíšiť"* ||
     $verdict == *"prakticky rovnako"* ]] || fail "the verdict names no outcome: $verdict"
 echo "verdict at n = 13: $verdict"
-# Beside the time, the stack each method's call took there, in bytes.
+# Beside the time, the stack each method's call took there, in bytes: the recursion's as its
+# 12 levels × the bytes a level + the deepest call, and the largest n each thread's stack holds.
 # A figure and its unit are joined by a no-break space.
-[[ $verdict == *"Zásobník jedného volania pri n"*"13 ("*"): rekurzia "*"B ("*"B na úroveň), cyklus "*"B,"* ]] ||
+[[ $verdict == *"Zásobník jedného volania pri n"*"13 ("*"nerobí nič: rekurzia 12"*"úrovní"*"×"*"B + "*"B = "*"B, cyklus "*"B."* ]] ||
     fail "the verdict says nothing of the methods' stack: $verdict"
+[[ $verdict == *"Hlavnému vláknu, v ktorom počítajú tlačidlá, ostáva na rekurziu "*"Vlastnému vláknu porovnania, "* ]] ||
+    fail "the verdict says nothing of each thread's stack: $verdict"
 # A chart to 20: the slopes of both methods reach the chart's description.
 chart_drawn() {
     [[ $(read_accessible "push button" "Uložiť graf…" enabled) == yes ]] &&

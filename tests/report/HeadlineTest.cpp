@@ -34,7 +34,8 @@ core::ComparisonSummary AtThirteen() {
     return summary;
 }
 
-const core::MethodStacks kStacks{.n = 13, .recursion = 192, .loop = 0, .recursionPerLevel = 16};
+const core::MethodStacks kStacks{
+    .n = 13, .recursion = 192, .loop = 0, .recursionStack = {.perLevel = 16, .deepestCall = 0}};
 
 const std::string kButtons = NoBreakSpaces(
     "Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku (réžia kroku, 8,0~ns), ktoré "

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/LargestN.h"
+#include "core/RecursionStack.h"
+#include "core/SlovakNumber.h"
 #include "core/TabSeparated.h"
 #include "report/StackWords.h"
 #include "testing/NoBreakSpaces.h"
@@ -12,64 +14,118 @@ namespace {
 
 constexpr std::size_t kMiB = 1024 * 1024;
 
-const core::MethodStacks kAtThirteen{.n = 13,
-                                     .recursion = 192,
-                                     .loop = 0,
-                                     .recursionPerLevel = 16,
-                                     .build = "amd64, optimalizované"};
+constexpr core::RecursionStack kOptimized{.perLevel = 16, .deepestCall = 0};
 
-TEST(StackSentence, NamesTheNTheBuildAndEachMethodsBytes) {
+// As measured in an optimized amd64 build on a measuring thread of 8 MiB less 64 KiB.
+constexpr core::MethodStacks kAtThirteen{.n = 13,
+                                         .recursion = 192,
+                                         .loop = 0,
+                                         .recursionStack = kOptimized,
+                                         .build = "amd64, optimalizované",
+                                         .ownThreadRoom = 8 * kMiB - 64 * 1024};
+
+// As measured in an unoptimized one, where the deepest call keeps a frame of its own.
+constexpr core::MethodStacks kUnoptimizedAtFifteenThousand{
+    .n = 15'000,
+    .recursion = 719'964,
+    .loop = 12,
+    .recursionStack = {.perLevel = 48, .deepestCall = 12},
+    .build = "amd64, neoptimalizované",
+    .ownThreadRoom = 8 * kMiB - 64 * 1024};
+
+TEST(StackSentence, GivesTheRecursionAsLevelsTimesTheirBytesAndTheLoopsBytes) {
     EXPECT_EQ(core::StackSentence(kAtThirteen),
               NoBreakSpaces(
-                  "Zásobník jedného volania pri n~=~13 (amd64, optimalizované): rekurzia 192~B "
-                  "(16~B na úroveň), cyklus 0~B, navyše oproti volaniu, ktoré nerobí nič. Zásobník "
-                  "rekurzie rastie s n, lebo rekurzia drží rámec každej úrovne, kým sa najhlbšie "
-                  "volanie nevráti; cyklus počíta stále na tom istom mieste."));
+                  "Zásobník jedného volania pri n~=~13 (amd64, optimalizované), navyše oproti "
+                  "volaniu, ktoré nerobí nič: rekurzia 12~úrovní~×~16~B + 0~B = 192~B, cyklus "
+                  "0~B. Úrovne sú volania od n po 2: každé drží svoj rámec, kým sa volanie pod "
+                  "ním nevráti, preto zásobník rekurzie rastie s n; 0~B k nim pridáva najhlbšie "
+                  "volanie, pri 1, ktoré už nevolá nič. Cyklus počíta stále na tom istom mieste."));
 }
 
-TEST(MainThreadStackSentence, SaysHowFarTheRecursionWouldFitAndTheProgramsOwnBound) {
-    // 8 MiB less the 16 KiB kept for the frames around a run, at 16 B a level.
-    const std::size_t room = 8 * kMiB - 16 * 1024;
-    EXPECT_EQ(
-        core::MainThreadStackSentence(13, 16, 8 * kMiB),
-        NoBreakSpaces("Hlavnému vláknu, v ktorom počítajú tlačidlá, ostáva na rekurziu 8~372~224~B "
-                      "zásobníka; pri 16~B na úroveň sa doň zmestí do n~=~523~264 (program berie "
-                      "najviac n~=~20~000)."));
-    EXPECT_EQ(room / 16, 523'264u);
+// The arithmetic a reader redoes gives the bytes measured, at a small and a large n.
+TEST(StackSentence, AddsUpToTheMeasuredBytesWithTheDeepestCallAsATermOfItsOwn) {
+    for (const core::MethodStacks& stacks : {kAtThirteen, kUnoptimizedAtFifteenThousand}) {
+        const std::string sentence = core::StackSentence(stacks);
+        const std::string levels = core::SlovakNumber(stacks.n - 1, 0);
+        const std::string formula =
+            levels + NoBreakSpaces("~úrovní~×~") +
+            core::SlovakNumber(static_cast<double>(stacks.recursionStack.perLevel), 0) +
+            NoBreakSpaces("~B + ") +
+            core::SlovakNumber(static_cast<double>(stacks.recursionStack.deepestCall), 0) +
+            NoBreakSpaces("~B = ") + core::SlovakNumber(static_cast<double>(stacks.recursion), 0) +
+            NoBreakSpaces("~B");
+        EXPECT_NE(sentence.find(formula), std::string::npos) << sentence;
+        EXPECT_EQ(static_cast<std::size_t>(stacks.n - 1) * stacks.recursionStack.perLevel +
+                      stacks.recursionStack.deepestCall,
+                  stacks.recursion);
+    }
+    EXPECT_NE(core::StackSentence(kUnoptimizedAtFifteenThousand)
+                  .find(NoBreakSpaces("rekurzia 14~999~úrovní~×~48~B + 12~B = 719~964~B")),
+              std::string::npos);
 }
 
-TEST(MainThreadStackSentence, ExplainsAnNTheMainWindowRefusesWithItsFigures) {
-    // A stack lowered to 128 KiB: 112 KiB for the recursion, 7 168 levels of 16 B.
-    const std::size_t left = 128 * 1024;
-    EXPECT_EQ(core::MainThreadStackSentence(20'000, 16, left),
+TEST(StackRoomSentences, SayForEachThreadItsRoomAndTheLargestNWithItsFormula) {
+    // 190 000 B hold 11 875 levels of 16 B: n = 11 876.
+    EXPECT_EQ(core::StackRoomSentences(kAtThirteen, 190'000),
               NoBreakSpaces(
-                  "Pri n~=~20~000 by rekurzia potrebovala 20~000~×~16~B = 320~000~B, ale hlavnému "
-                  "vláknu, v ktorom počítajú tlačidlá, ostáva na rekurziu len 114~688~B "
-                  "zásobníka: hlavné okno také n odmietne; najväčšie n, ktoré tam obe metódy "
-                  "počítajú, je 7~168."));
-    // The figure the refusal itself names.
-    EXPECT_EQ(core::LargestNThatFits(core::LevelsThatFit(left, 16)), 7'168);
+                  "Hlavnému vláknu, v ktorom počítajú tlačidlá, ostáva na rekurziu 190~000~B "
+                  "zásobníka; zmestí sa doň najviac n~=~11~876 (11~875~úrovní~×~16~B + 0~B = "
+                  "190~000~B). Vlastnému vláknu porovnania, v ktorom merajú Merať a Kresliť graf, "
+                  "ostáva na rekurziu 8~323~072~B zásobníka; zmestí sa doň aj najväčšie n, ktoré "
+                  "program berie, n~=~20~000 (19~999~úrovní~×~16~B + 0~B = 319~984~B)."));
 }
 
-TEST(MainThreadStackSentence, TakesTheLastNThatFitsAndRefusesTheNext) {
-    const std::size_t left = 16 * 1024 + 16 * 100;  // room for exactly 100 levels
-    EXPECT_EQ(core::MainThreadStackSentence(100, 16, left).rfind("Hlavnému", 0), 0u);
-    EXPECT_EQ(core::MainThreadStackSentence(101, 16, left).rfind(NoBreakSpaces("Pri n~=~101"), 0),
+TEST(StackRoomSentences, ExplainAnNTheMainWindowRefusesAndNameTheNItRefusesItBy) {
+    core::MethodStacks stacks = kAtThirteen;
+    stacks.n = 15'000;
+    stacks.recursion = 239'984;
+    const std::size_t room = 230'000;
+    EXPECT_EQ(core::StackRoomSentences(stacks, room)
+                  .rfind(NoBreakSpaces(
+                             "Pri n~=~15~000 by rekurzia potrebovala 14~999~úrovní~×~16~B + 0~B = "
+                             "239~984~B, ale hlavnému vláknu, v ktorom počítajú tlačidlá, ostáva "
+                             "na ňu len 230~000~B zásobníka; zmestí sa doň najviac n~=~14~376 "
+                             "(14~375~úrovní~×~16~B + 0~B = 230~000~B), väčšie n hlavné okno "
+                             "odmietne. Vlastnému vláknu"),
+                         0),
               0u);
+    // The n named is the one the main window's refusal names for that room.
+    EXPECT_EQ(core::LargestNThatFits(room, kOptimized), 14'376);
 }
 
-TEST(MainThreadStackSentence, LetsOneThroughWhereNoLevelFitsAsTheRefusalDoes) {
-    // Less than the 16 KiB kept for the frames around a run: no level fits, and n = 1 needs none.
-    EXPECT_EQ(core::MainThreadStackSentence(1, 16, 8 * 1024).rfind("Hlavnému", 0), 0u);
-    EXPECT_EQ(core::MainThreadStackSentence(2, 16, 8 * 1024).rfind(NoBreakSpaces("Pri n~=~2 "), 0),
-              0u);
+TEST(StackRoomSentences, RefuseOnTheOwnThreadWhatMeratAndKreslitGrafRefuse) {
+    core::MethodStacks stacks = kUnoptimizedAtFifteenThousand;
+    stacks.ownThreadRoom = 100'000;
+    const std::string sentences = core::StackRoomSentences(stacks, 8 * kMiB);
+    EXPECT_NE(sentences.find(NoBreakSpaces(
+                  "ale vlastnému vláknu porovnania, v ktorom merajú Merať a Kresliť graf, ostáva "
+                  "na ňu len 100~000~B zásobníka; zmestí sa doň najviac n~=~2~084 "
+                  "(2~083~úrovní~×~48~B + 12~B = 99~996~B), väčšie n Merať a Kresliť graf "
+                  "odmietnu.")),
+              std::string::npos)
+        << sentences;
 }
 
-TEST(StackCells, HoldARowPerMethodWithTheBuild) {
-    EXPECT_EQ(core::TabSeparated(core::StackCells(kAtThirteen)),
-              "metóda\tn\tzásobník (B)\tna úroveň (B)\tzostavenie\n"
-              "rekurzia\t13\t192\t16\tamd64, optimalizované\n"
-              "cyklus\t13\t0\t\tamd64, optimalizované\n");
+TEST(StackRoomSentences, TakeTheLastNThatFitsAndRefuseTheNext) {
+    const std::size_t room = 16 * 100;  // exactly 100 levels: n = 101
+    core::MethodStacks stacks = kAtThirteen;
+    stacks.n = 101;
+    EXPECT_EQ(core::StackRoomSentences(stacks, room).rfind("Hlavnému", 0), 0u);
+    stacks.n = 102;
+    EXPECT_EQ(core::StackRoomSentences(stacks, room).rfind(NoBreakSpaces("Pri n~=~102"), 0), 0u);
+    // n = 1 does not recurse and fits where no level does.
+    stacks.n = 1;
+    EXPECT_EQ(core::StackRoomSentences(stacks, 0).rfind("Hlavnému", 0), 0u);
+}
+
+TEST(StackCells, HoldTheTermsOfTheRecursionsFormulaBesideItsBytes) {
+    EXPECT_EQ(core::TabSeparated(core::StackCells(kUnoptimizedAtFifteenThousand)),
+              NoBreakSpaces("metóda\tn\túrovne\tna úroveň (B)\tnajhlbšie volanie (B)\tzásobník "
+                            "(B)\tzostavenie\n"
+                            "rekurzia\t15~000\t14~999\t48\t12\t719~964\tamd64, "
+                            "neoptimalizované\n"
+                            "cyklus\t15~000\t\t\t\t12\tamd64, neoptimalizované\n"));
 }
 
 }  // namespace

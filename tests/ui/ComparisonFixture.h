@@ -31,19 +31,22 @@ inline ComparisonSettings Short() {
 }
 
 inline constexpr std::size_t kBytesPerLevel = 16;
+inline constexpr std::size_t kMiB = 1024 * 1024;
 
 // Stacks as the recursion at 16 B a level and a loop of nothing would take them, named so that
-// no build's own can pass for them.
-inline ComparisonSettings WithFakeStacks(std::size_t mainThreadStackLeft) {
+// no build's own can pass for them, with the room each thread holds for the recursion.
+inline ComparisonSettings WithFakeStacks(std::size_t mainThreadRoom,
+                                         std::size_t ownThreadRoom = 8 * kMiB) {
     ComparisonSettings settings = Short();
-    settings.stacks = [](std::int32_t n) {
+    settings.stacks = [ownThreadRoom](std::int32_t n) {
         return core::MethodStacks{.n = n,
                                   .recursion = kBytesPerLevel * static_cast<std::size_t>(n - 1),
                                   .loop = 0,
-                                  .recursionPerLevel = kBytesPerLevel,
-                                  .build = "skúšobné"};
+                                  .recursionStack = {.perLevel = kBytesPerLevel, .deepestCall = 0},
+                                  .build = "skúšobné",
+                                  .ownThreadRoom = ownThreadRoom};
     };
-    settings.mainThreadStackLeft = [mainThreadStackLeft] { return mainThreadStackLeft; };
+    settings.mainThreadRoom = [mainThreadRoom] { return mainThreadRoom; };
     return settings;
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -32,6 +34,7 @@
 
 #include "chart/NValuesToChart.h"
 #include "core/ControlInFileName.h"
+#include "core/LargestN.h"
 #include "platform/ExceptionReport.h"
 #include "platform/OnScreen.h"
 #include "testing/RecordingApplication.h"
@@ -436,7 +439,7 @@ TEST_F(Comparison, MeasuresThoroughlyWhenAskedAndSaysWhatEachIntervalCovers) {
 }
 
 TEST_F(Comparison, ShowsEachMethodsStackBesideTheVerdictInItsTableAndInTheCopy) {
-    ComparisonWindow window(nullptr, disturbances, 13, WithFakeStacks(8 * 1024 * 1024));
+    ComparisonWindow window(nullptr, disturbances, 13, WithFakeStacks(8 * kMiB));
     window.show();
     MeasureAndWait(window);
 
@@ -444,27 +447,32 @@ TEST_F(Comparison, ShowsEachMethodsStackBesideTheVerdictInItsTableAndInTheCopy) 
     EXPECT_TRUE(description.startsWith(QString::fromUtf8("Pri n\u00A0=\u00A013 ")))
         << description.toStdString();
     EXPECT_TRUE(description.contains(QString::fromUtf8(
-        "\nZásobník jedného volania pri n\u00A0=\u00A013 (skúšobné): rekurzia 192\u00A0B "
-        "(16\u00A0B na úroveň), cyklus 0\u00A0B,")))
+        "\nZásobník jedného volania pri n\u00A0=\u00A013 (skúšobné), navyše oproti volaniu, "
+        "ktoré nerobí nič: rekurzia 12\u00A0úrovní\u00A0×\u00A016\u00A0B + 0\u00A0B = "
+        "192\u00A0B, cyklus 0\u00A0B.")))
         << description.toStdString();
     EXPECT_TRUE(
         description.contains(QString::fromUtf8("\nHlavnému vláknu, v ktorom počítajú tlačidlá, "
-                                               "ostáva na rekurziu 8\u00A0372\u00A0224\u00A0B")))
+                                               "ostáva na rekurziu 8\u00A0388\u00A0608\u00A0B")))
         << description.toStdString();
 
+    // The formula's terms in the columns of the table, beside the bytes measured.
     const auto* table = TableNamed(window, "Zásobník metód");
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("rekurzia"));
-    EXPECT_EQ(table->item(0, 2)->text(), "192");
+    EXPECT_EQ(table->item(0, 2)->text(), "12");
     EXPECT_EQ(table->item(0, 3)->text(), "16");
+    EXPECT_EQ(table->item(0, 4)->text(), "0");
+    EXPECT_EQ(table->item(0, 5)->text(), "192");
     EXPECT_EQ(table->item(1, 0)->text(), QString::fromUtf8("cyklus"));
-    EXPECT_EQ(table->item(1, 2)->text(), "0");
-    EXPECT_EQ(table->item(1, 4)->text(), QString::fromUtf8("skúšobné"));
+    EXPECT_EQ(table->item(1, 5)->text(), "0");
+    EXPECT_EQ(table->item(1, 6)->text(), QString::fromUtf8("skúšobné"));
 
     ButtonOf(window, "Kopírovať")->click();
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(copied.contains(QString::fromUtf8(
-        "metóda\tn\tzásobník (B)\tna úroveň (B)\tzostavenie\nrekurzia\t13\t192\t16\t")))
+    EXPECT_TRUE(copied.contains(
+        QString::fromUtf8("metóda\tn\túrovne\tna úroveň (B)\tnajhlbšie volanie (B)\tzásobník "
+                          "(B)\tzostavenie\nrekurzia\t13\t12\t16\t0\t192\t")))
         << copied.toStdString();
     EXPECT_TRUE(copied.contains(QString::fromUtf8("Zásobník jedného volania pri n")))
         << copied.toStdString();
@@ -527,7 +535,7 @@ TEST_F(Comparison, ShowsTheAnswerAndEveryRowWithoutScrollingOnA1024By768Screen) 
 
 TEST_F(Comparison, LeavesTheChartItsRoomBelowALongVerdict) {
     // As on a 1024 x 768 screen, with the verdict of a noisy run and the stack's sentences.
-    ComparisonWindow window(nullptr, disturbances, 13, WithFakeStacks(8 * 1024 * 1024));
+    ComparisonWindow window(nullptr, disturbances, 13, WithFakeStacks(8 * kMiB));
     window.resize(780, 560);
     window.show();
     MeasureAndWait(window);
@@ -544,22 +552,22 @@ TEST_F(Comparison, LeavesTheChartItsRoomBelowALongVerdict) {
 }
 
 TEST_F(Comparison, ExplainsAnNTheMainWindowRefusesForItsStackWithTheSameFigures) {
-    // 16 KiB kept for the frames around a run, and room for 100 levels of 16 B.
-    ComparisonWindow window(nullptr, disturbances, 500,
-                            WithFakeStacks(16 * 1024 + 100 * kBytesPerLevel));
+    // Room for 100 levels of 16 B on the main thread: n = 101 and no more.
+    ComparisonWindow window(nullptr, disturbances, 500, WithFakeStacks(100 * kBytesPerLevel));
     window.show();
     MeasureAndWait(window);
     EXPECT_TRUE(window.accessibleDescription().contains(QString::fromUtf8(
-        "\nPri n\u00A0=\u00A0500 by rekurzia potrebovala 500\u00A0×\u00A016\u00A0B = "
-        "8\u00A0000\u00A0B, "
-        "ale hlavnému vláknu, v ktorom počítajú tlačidlá, ostáva na rekurziu len 1\u00A0600\u00A0B "
-        "zásobníka: hlavné okno také n odmietne; najväčšie n, ktoré tam obe metódy počítajú, je "
-        "100.")))
+        "\nPri n\u00A0=\u00A0500 by rekurzia potrebovala 499\u00A0úrovní\u00A0×\u00A016\u00A0B + "
+        "0\u00A0B = 7\u00A0984\u00A0B, ale hlavnému vláknu, v ktorom počítajú tlačidlá, ostáva "
+        "na ňu len 1\u00A0600\u00A0B zásobníka; zmestí sa doň najviac n\u00A0=\u00A0101 "
+        "(100\u00A0úrovní\u00A0×\u00A016\u00A0B + 0\u00A0B = 1\u00A0600\u00A0B), väčšie n "
+        "hlavné okno odmietne. Vlastnému vláknu porovnania, v ktorom merajú Merať a Kresliť graf, "
+        "ostáva na rekurziu 8\u00A0388\u00A0608\u00A0B zásobníka; zmestí sa doň aj najväčšie n")))
         << window.accessibleDescription().toStdString();
 }
 
 TEST_F(Comparison, DrawsEachMethodsStackAgainstNOnTheChartOfMemory) {
-    ComparisonWindow window(nullptr, disturbances, 13, WithFakeStacks(8 * 1024 * 1024));
+    ComparisonWindow window(nullptr, disturbances, 13, WithFakeStacks(8 * kMiB));
     window.show();
     DrawChartAndWait(window, 20);
 
@@ -728,7 +736,7 @@ TEST_F(Comparison, MarksAStoppedChartAsIncompleteAndSaysItWasTheChart) {
         return core::MethodStacks{.n = n,
                                   .recursion = kBytesPerLevel * static_cast<std::size_t>(n - 1),
                                   .loop = 0,
-                                  .recursionPerLevel = kBytesPerLevel,
+                                  .recursionStack = {.perLevel = kBytesPerLevel, .deepestCall = 0},
                                   .build = "skúšobné"};
     };
     ComparisonWindow window(nullptr, disturbances, 13, settings);
@@ -885,6 +893,60 @@ public:
         throw std::runtime_error("krok zlyhal");
     }
 };
+
+// The largest n the window says its own thread, where Merať and Kresliť graf compute, holds;
+// 0 where it says none.
+std::int32_t OwnThreadsLargestN(const QString& description) {
+    static const QRegularExpression kOwnThread(QString::fromUtf8(
+        "Vlastnému vláknu porovnania, v ktorom merajú Merať a Kresliť graf, ostáva na rekurziu "
+        "[0-9\u00A0]+\u00A0B zásobníka; zmestí sa doň najviac n\u00A0=\u00A0([0-9\u00A0]+) "
+        "\\("));
+    const QRegularExpressionMatch match = kOwnThread.match(description);
+    return match.hasMatch() ? match.captured(1).remove(QChar(0xA0)).toInt() : 0;
+}
+
+// The n each refusal received names as the largest that fits.
+std::vector<std::int32_t> NamedByRefusals(const std::vector<std::exception_ptr>& received) {
+    std::vector<std::int32_t> named;
+    for (const std::exception_ptr& refusal : received) {
+        try {
+            std::rethrow_exception(refusal);
+        } catch (const core::ENTooDeep& error) {
+            named.push_back(error.LargestThatFits());
+        } catch (...) {
+            ADD_FAILURE() << MessageOf(refusal).text;
+        }
+    }
+    return named;
+}
+
+TEST_F(Comparison, RefusesOnItsOwnThreadJustWhatItsSentenceSaysDoesNotFitThere) {
+    // A measuring thread as small as a lowered main thread's stack: the sentence, Kresliť graf
+    // and Merať speak of the one stack with one largest n.
+    ComparisonSettings settings = Short();
+    settings.measuringStackBytes = 256 * 1024;
+    ComparisonWindow window(nullptr, disturbances, 13, settings);
+    window.show();
+    auto& received = RecordingApplication::Instance().received;
+    received.clear();
+    MeasureAndWait(window);
+    const std::int32_t largest = OwnThreadsLargestN(window.accessibleDescription());
+    ASSERT_GT(largest, 1) << window.accessibleDescription().toStdString();
+    ASSERT_LT(largest, core::kLargestN);
+    EXPECT_TRUE(received.empty());
+
+    DrawChartAndWait(window, largest + 1);
+    window.findChild<QSpinBox*>()->setValue(largest + 1);
+    MeasureAndWait(window);
+    EXPECT_EQ(NamedByRefusals(received), (std::vector<std::int32_t>{largest, largest}));
+
+    // The largest itself runs there, and the sentence names it again.
+    received.clear();
+    window.findChild<QSpinBox*>()->setValue(largest);
+    MeasureAndWait(window);
+    EXPECT_TRUE(received.empty());
+    EXPECT_EQ(OwnThreadsLargestN(window.accessibleDescription()), largest);
+}
 
 TEST_F(Comparison, ShowsAFailingStepInTheErrorBoxAndIsReadyAgain) {
     ComparisonSettings settings = Short();

@@ -1,0 +1,41 @@
+#include "core/RecursionStack.h"
+
+#include <algorithm>
+
+#include "core/CountText.h"
+#include "core/LargestN.h"
+#include "core/SlovakNumber.h"
+
+namespace core {
+
+namespace {
+
+std::string Bytes(std::size_t bytes) {
+    return SlovakNumber(static_cast<double>(bytes), 0) + "\u00A0B";
+}
+
+}  // namespace
+
+std::size_t RecursionLevels(std::int32_t n) noexcept {
+    return n < 2 ? 0 : static_cast<std::size_t>(n) - 1;
+}
+
+std::size_t RecursionBytes(std::int32_t n, RecursionStack stack) noexcept {
+    return RecursionLevels(n) * stack.perLevel + stack.deepestCall;
+}
+
+std::int32_t LargestNThatFits(std::size_t room, RecursionStack stack) noexcept {
+    if (room < stack.deepestCall) return 1;
+    // n - 1 levels: the largest n is one above the levels that fit.
+    const std::size_t levels = (room - stack.deepestCall) / stack.perLevel;
+    return static_cast<std::int32_t>(
+        std::min<std::size_t>(levels, static_cast<std::size_t>(kLargestN) - 1) + 1);
+}
+
+std::string RecursionBytesText(std::int32_t n, RecursionStack stack) {
+    return CountText(static_cast<double>(RecursionLevels(n)), "úroveň", "úrovne", "úrovní") +
+           "\u00A0×\u00A0" + Bytes(stack.perLevel) + " + " + Bytes(stack.deepestCall) + " = " +
+           Bytes(RecursionBytes(n, stack));
+}
+
+}  // namespace core
