@@ -492,6 +492,20 @@ bool ShownWhole(const QWidget& widget, const QWidget& viewport) {
     return viewport.rect().contains(QRect(widget.mapTo(&viewport, QPoint(0, 0)), widget.size()));
 }
 
+// Whether the comparison's tables show every row, with no need to scroll them.
+void ExpectEveryRowOfTheComparisonShown(const ComparisonWindow& window) {
+    for (const char* name : {"Namerané hodnoty", "Zásobník metód"}) {
+        const QTableWidget* table = TableNamed(window, name);
+        ASSERT_GT(table->rowCount(), 0) << name;
+        EXPECT_TRUE(ShownWhole(*table, *window.findChild<QTabWidget*>())) << name;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            EXPECT_TRUE(
+                table->viewport()->rect().contains(table->visualItemRect(table->item(row, 0))))
+                << name << ", row " << row;
+        }
+    }
+}
+
 // ctest runs this on a 1024 x 768 screen: the window as it opens there, fitted to the screen,
 // shows the answer, its picture and every row of the comparison's tables without scrolling.
 TEST_F(Comparison, ShowsTheAnswerAndEveryRowWithoutScrollingOnA1024By768Screen) {
@@ -521,20 +535,12 @@ TEST_F(Comparison, ShowsTheAnswerAndEveryRowWithoutScrollingOnA1024By768Screen) 
             EXPECT_TRUE(ShownWhole(*label, *answerArea->viewport()));
         }
     }
-    for (const char* name : {"Namerané hodnoty", "Zásobník metód"}) {
-        const QTableWidget* table = TableNamed(window, name);
-        ASSERT_GT(table->rowCount(), 0) << name;
-        EXPECT_TRUE(ShownWhole(*table, *window.findChild<QTabWidget*>())) << name;
-        for (int row = 0; row < table->rowCount(); ++row) {
-            EXPECT_TRUE(
-                table->viewport()->rect().contains(table->visualItemRect(table->item(row, 0))))
-                << name << ", row " << row;
-        }
-    }
+    ExpectEveryRowOfTheComparisonShown(window);
 }
 
 TEST_F(Comparison, LeavesTheChartItsRoomBelowALongVerdict) {
-    // As on a 1024 x 768 screen, with the verdict of a noisy run and the stack's sentences.
+    // Smaller than the window opens on a 1024 x 768 screen, with the verdict of a noisy run and
+    // the stack's sentences.
     ComparisonWindow window(nullptr, disturbances, 13, WithFakeStacks(8 * kMiB));
     window.resize(780, 560);
     window.show();
@@ -548,7 +554,11 @@ TEST_F(Comparison, LeavesTheChartItsRoomBelowALongVerdict) {
     for (auto* area : window.findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) outer = area;
     ASSERT_NE(outer, nullptr);
     EXPECT_FALSE(outer->verticalScrollBar()->isVisible());
-    EXPECT_GE(window.findChild<QTabWidget*>()->height(), window.height() / 2);
+    // The answer above takes what its headline and picture need, and no more than leaves the
+    // chart its smallest size; the opening size on a real 1024 x 768 screen, where every row of
+    // the comparison shows too, is checked by the test for that screen.
+    EXPECT_GE(window.findChild<QTabWidget*>()->currentWidget()->height(),
+              chart->minimumSizeHint().height());
 }
 
 TEST_F(Comparison, ExplainsAnNTheMainWindowRefusesForItsStackWithTheSameFigures) {
