@@ -15,4 +15,12 @@ Decision Decide(const Estimate& ratio) {
     return Decision::Indistinguishable;
 }
 
+bool StepCostThinsTheDifference(const Estimate& steps, const Estimate& methods) {
+    const Decision decision = Decide(methods);
+    const double step = std::log(steps.value);
+    const double alone = std::log(methods.value);
+    return (decision == Decision::IterativeFaster || decision == Decision::RecursiveFaster) &&
+           step * alone > 0.0 && std::fabs(step) < std::fabs(alone);
+}
+
 }  // namespace core

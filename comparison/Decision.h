@@ -19,4 +19,9 @@ enum class Decision {
 // Decided on the interval's own ends, not on their rounded figures.
 Decision Decide(const Estimate& ratio);
 
+// Whether the whole steps' ratio lies on the same side of 1 as the methods' alone, and nearer
+// to it, the methods' difference being decided: the step's own cost, the same in both, thins
+// the difference out.
+bool StepCostThinsTheDifference(const Estimate& steps, const Estimate& methods);
+
 }  // namespace core

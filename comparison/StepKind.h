@@ -14,6 +14,14 @@ enum class StepKind { Recursive, Iterative, Empty, BareRecursion, BareLoop };
 inline constexpr std::array kAllStepKinds{StepKind::Recursive, StepKind::Iterative, StepKind::Empty,
                                           StepKind::BareRecursion, StepKind::BareLoop};
 
+// Each method's whole step and its computation alone.
+struct MethodSteps {
+    StepKind whole;
+    StepKind alone;
+};
+inline constexpr std::array kMethodSteps{MethodSteps{StepKind::Recursive, StepKind::BareRecursion},
+                                         MethodSteps{StepKind::Iterative, StepKind::BareLoop}};
+
 // The whole steps, which a chart draws against n.
 inline constexpr std::array kWholeSteps{StepKind::Recursive, StepKind::Iterative, StepKind::Empty};
 

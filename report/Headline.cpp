@@ -26,11 +26,11 @@ std::string Capitalized(std::string_view term) {
 // A time as the headline shows it, and the figure a learner redoes its arithmetic with.
 double Shown(double nanoseconds) { return std::round(nanoseconds * 10.0) / 10.0; }
 
-// "asi 4,7×": a ratio for reading, not for its interval; two places below 2, where one would
-// make 1,04 and 1,4 alike.
-std::string AboutTimes(double ratio) {
+// "4,7×", how many times the longer time is the shorter: a ratio for reading, not for its
+// interval; two places below 2, where one would make 1,04 and 1,4 alike.
+std::string TimesLonger(double ratio) {
     const double larger = ratio >= 1.0 ? ratio : 1.0 / ratio;
-    return "asi " + SlovakNumber(larger, larger < 2.0 ? 2 : 1) + "\u00D7";
+    return SlovakNumber(larger, larger < 2.0 ? 2 : 1) + "\u00D7";
 }
 
 double Nanoseconds(const ComparisonSummary& summary, StepKind kind) {
@@ -43,12 +43,12 @@ std::string MethodsSentence(const ComparisonSummary& summary) {
     const std::string atN = "Pri " + NText(summary.n);
     switch (Decide(summary.bareRatio)) {
         case Decision::IterativeFaster:
-            return atN + " vypočíta " + Word(kLoop.nominative) + " n! " +
-                   AboutTimes(summary.bareRatio.value) + " rýchlejšie ako " +
+            return atN + " vypočíta " + Word(kLoop.nominative) + " n! " + "asi " +
+                   TimesLonger(summary.bareRatio.value) + " rýchlejšie ako " +
                    Word(kRecursion.nominative) + ": za " + loop + " oproti " + recursion;
         case Decision::RecursiveFaster:
-            return atN + " vypočíta " + Word(kRecursion.nominative) + " n! " +
-                   AboutTimes(summary.bareRatio.value) + " rýchlejšie ako " +
+            return atN + " vypočíta " + Word(kRecursion.nominative) + " n! " + "asi " +
+                   TimesLonger(summary.bareRatio.value) + " rýchlejšie ako " +
                    Word(kLoop.nominative) + ": za " + recursion + " oproti " + loop;
         case Decision::PracticallyEqual:
             return atN + " vypočítajú " + Word(kRecursion.nominative) + " aj " +
@@ -69,16 +69,6 @@ std::string StackClause(const MethodStacks& stacks) {
            Word(kLoop.nominative) + " " + BytesText(static_cast<double>(stacks.loop));
 }
 
-// Whether the whole steps' ratio lies on the same side of 1 as the methods' and nearer to it:
-// the step's own cost, the same in both, thins the difference out.
-bool Diluted(const ComparisonSummary& summary) {
-    const Decision methods = Decide(summary.bareRatio);
-    const double steps = std::log(summary.stepRatio.value);
-    const double alone = std::log(summary.bareRatio.value);
-    return (methods == Decision::IterativeFaster || methods == Decision::RecursiveFaster) &&
-           steps * alone > 0.0 && std::fabs(steps) < std::fabs(alone);
-}
-
 std::string ButtonsSentence(const ComparisonSummary& summary) {
     const std::string recursiveStep = StepKindName(StepKind::Recursive);
     const std::string iterativeStep = StepKindName(StepKind::Iterative);
@@ -87,7 +77,7 @@ std::string ButtonsSentence(const ComparisonSummary& summary) {
     std::string sentence = "Tlačidlá merajú celý " + Word(kStep.accusative) +
                            ", teda aj čítanie n a zápis výsledku (" + Word(kStepCost.nominative) +
                            ", " + NanosecondsText(Nanoseconds(summary, StepKind::Empty)) + ")";
-    if (!Diluted(summary)) {
+    if (!StepCostThinsTheDifference(summary.stepRatio, summary.bareRatio)) {
         return sentence + ": " + recursiveStep + " trvá " + recursiveTime + ", " + iterativeStep +
                " " + iterativeTime + ".";
     }
@@ -95,7 +85,7 @@ std::string ButtonsSentence(const ComparisonSummary& summary) {
     sentence += ", ktoré majú obe rovnaké; preto ";
     sentence += recursionSlower ? recursiveStep + " (" + recursiveTime + ")"
                                 : iterativeStep + " (" + iterativeTime + ")";
-    sentence += " trvá len " + AboutTimes(summary.stepRatio.value).substr(4) + " dlhšie ako ";
+    sentence += " trvá len " + TimesLonger(summary.stepRatio.value) + " dlhšie ako ";
     sentence += recursionSlower ? iterativeStep + " (" + iterativeTime + ")"
                                 : recursiveStep + " (" + recursiveTime + ")";
     return sentence + ".";
@@ -149,8 +139,7 @@ std::string HeadlineText(const ComparisonSummary& summary, const MethodStacks* s
 std::vector<std::string> BreakdownSentences(const ComparisonSummary& summary) {
     std::vector<std::string> sentences;
     if (!summary.Enough() || !summary.Sampled(StepKind::Empty)) return sentences;
-    for (const auto& [whole, alone] : {std::pair{StepKind::Recursive, StepKind::BareRecursion},
-                                       std::pair{StepKind::Iterative, StepKind::BareLoop}}) {
+    for (const auto& [whole, alone] : kMethodSteps) {
         if (!summary.Sampled(whole) || !summary.Sampled(alone)) continue;
         if (std::string sentence = BreakdownSentence(summary, whole, alone); !sentence.empty()) {
             sentences.push_back(std::move(sentence));

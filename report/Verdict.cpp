@@ -78,15 +78,10 @@ std::string BareSentence(const ComparisonSummary& summary) {
             break;
     }
     sentence += ": " + std::string(kRatioOfComputations) + " je " + RatioText(bare) + ".";
-    const double step = std::log(summary.stepRatio.value);
-    const double alone = std::log(bare.value);
     const std::string stepCost = " Na " + std::string(kStepCost.accusative) + " pripadá " +
                                  NanosecondsText(summary.kinds[StepKind::Empty].nanoseconds.value) +
                                  " na opakovanie";
-    const bool diluted =
-        (decision == Decision::IterativeFaster || decision == Decision::RecursiveFaster) &&
-        step * alone > 0.0 && std::fabs(step) < std::fabs(alone);
-    if (diluted) {
+    if (StepCostThinsTheDifference(summary.stepRatio, bare)) {
         sentence += stepCost + ", s " + std::string(kRecursion.instrumental) + " aj s " +
                     std::string(kLoop.instrumental) + " rovnako, preto je " +
                     std::string(kRatioOfSteps) + ", " +

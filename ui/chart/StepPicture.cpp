@@ -9,19 +9,11 @@
 #include "report/ByteLabels.h"
 #include "report/FigureWords.h"
 #include "report/Headline.h"
+#include "report/StepKindName.h"
 #include "report/Terms.h"
 #include "ui/chart/ChartColours.h"
 
 namespace {
-
-struct Row {
-    core::StepKind whole;
-    core::StepKind alone;
-    const core::Term& method;
-};
-
-const Row kRows[] = {{core::StepKind::Recursive, core::StepKind::BareRecursion, core::kRecursion},
-                     {core::StepKind::Iterative, core::StepKind::BareLoop, core::kLoop}};
 
 QString Text(const std::string& text) { return FromUtf8(text); }
 QString Text(std::string_view text) { return FromUtf8(std::string(text)); }
@@ -88,12 +80,13 @@ void StepPicture::paintEvent(QPaintEvent*) {
 
     // The methods' names on the left, the steps' times and stacks on the right.
     int nameWidth = 0;
-    for (const Row& row : kRows) {
-        nameWidth = std::max(nameWidth, metrics.horizontalAdvance(Text(row.method.nominative)));
+    for (const core::MethodSteps& row : core::kMethodSteps) {
+        nameWidth =
+            std::max(nameWidth, metrics.horizontalAdvance(FromUtf8(core::MethodName(row.whole))));
     }
     std::vector<QString> ends;
     int endWidth = 0;
-    for (const Row& row : kRows) {
+    for (const core::MethodSteps& row : core::kMethodSteps) {
         QString end = Text(core::NanosecondsText(Nanoseconds(*summary_, row.whole)));
         if (stacks_) {
             const std::size_t bytes =
@@ -110,7 +103,7 @@ void StepPicture::paintEvent(QPaintEvent*) {
 
     std::vector<core::StepBreakdown> parts;
     double longest = 0.0;
-    for (const Row& row : kRows) {
+    for (const core::MethodSteps& row : core::kMethodSteps) {
         parts.push_back(core::BreakDownStep(Nanoseconds(*summary_, row.whole),
                                             Nanoseconds(*summary_, row.alone),
                                             Nanoseconds(*summary_, core::StepKind::Empty)));
@@ -124,13 +117,13 @@ void StepPicture::paintEvent(QPaintEvent*) {
         painter.fillRect(QRectF(x(span.low), top + 1, x(span.high) - x(span.low), line - 2), brush);
     };
 
-    for (std::size_t index = 0; index < std::size(kRows); ++index) {
-        const Row& row = kRows[index];
+    for (std::size_t index = 0; index < core::kMethodSteps.size(); ++index) {
+        const core::MethodSteps& row = core::kMethodSteps[index];
         const core::StepBreakdown& step = parts[index];
         const int top = static_cast<int>(index) * 2 * line;
         painter.setPen(text);
         painter.drawText(QRect(0, top, nameWidth + gap, 2 * line), Qt::AlignLeft | Qt::AlignVCenter,
-                         Text(row.method.nominative));
+                         FromUtf8(core::MethodName(row.whole)));
         lane(step.computation, top, SeriesColour(row.whole, palette()));
         lane(step.cost, top + line, costColour);
         // The whole step, what a button measures, around both lanes.
@@ -159,9 +152,8 @@ void StepPicture::paintEvent(QPaintEvent*) {
                          Qt::AlignLeft | Qt::AlignVCenter, label);
         at += metrics.horizontalAdvance(label) + 2 * gap;
     };
-    for (const Row& row : kRows) {
-        key(SeriesColour(row.whole, palette()), false,
-            Text(core::kComputation.nominative) + u' ' + Text(row.method.instrumental));
+    for (const core::MethodSteps& row : core::kMethodSteps) {
+        key(SeriesColour(row.whole, palette()), false, FromUtf8(core::StepKindName(row.alone)));
     }
     key(costColour, false, Text(core::kStepCost.nominative));
     key({}, true, tr("celý %1").arg(Text(core::kStep.nominative)));
