@@ -16,25 +16,35 @@
 #include "core/Factorial.h"
 #include "core/LargestN.h"
 #include "core/Opaque.h"
+#include "core/RecursionStack.h"
 #include "core/ThreadStack.h"
 #include "testing/RecursiveRun.h"
 
 namespace {
 
-constexpr std::size_t kThreadStack = 256 * 1024;
+constexpr std::size_t kPage = 4096;
 
-// `task` on a thread of kThreadStack bytes that reads its bounds first, as the measuring
+// A stack of exactly what the recursion at kLargestN takes, in whole pages: too small for it
+// once the thread's own frames and what is kept for a run are taken, in every build, whatever
+// its frames (a level takes 8 bytes on armhf and 48 under the sanitizers).
+std::size_t SmallThreadStack() {
+    const std::size_t bytes = core::RecursionBytes(core::kLargestN, core::MeasuredRecursionStack());
+    return (bytes + kPage - 1) / kPage * kPage;
+}
+
+// `task` on a thread of SmallThreadStack() bytes that reads its bounds first, as the measuring
 // thread's job does. Its stack is our own, as qemu-user, which runs these tests for other
 // architectures, hangs in a thread whose stack the C library maps.
 void OnSmallThread(const std::function<void()>& task) {
     struct FreeMemory {
         void operator()(void* memory) const { std::free(memory); }
     };
-    const std::unique_ptr<void, FreeMemory> stack(std::aligned_alloc(4096, kThreadStack));
+    const std::size_t size = SmallThreadStack();
+    const std::unique_ptr<void, FreeMemory> stack(std::aligned_alloc(kPage, size));
     ASSERT_NE(stack, nullptr);
     pthread_attr_t attributes;
     ASSERT_EQ(pthread_attr_init(&attributes), 0);
-    ASSERT_EQ(pthread_attr_setstack(&attributes, stack.get(), kThreadStack), 0);
+    ASSERT_EQ(pthread_attr_setstack(&attributes, stack.get(), size), 0);
     pthread_t thread;
     const auto run = [](void* argument) -> void* {
         core::ReadThisThreadsStack();
@@ -67,7 +77,7 @@ TEST(RoomForRecursion, IsOneFigureForTheThreadWhateverTheDepthItIsAskedAt) {
         FromDeeper(16 * 1024, [&] { deeper = core::RoomForRecursion(); });
     });
     EXPECT_GT(atStart, 0u);
-    EXPECT_LT(atStart, kThreadStack);
+    EXPECT_LT(atStart, SmallThreadStack());
     EXPECT_EQ(deeper, atStart);
 }
 
