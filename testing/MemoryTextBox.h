@@ -2,26 +2,27 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "core/SameText.h"
+#include "core/InMemoryTextBox.h"
 #include "core/TextBox.h"
 
-// A box held in memory that counts what is done to it.
+// The measuring step's own box in memory, counting what is done to it: the reads, the writes
+// asked for, and the writes that changed its text.
 class MemoryTextBox final {
 public:
-    explicit MemoryTextBox(std::string text = {}) : text_(std::move(text)) {}
+    explicit MemoryTextBox(std::string text = {}) : box_(std::move(text)) {}
 
     std::string_view Utf8Text() const {
         ++reads;
-        return text_;
+        return box_.Utf8Text();
     }
 
     void UpdateUtf8Text(std::string_view text) {
         ++writes;
-        if (!core::SameText(text, text_)) {
-            text_ = text;
-            ++changes;
-        }
+        const std::string before(box_.Utf8Text());
+        box_.UpdateUtf8Text(text);
+        if (box_.Utf8Text() != before) ++changes;
     }
 
     mutable int reads = 0;
@@ -29,7 +30,7 @@ public:
     int changes = 0;
 
 private:
-    std::string text_;
+    core::InMemoryTextBox box_;
 };
 
 static_assert(core::TextBox<MemoryTextBox>);

@@ -9,10 +9,10 @@
 #include "bench/support/BareMethod.h"
 #include "bench/support/RunCounters.h"
 #include "core/Factorial.h"
+#include "core/InMemoryTextBox.h"
 #include "core/LargestN.h"
 #include "core/SteadyClock.h"
 #include "core/TimedRun.h"
-#include "testing/MemoryTextBox.h"
 
 namespace {
 
@@ -20,9 +20,9 @@ constexpr std::int32_t kN = 13;
 
 template <std::int32_t (*Method)(std::int32_t)>
 void TimedRunInMemory(benchmark::State& state) {
-    MemoryTextBox input("13");
-    MemoryTextBox result;
-    MemoryTextBox time;
+    core::InMemoryTextBox input("13");
+    core::InMemoryTextBox result;
+    core::InMemoryTextBox time;
     const core::SteadyClock clock;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -40,9 +40,9 @@ BENCHMARK(TimedRunInMemory<IterativeFactorial>)->Unit(benchmark::kMillisecond);
 // gives its time as measured here.
 template <std::int32_t (*Method)(std::int32_t)>
 void RunAtTheLargestN(benchmark::State& state) {
-    MemoryTextBox input(std::to_string(core::kLargestN));
-    MemoryTextBox result;
-    MemoryTextBox time;
+    core::InMemoryTextBox input(std::to_string(core::kLargestN));
+    core::InMemoryTextBox result;
+    core::InMemoryTextBox time;
     for (auto _ : state) {
         TimedRun<Method>(input, result, time, core::kSteadyClock);
     }
