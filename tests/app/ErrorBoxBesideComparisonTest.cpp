@@ -4,8 +4,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest/QTest>
-#include <chrono>
 
+#include "testing/SamplerSettingsForTests.h"
 #include "tests/app/ShownErrorBox.h"
 #include "ui/ComparisonWindow.h"
 #include "ui/Unit1.h"
@@ -28,9 +28,6 @@ TEST(ErrorBoxOfTheMainWindow, LeavesZastavitOfTheComparisonUsable) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     core::Disturbances disturbances;
-    constexpr core::SamplerSettings kEndless{.budget = std::chrono::hours(1),
-                                             .minimumRounds = 1'000'000,
-                                             .sampleDuration = std::chrono::milliseconds(1)};
     ComparisonWindow comparison(&form, disturbances, 13, {.verdict = kEndless});
     comparison.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&comparison));

@@ -5,29 +5,15 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 
+#include "testing/SamplerSettingsForTests.h"
 #include "ui/ComparisonWindow.h"
 
-// Settings that measure as little as a verdict, a thorough verdict and a chart take, so that a
-// test goes through a whole measurement quickly.
-inline constexpr core::SamplerSettings kShort{.budget = std::chrono::milliseconds(0),
-                                              .sampleDuration = std::chrono::milliseconds(1)};
-inline constexpr core::SamplerSettings kShortChart{.budget = std::chrono::milliseconds(0),
-                                                   .minimumRounds = 3,
-                                                   .sampleDuration = std::chrono::milliseconds(1),
-                                                   .kinds = core::kWholeSteps};
-// A thorough measurement's batches and their minimum of rounds, and no more.
-inline constexpr core::SamplerSettings kShortThorough{
-    .budget = std::chrono::milliseconds(0),
-    .batching = {.batches = core::kThoroughBatches, .of = core::BatchesOf::TheProcess},
-    .minimumRounds = 2 * core::kThoroughBatches,
-    .sampleDuration = std::chrono::milliseconds(1)};
-
+// A whole measurement, verdict, thorough verdict or chart, taken quickly.
 inline ComparisonSettings Short() {
-    return {.verdict = kShort, .thoroughVerdict = kShortThorough, .chartPerN = kShortChart};
+    return {.verdict = kShortVerdict, .thoroughVerdict = kShortThorough, .chartPerN = kShortChart};
 }
 
 inline constexpr std::size_t kBytesPerLevel = 16;

@@ -48,9 +48,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Long enough for any test to stop it first.
-constexpr core::SamplerSettings kEndless{
-    .budget = 1h, .minimumRounds = 1'000'000, .sampleDuration = 1ms};
 ComparisonSettings Endless() { return {.verdict = kEndless, .chartPerN = kEndless}; }
 
 QTableWidget* TableNamed(const QWidget& window, const char* name) {
