@@ -37,11 +37,9 @@ public:
     TLabeledEdit* LabeledEdit4 = nullptr;
 
 public slots:
-    // The timed run of the recursive method; its time goes into LabeledEdit3, the exact time
-    // into that box's description, and what the result is into LabeledEdit2's.
+    // The timed run of the recursive method, its time in LabeledEdit3.
     void Button1Click();
-    // The timed run of the iterative method; its time goes into LabeledEdit4, the exact time
-    // into that box's description, and what the result is into LabeledEdit2's.
+    // The timed run of the iterative method, its time in LabeledEdit4.
     void Button2Click();
     // Opens the comparison of the two methods, or raises it where it is open already; either way
     // at the n typed here, unless it is measuring.
@@ -55,7 +53,9 @@ public:
     const core::Disturbances& RunMarks() const { return disturbances_; }
 
 private:
-    // A press of either method's button, whose time goes into timeBox.
+    // A press of either method's button: the timed run, marked for a comparison measuring
+    // meanwhile, with its time in timeBox, the exact time in that box's description and what
+    // the result is in LabeledEdit2's.
     template <std::int32_t (*Method)(std::int32_t)>
     void Run(TLabeledEdit& timeBox);
 
