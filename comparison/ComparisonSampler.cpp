@@ -90,11 +90,11 @@ private:
     // sampling waits, and the time waited counts toward no budget.
     void WaitWhileAMainWindowRunLasts() {
         const Disturbances* disturbances = in_.disturbances;
-        if (!disturbances || disturbances->RunCounter() % 2 == 0) {
+        if (!disturbances || !disturbances->RunInProgress()) {
             return;
         }
         const std::chrono::nanoseconds waitStart = in_.clock.Now();
-        while (disturbances->RunCounter() % 2 == 1 && !in_.stop.stop_requested()) {
+        while (disturbances->RunInProgress() && !in_.stop.stop_requested()) {
             std::this_thread::sleep_for(kRunPoll);
         }
         waited_ += in_.clock.Now() - waitStart;

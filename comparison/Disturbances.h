@@ -14,15 +14,20 @@ public:
     void BeginRun() { runCounter_.fetch_add(1); }
     void EndRun() { runCounter_.fetch_add(1); }
 
-    // Counts runs begun and ended: odd while a run is in progress.
+    // Counts runs begun and ended.
     std::uint64_t RunCounter() const { return runCounter_.load(); }
+
+    bool RunInProgress() const { return InProgress(RunCounter()); }
 
     // Whether no run was in progress at `before` and none began until `after`.
     static bool Undisturbed(std::uint64_t before, std::uint64_t after) {
-        return before == after && before % 2 == 0;
+        return before == after && !InProgress(before);
     }
 
 private:
+    // A run adds one as it begins and one as it ends: the counter is odd while it lasts.
+    static bool InProgress(std::uint64_t counter) { return counter % 2 == 1; }
+
     std::atomic<std::uint64_t> runCounter_{0};
 };
 
