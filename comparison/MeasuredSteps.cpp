@@ -21,7 +21,7 @@ std::chrono::nanoseconds MeasuredSteps::Time(StepKind kind, std::int32_t n, int 
             return TimedRun<RecursiveFactorial>(input_, result_, time_, clock_, repetitions);
         case StepKind::Iterative:
             return TimedRun<IterativeFactorial>(input_, result_, time_, clock_, repetitions);
-        case StepKind::Empty:
+        case StepKind::LookedUp:
             return TimedRun<KnownFactorial>(input_, result_, time_, clock_, repetitions);
         case StepKind::BareRecursion:
             return BareRun<RecursiveFactorial>(n, clock_, repetitions);

@@ -9,10 +9,11 @@ namespace core {
 // method's, and the step with the result looked up, which shows what the step costs around the
 // computation. The last two are the methods bare, as a benchmark times them, so that the
 // step's cost can be seen diluting their difference.
-enum class StepKind { Recursive, Iterative, Empty, BareRecursion, BareLoop };
+enum class StepKind { Recursive, Iterative, LookedUp, BareRecursion, BareLoop };
 
-inline constexpr std::array kAllStepKinds{StepKind::Recursive, StepKind::Iterative, StepKind::Empty,
-                                          StepKind::BareRecursion, StepKind::BareLoop};
+inline constexpr std::array kAllStepKinds{StepKind::Recursive, StepKind::Iterative,
+                                          StepKind::LookedUp, StepKind::BareRecursion,
+                                          StepKind::BareLoop};
 
 // Each method's whole step and its computation alone.
 struct MethodSteps {
@@ -23,10 +24,11 @@ inline constexpr std::array kMethodSteps{MethodSteps{StepKind::Recursive, StepKi
                                          MethodSteps{StepKind::Iterative, StepKind::BareLoop}};
 
 // The whole steps, which a chart draws against n.
-inline constexpr std::array kWholeSteps{StepKind::Recursive, StepKind::Iterative, StepKind::Empty};
+inline constexpr std::array kWholeSteps{StepKind::Recursive, StepKind::Iterative,
+                                        StepKind::LookedUp};
 
-// The kinds named after a method, whose own call's stack is measured: the empty step calls
-// neither.
+// The kinds named after a method, whose own call's stack is measured: the step with the
+// result looked up calls neither.
 inline constexpr std::array kMethodKinds{StepKind::Recursive, StepKind::Iterative};
 
 constexpr std::size_t IndexOf(StepKind kind) { return static_cast<std::size_t>(kind); }

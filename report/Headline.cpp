@@ -76,7 +76,7 @@ std::string ButtonsSentence(const ComparisonSummary& summary) {
     const std::string iterativeTime = NanosecondsText(Nanoseconds(summary, StepKind::Iterative));
     std::string sentence = "Tlačidlá merajú celý " + Word(kStep.accusative) +
                            ", teda aj čítanie n a zápis výsledku (" + Word(kStepCost.nominative) +
-                           ", " + NanosecondsText(Nanoseconds(summary, StepKind::Empty)) + ")";
+                           ", " + NanosecondsText(Nanoseconds(summary, StepKind::LookedUp)) + ")";
     if (!StepCostThinsTheDifference(summary.stepRatio, summary.bareRatio)) {
         return sentence + ": " + recursiveStep + " trvá " + recursiveTime + ", " + iterativeStep +
                " " + iterativeTime + ".";
@@ -94,18 +94,18 @@ std::string ButtonsSentence(const ComparisonSummary& summary) {
 std::string BreakdownSentence(const ComparisonSummary& summary, StepKind whole, StepKind alone) {
     const double step = Shown(Nanoseconds(summary, whole));
     const double computation = Shown(Nanoseconds(summary, alone));
-    const double cost = Shown(Nanoseconds(summary, StepKind::Empty));
+    const double cost = Shown(Nanoseconds(summary, StepKind::LookedUp));
     const double sum = Shown(computation + cost);
     const double difference = Shown(std::fabs(sum - step));
     if (difference == 0.0) return {};
-    const std::string parts = StepKindName(alone) + " a " + StepKindName(StepKind::Empty) +
+    const std::string parts = StepKindName(alone) + " a " + StepKindName(StepKind::LookedUp) +
                               " spolu (" + SlovakNumber(computation, 1) + " + " +
                               SlovakNumber(cost, 1) + " = " + NanosecondsText(sum) + ")";
     const std::string sentence =
         Capitalized(StepKindName(whole)) + " trvá " + NanosecondsText(step);
     if (step < sum) {
         return sentence + ", menej ako " + parts + ": " + NanosecondsText(difference) + " z " +
-               StepKindName(StepKind::Empty, &Term::genitive) + " urobí procesor popri výpočte.";
+               StepKindName(StepKind::LookedUp, &Term::genitive) + " urobí procesor popri výpočte.";
     }
     return sentence + ", o " + NanosecondsText(difference) + " viac ako " + parts + ".";
 }
@@ -121,7 +121,7 @@ std::vector<std::string> HeadlineSentences(const ComparisonSummary& summary,
     std::string first = MethodsSentence(summary);
     if (stacks != nullptr && stacks->n == summary.n) first += StackClause(*stacks);
     std::vector<std::string> sentences{first + "."};
-    if (summary.Sampled(StepKind::Empty) && std::isfinite(summary.stepRatio.value)) {
+    if (summary.Sampled(StepKind::LookedUp) && std::isfinite(summary.stepRatio.value)) {
         sentences.push_back(ButtonsSentence(summary));
     }
     return sentences;
@@ -138,7 +138,7 @@ std::string HeadlineText(const ComparisonSummary& summary, const MethodStacks* s
 
 std::vector<std::string> BreakdownSentences(const ComparisonSummary& summary) {
     std::vector<std::string> sentences;
-    if (!summary.Enough() || !summary.Sampled(StepKind::Empty)) return sentences;
+    if (!summary.Enough() || !summary.Sampled(StepKind::LookedUp)) return sentences;
     for (const auto& [whole, alone] : kMethodSteps) {
         if (!summary.Sampled(whole) || !summary.Sampled(alone)) continue;
         if (std::string sentence = BreakdownSentence(summary, whole, alone); !sentence.empty()) {

@@ -21,7 +21,7 @@ std::string StepKindName(StepKind kind, Case form) {
             return StepBy(kRecursion, form);
         case StepKind::Iterative:
             return StepBy(kLoop, form);
-        case StepKind::Empty:
+        case StepKind::LookedUp:
             return std::string(kStepCost.*form);
         case StepKind::BareRecursion:
             return ComputationBy(kRecursion, form);
@@ -39,10 +39,10 @@ std::string MethodName(StepKind kind) {
         case StepKind::Iterative:
         case StepKind::BareLoop:
             return std::string(kLoop.nominative);
-        case StepKind::Empty:
+        case StepKind::LookedUp:
             break;
     }
-    return StepKindName(StepKind::Empty);
+    return StepKindName(StepKind::LookedUp);
 }
 
 }  // namespace core

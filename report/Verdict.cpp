@@ -78,16 +78,16 @@ std::string BareSentence(const ComparisonSummary& summary) {
             break;
     }
     sentence += ": " + std::string(kRatioOfComputations) + " je " + RatioText(bare) + ".";
-    const std::string stepCost = " Na " + std::string(kStepCost.accusative) + " pripadá " +
-                                 NanosecondsText(summary.kinds[StepKind::Empty].nanoseconds.value) +
-                                 " na opakovanie";
+    const std::string stepCost =
+        " Na " + std::string(kStepCost.accusative) + " pripadá " +
+        NanosecondsText(summary.kinds[StepKind::LookedUp].nanoseconds.value) + " na opakovanie";
     if (StepCostThinsTheDifference(summary.stepRatio, bare)) {
         sentence += stepCost + ", s " + std::string(kRecursion.instrumental) + " aj s " +
                     std::string(kLoop.instrumental) + " rovnako, preto je " +
                     std::string(kRatioOfSteps) + ", " +
                     TimesText(summary.stepRatio.value, summary.stepRatio.interval) +
                     ", bližšie k 1 ako " + std::string(kRatioOfComputations) + ".";
-    } else if (summary.Sampled(StepKind::Empty)) {
+    } else if (summary.Sampled(StepKind::LookedUp)) {
         sentence += stepCost + ".";
     }
     return sentence;

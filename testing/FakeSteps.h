@@ -6,17 +6,7 @@
 #include <vector>
 
 #include "comparison/StepTimer.h"
-#include "core/Clock.h"
-
-// A clock that stands still until told to move on.
-class ManualClock final : public core::Clock {
-public:
-    std::chrono::nanoseconds Now() const override { return now_; }
-    void Advance(std::chrono::nanoseconds span) { now_ += span; }
-
-private:
-    std::chrono::nanoseconds now_{std::chrono::seconds(1)};
-};
+#include "testing/ManualClock.h"
 
 // Steps that take no real time: each sample lasts what `duration` says and moves the clock on
 // by as much; every call is noted, and `beforeEach` runs before a sample is timed (to stop or

@@ -12,7 +12,7 @@ core::PerKind<double> TrueNanoseconds(double stepRatio) {
     core::PerKind<double> truth;
     truth[StepKind::Iterative] = 10.0;
     truth[StepKind::Recursive] = 10.0 * stepRatio;
-    truth[StepKind::Empty] = 8.0;
+    truth[StepKind::LookedUp] = 8.0;
     truth[StepKind::BareLoop] = 3.0;
     truth[StepKind::BareRecursion] = 3.0 * kTrueBareRatio;
     return truth;

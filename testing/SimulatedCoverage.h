@@ -9,7 +9,7 @@
 inline constexpr double kTrueBareRatio = 4.0;
 
 // Each kind's true nanoseconds per repetition, about as the program's steps at a small n
-// relate: the iterative step 10 ns, the empty step a little less, the bare loop a fraction of
+// relate: the iterative step 10 ns, the looked-up step a little less, the bare loop a fraction of
 // the bare recursion; the recursive step `stepRatio` times the iterative one.
 core::PerKind<double> TrueNanoseconds(double stepRatio);
 

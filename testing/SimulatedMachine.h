@@ -8,7 +8,7 @@
 #include "comparison/StepKind.h"
 #include "comparison/StepTimer.h"
 #include "stats/SplitMix64.h"
-#include "testing/FakeSteps.h"
+#include "testing/ManualClock.h"
 
 // What a simulated machine does to the samples it times, besides their true cost. Each effect
 // is off at its default. The kinds' own noise multiplies a sample; the machine's speed, its

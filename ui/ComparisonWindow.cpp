@@ -161,7 +161,7 @@ QString FirstWords(const ComparisonSettings& settings) {
                "zastihol viac. Kresliť graf zmeria, ako s n rastie zásobník %1 a %2 a čas %11.")
         .arg(term(core::kRecursion.genitive), term(core::kLoop.genitive), seconds(settings.verdict),
              term(core::kRound.plural), named(core::StepKind::Recursive),
-             named(core::StepKind::Iterative), named(core::StepKind::Empty),
+             named(core::StepKind::Iterative), named(core::StepKind::LookedUp),
              named(core::StepKind::BareRecursion), named(core::StepKind::BareLoop))
         .arg(seconds(settings.thoroughVerdict), term(core::kStep.pluralGenitive));
 }

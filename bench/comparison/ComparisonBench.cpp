@@ -105,7 +105,7 @@ void Comparison(benchmark::State& state) {
     }
     state.counters["recursive_step_ns"] = summary.kinds[StepKind::Recursive].nanoseconds.value;
     state.counters["iterative_step_ns"] = summary.kinds[StepKind::Iterative].nanoseconds.value;
-    state.counters["empty_step_ns"] = summary.kinds[StepKind::Empty].nanoseconds.value;
+    state.counters["looked_up_step_ns"] = summary.kinds[StepKind::LookedUp].nanoseconds.value;
     state.counters["bare_recursion_ns"] = summary.kinds[StepKind::BareRecursion].nanoseconds.value;
     state.counters["bare_loop_ns"] = summary.kinds[StepKind::BareLoop].nanoseconds.value;
     state.counters["gbench_recursion_ns"] =

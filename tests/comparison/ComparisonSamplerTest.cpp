@@ -12,6 +12,7 @@
 #include "comparison/ComparisonSampler.h"
 #include "comparison/ComparisonSummary.h"
 #include "testing/FakeSteps.h"
+#include "testing/ManualClock.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ double PerRepetition(StepKind kind) {
             return 20.0;
         case StepKind::Iterative:
             return 10.0;
-        case StepKind::Empty:
+        case StepKind::LookedUp:
             return 8.0;
         case StepKind::BareRecursion:
             return 12.0;

@@ -25,7 +25,7 @@ core::Sampling SharedSpeedChanges(int rounds) {
                                                                       speed);
         }
     }
-    sampling.samples[StepKind::Empty].disturbed = 4;
+    sampling.samples[StepKind::LookedUp].disturbed = 4;
     return sampling;
 }
 
@@ -47,7 +47,7 @@ TEST(ComparisonSummary, TheRoundsPairingCancelsWhatTheirSamplesShare) {
     EXPECT_NEAR(summary.stepRatio.interval.high, 2.0, 1e-12);
     EXPECT_NEAR(summary.bareRatio.value, 4.0, 1e-12);
     EXPECT_NEAR(summary.bareRatio.interval.high, 4.0, 1e-12);
-    EXPECT_EQ(summary.kinds[StepKind::Empty].disturbed, 4);
+    EXPECT_EQ(summary.kinds[StepKind::LookedUp].disturbed, 4);
 }
 
 TEST(ComparisonSummary, GivesEachKindItsTimeAndWhatAButtonWouldShow) {
@@ -89,7 +89,7 @@ TEST(ComparisonSummary, OfAChartsWholeStepsHasNoBareMethods) {
     sampling.samples[StepKind::BareRecursion] = {};
     sampling.samples[StepKind::BareLoop] = {};
     const core::ComparisonSummary summary = core::Summarize(sampling, kSettings);
-    EXPECT_TRUE(summary.Sampled(StepKind::Empty));
+    EXPECT_TRUE(summary.Sampled(StepKind::LookedUp));
     EXPECT_FALSE(summary.Sampled(StepKind::BareLoop));
     EXPECT_NEAR(summary.stepRatio.value, 2.0, 1e-12);
     EXPECT_TRUE(std::isnan(summary.bareRatio.value));

@@ -6,6 +6,7 @@
 
 #include "comparison/CostAgainstN.h"
 #include "testing/FakeSteps.h"
+#include "testing/ManualClock.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ double PerRepetition(StepKind kind, std::int32_t n) {
             return 8.0 + 2.0 * n;
         case StepKind::Iterative:
             return 8.0 + 1.0 * n;
-        case StepKind::Empty:
+        case StepKind::LookedUp:
         case StepKind::BareRecursion:
         case StepKind::BareLoop:
             break;

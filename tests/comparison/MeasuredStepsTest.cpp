@@ -24,7 +24,7 @@ TEST(MeasuredSteps, TimesEachKindOverTheGivenRepetitionsWithTheGivenClock) {
     core::MeasuredSteps steps(clock);
     EXPECT_EQ(steps.Time(core::StepKind::Recursive, 13, 50), 7ms);
     EXPECT_EQ(steps.Time(core::StepKind::Iterative, 13, 50), 3ms);
-    EXPECT_EQ(steps.Time(core::StepKind::Empty, 100, 1), 1ms);
+    EXPECT_EQ(steps.Time(core::StepKind::LookedUp, 100, 1), 1ms);
     EXPECT_EQ(steps.Time(core::StepKind::BareRecursion, 100, 1000), 5ms);
     EXPECT_EQ(steps.Time(core::StepKind::BareLoop, 0, 1000), 2ms);
     EXPECT_EQ(clock.readingsTaken(), 10);

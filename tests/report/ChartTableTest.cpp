@@ -21,10 +21,10 @@ TEST(ChartCells, PutTheTimesOfTheKindsSideBySideAtEachNInTheUnitOfTheLargest) {
     // As measured: n by n, and within an n the kinds in any order.
     const std::vector<core::KindPoint> points{At(StepKind::Iterative, 10, 25.4, 25, 26),
                                               At(StepKind::Recursive, 10, 40, 39.6, 40.6),
-                                              At(StepKind::Empty, 10, 20.2, 20, 20.6),
+                                              At(StepKind::LookedUp, 10, 20.2, 20, 20.6),
                                               At(StepKind::Recursive, 20000, 58013.1, 57900, 58100),
                                               At(StepKind::Iterative, 20000, 19000, 18950, 19060),
-                                              At(StepKind::Empty, 20000, 21, 20.4, 21.6)};
+                                              At(StepKind::LookedUp, 20000, 21, 20.4, 21.6)};
     EXPECT_EQ(
         core::TabSeparated(core::ChartCells(core::ChartQuantity::Time, points)),
         NoBreakSpaces("n\tkrok s rekurziou, medián (µs)\tkrok s rekurziou, 95~% interval od (µs)\t"
@@ -40,7 +40,7 @@ TEST(ChartCells, PutTheTimesOfTheKindsSideBySideAtEachNInTheUnitOfTheLargest) {
 TEST(ChartCells, KeepNanosecondsWithThreeDigitsOfTheSmallestBelowAMicrosecond) {
     const std::vector<core::KindPoint> points{At(StepKind::Recursive, 2, 24.25, 24, 24.5),
                                               At(StepKind::Iterative, 2, 9.5, 9.25, 9.75),
-                                              At(StepKind::Empty, 2, 8.125, 8, 8.25)};
+                                              At(StepKind::LookedUp, 2, 8.125, 8, 8.25)};
     const core::TableCells cells = core::ChartCells(core::ChartQuantity::Time, points);
     EXPECT_EQ(cells[0][1], "krok s rekurziou, medián (ns)");
     EXPECT_EQ(cells[1], (std::vector<std::string>{"2", "24,25", "24,00", "24,50", "9,50", "9,25",

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
              kFaster, kThisRun, kBare}},
         Case{"noisy samples and batches that disagree",
              [](core::ComparisonSummary& s) {
-                 s.kinds[StepKind::Empty].spread = 0.12;
+                 s.kinds[StepKind::LookedUp].spread = 0.12;
                  s.logStepRatio.batchSpread = 0.0534;
              },
              {kFaster, kThisRun, kBare,

@@ -591,7 +591,7 @@ TEST_F(Comparison, DrawsEachMethodsStackAgainstNOnTheChartOfMemory) {
         EXPECT_EQ(recursion[index].value, static_cast<double>(16 * (ns[index] - 1)));
         EXPECT_EQ(loop[index].value, 0.0);
     }
-    EXPECT_TRUE(stackChart->Points(core::StepKind::Empty).empty());
+    EXPECT_TRUE(stackChart->Points(core::StepKind::LookedUp).empty());
     EXPECT_TRUE(stackChart->accessibleDescription().contains(
         QString::fromUtf8("rekurzia 16\u00A0B na úroveň")))
         << stackChart->accessibleDescription().toStdString();
@@ -683,7 +683,7 @@ TEST_F(Comparison, DrawsEachKindAtEveryNOfTheChartAndCopiesTheFigures) {
     const auto* chart = ChartNamed(window, "Graf času podľa n");
     const std::vector<std::int32_t> ns = core::NValuesToChart(20, core::NSpacing::Even);
     for (const core::StepKind kind :
-         {core::StepKind::Recursive, core::StepKind::Iterative, core::StepKind::Empty}) {
+         {core::StepKind::Recursive, core::StepKind::Iterative, core::StepKind::LookedUp}) {
         const auto& points = chart->Points(kind);
         ASSERT_EQ(points.size(), ns.size());
         for (std::size_t index = 0; index < ns.size(); ++index) {

@@ -15,6 +15,7 @@
 #include "report/StepKindName.h"
 #include "report/Terms.h"
 #include "testing/FakeSteps.h"
+#include "testing/ManualClock.h"
 #include "tests/ui/ComparisonFixture.h"
 #include "ui/chart/CostChart.h"
 

@@ -23,7 +23,7 @@ const core::PerKind<Shades> kShades = [] {
     core::PerKind<Shades> shades;
     shades[core::StepKind::Recursive] = {.onLight = 0xD55E00, .onDark = 0xE69F00};
     shades[core::StepKind::Iterative] = {.onLight = 0x0072B2, .onDark = 0x56B4E9};
-    shades[core::StepKind::Empty] = {.onLight = 0x008A64, .onDark = 0x00B386};
+    shades[core::StepKind::LookedUp] = {.onLight = 0x008A64, .onDark = 0x00B386};
     return shades;
 }();
 

@@ -205,7 +205,7 @@ QPainterPath MarkerShape(core::StepKind kind, QPointF centre, double radius) {
         case core::StepKind::Iterative:
             shape.addRect(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
             return shape;
-        case core::StepKind::Empty:
+        case core::StepKind::LookedUp:
         case core::StepKind::BareRecursion:
         case core::StepKind::BareLoop:
             break;

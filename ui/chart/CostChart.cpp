@@ -31,7 +31,7 @@ Qt::PenStyle LineStyle(core::StepKind kind) {
             return Qt::SolidLine;
         case core::StepKind::Iterative:
             return Qt::DashLine;
-        case core::StepKind::Empty:
+        case core::StepKind::LookedUp:
         case core::StepKind::BareRecursion:
         case core::StepKind::BareLoop:
             break;

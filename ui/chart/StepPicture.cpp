@@ -76,7 +76,7 @@ void StepPicture::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics = fontMetrics();
     const int line = metrics.lineSpacing();
     const QColor text = palette().color(QPalette::WindowText);
-    const QColor costColour = SeriesColour(core::StepKind::Empty, palette());
+    const QColor costColour = SeriesColour(core::StepKind::LookedUp, palette());
 
     // The methods' names on the left, the steps' times and stacks on the right.
     int nameWidth = 0;
@@ -106,7 +106,7 @@ void StepPicture::paintEvent(QPaintEvent*) {
     for (const core::MethodSteps& row : core::kMethodSteps) {
         parts.push_back(core::BreakDownStep(Nanoseconds(*summary_, row.whole),
                                             Nanoseconds(*summary_, row.alone),
-                                            Nanoseconds(*summary_, core::StepKind::Empty)));
+                                            Nanoseconds(*summary_, core::StepKind::LookedUp)));
         longest = std::max(longest, parts.back().step);
     }
     if (!(longest > 0.0)) return;

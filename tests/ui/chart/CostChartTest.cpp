@@ -29,13 +29,13 @@ void AddFigures(CostChart& chart) {
         const double iterative = 10 + 0.9 * n + off;
         chart.AddPoint(StepKind::Recursive, {n, recursive, {recursive - 3, recursive + 4}});
         chart.AddPoint(StepKind::Iterative, {n, iterative, {iterative - 1, iterative + 1}});
-        chart.AddPoint(StepKind::Empty, {n, 8 + off, {7.5 + off, 8.5 + off}});
+        chart.AddPoint(StepKind::LookedUp, {n, 8 + off, {7.5 + off, 8.5 + off}});
     }
 }
 
 std::vector<core::ChartPoint> AllPoints(const CostChart& chart) {
     std::vector<core::ChartPoint> all;
-    for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative, StepKind::Empty}) {
+    for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative, StepKind::LookedUp}) {
         all.insert(all.end(), chart.Points(kind).begin(), chart.Points(kind).end());
     }
     return all;
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Axes{false, false, {}}, Axes{true, true, {}}));
 
 // A chart to n as a measurement fills it: every kind at each n charted, the interval close
-// around the median, the recursion twice as steep as the loop over the flat empty step.
+// around the median, the recursion twice as steep as the loop over the flat looked-up step.
 void ChartTo(CostChart& chart, std::int32_t largestN, bool logarithmicN) {
     chart.SetLargestN(largestN);
     chart.SetLogarithmicN(logarithmicN);
@@ -140,7 +140,7 @@ void ChartTo(CostChart& chart, std::int32_t largestN, bool logarithmicN) {
              largestN, logarithmicN ? core::NSpacing::Geometric : core::NSpacing::Even)) {
         for (const auto& [kind, nanoseconds] :
              {std::pair{StepKind::Recursive, 10 + 2.0 * n},
-              std::pair{StepKind::Iterative, 10 + 1.0 * n}, std::pair{StepKind::Empty, 9.0}}) {
+              std::pair{StepKind::Iterative, 10 + 1.0 * n}, std::pair{StepKind::LookedUp, 9.0}}) {
             chart.AddPoint(kind, {n, nanoseconds, {nanoseconds * 0.95, nanoseconds * 1.05}});
         }
     }
@@ -165,7 +165,7 @@ TEST_P(ChartEdges, DrawsEveryMarkerWholeInsideThePlot) {
     const ChartLayout layout = chart.Layout();
     const double half = layout.lineWidth / 2;
     const QRectF insideTheFrame = layout.plot.adjusted(half, half, -half, -half);
-    for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative, StepKind::Empty}) {
+    for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative, StepKind::LookedUp}) {
         for (const core::ChartPoint& point : chart.Points(kind)) {
             const QRectF drawn = MarkerShape(kind, layout.Position(point), layout.markerRadius)
                                      .boundingRect()
@@ -294,7 +294,7 @@ TEST(CostChart, DescribesTheRangeAndTheSlopesAsPointsArrive) {
     EXPECT_EQ(chart.accessibleDescription(),
               "Graf času jedného opakovania podľa n. Zatiaľ nie je nič zmerané.");
 
-    chart.AddPoint(StepKind::Empty, {1, 8.25, {8, 8.5}});
+    chart.AddPoint(StepKind::LookedUp, {1, 8.25, {8, 8.5}});
     EXPECT_EQ(chart.accessibleDescription(),
               "Graf času jedného opakovania podľa n pri n = 1; medián 8,25 ns.");
 
@@ -319,7 +319,7 @@ TEST(CostChart, MarksAStoppedChartAsIncompleteWithHowManyNItReached) {
     CostChart chart;
     chart.resize(640, 420);
     for (const int n : {1, 2, 3}) {
-        for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative, StepKind::Empty}) {
+        for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative, StepKind::LookedUp}) {
             chart.AddPoint(kind, {n, 10.0 * n, {10.0 * n - 1, 10.0 * n + 1}});
         }
     }
@@ -361,7 +361,7 @@ TEST(CostChart, WritesItsLessonBelowTheNAxisWithinItself) {
         EXPECT_EQ(layout.lessonText,
                   LessonOf(core::ChartQuantity::Time,
                            {chart.Points(StepKind::Recursive), chart.Points(StepKind::Iterative),
-                            chart.Points(StepKind::Empty)}));
+                            chart.Points(StepKind::LookedUp)}));
         EXPECT_TRUE(layout.lessonText.startsWith("Čas kroku s rekurziou"));
         EXPECT_TRUE(QRectF(chart.rect()).contains(layout.lesson)) << size.width();
         EXPECT_GE(layout.lesson.top(), layout.nTitle.bottom()) << size.width();
@@ -512,19 +512,20 @@ TEST(StackChart, DescribesTheStackWithItsRangeAndSlopes) {
               "cyklus nerastie. Zásobník rekurzie rastie s n, zásobník cyklu nerastie.");
 }
 
-// The empty step calls neither method: a point of it is left out of a stack chart.
-TEST(StackChart, LeavesOutTheEmptyStep) {
+// The step with the result looked up calls neither method: a point of it is left out of a
+// stack chart.
+TEST(StackChart, LeavesOutTheLookedUpStep) {
     CostChart chart(core::ChartQuantity::Stack);
     chart.resize(640, 420);
     AddStack(chart);
     const QString description = chart.accessibleDescription();
-    const core::ChartPoint empty{20, 800, {800, 800}};
-    chart.AddPoint(StepKind::Empty, empty);
-    EXPECT_TRUE(chart.Points(StepKind::Empty).empty());
+    const core::ChartPoint lookedUp{20, 800, {800, 800}};
+    chart.AddPoint(StepKind::LookedUp, lookedUp);
+    EXPECT_TRUE(chart.Points(StepKind::LookedUp).empty());
     EXPECT_EQ(chart.accessibleDescription(), description);
     const ChartLayout layout = chart.Layout();
     EXPECT_EQ(layout.legend.size(), 2u);
-    EXPECT_EQ(chart.ToolTipAt(layout.Position(empty)), "");
+    EXPECT_EQ(chart.ToolTipAt(layout.Position(lookedUp)), "");
 }
 
 // An exact figure's interval is the point itself: no bar, which would read as a spread; the
@@ -578,12 +579,12 @@ TEST_P(ChartColours, AreTheShadesThatStandOutFromTheBackground) {
 INSTANTIATE_TEST_SUITE_P(Table, ChartColours,
                          testing::Values(Shade{0xFFFFFF, StepKind::Recursive, 0xD55E00, 3.87},
                                          Shade{0xFFFFFF, StepKind::Iterative, 0x0072B2, 5.19},
-                                         Shade{0xFFFFFF, StepKind::Empty, 0x008A64, 4.36},
+                                         Shade{0xFFFFFF, StepKind::LookedUp, 0x008A64, 4.36},
                                          Shade{0x1E1E1E, StepKind::Recursive, 0xE69F00, 7.40},
                                          Shade{0x1E1E1E, StepKind::Iterative, 0x56B4E9, 7.22},
-                                         Shade{0x1E1E1E, StepKind::Empty, 0x00B386, 6.19},
+                                         Shade{0x1E1E1E, StepKind::LookedUp, 0x00B386, 6.19},
                                          Shade{0x353535, StepKind::Recursive, 0xE69F00, 5.45},
                                          Shade{0x353535, StepKind::Iterative, 0x56B4E9, 5.32},
-                                         Shade{0x353535, StepKind::Empty, 0x00B386, 4.55}));
+                                         Shade{0x353535, StepKind::LookedUp, 0x00B386, 4.55}));
 
 }  // namespace
