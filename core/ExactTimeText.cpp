@@ -2,20 +2,22 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "core/SlovakNumber.h"
+#include "core/UnitText.h"
 
 namespace core {
 
 std::string ExactTimeText(std::chrono::nanoseconds elapsed, int repetitions) {
     const auto nanoseconds =
         static_cast<std::uint64_t>(std::max(elapsed, std::chrono::nanoseconds::zero()).count());
-    std::string text;
-    AppendSlovakQuotient(text, nanoseconds, 1'000'000, 3);
-    text += " ms, t. j. ";
-    AppendSlovakQuotient(text, nanoseconds, static_cast<std::uint64_t>(repetitions), 2);
-    text += " ns na jedno opakovanie";
-    return text;
+    std::string milliseconds;
+    AppendSlovakQuotient(milliseconds, nanoseconds, 1'000'000, 3);
+    std::string perRepetition;
+    AppendSlovakQuotient(perRepetition, nanoseconds, static_cast<std::uint64_t>(repetitions), 2);
+    return WithUnit(std::move(milliseconds), "ms") + ", t. j. " +
+           WithUnit(std::move(perRepetition), "ns") + " na jedno opakovanie";
 }
 
 }  // namespace core

@@ -7,6 +7,7 @@
 #include "core/CallStack.h"
 #include "core/SlovakNumber.h"
 #include "core/ThreadStack.h"
+#include "core/UnitText.h"
 
 namespace core {
 
@@ -40,8 +41,8 @@ ENTooDeep::ENTooDeep(std::int32_t n, std::size_t room, RecursionStack stack)
     : std::runtime_error("n\u00A0=\u00A0" + SlovakNumber(n, 0) + " je príliš veľké pre zásobník " +
                          ThisThreadsName() + ": rekurzia by potrebovala " +
                          RecursionBytesText(n, stack) + ", ale zásobník na ňu má len " +
-                         SlovakNumber(static_cast<double>(room), 0) +
-                         "\u00A0B; najväčšie n, ktoré tam obe metódy počítajú, je " +
+                         BytesText(static_cast<double>(room)) +
+                         "; najväčšie n, ktoré tam obe metódy počítajú, je " +
                          SlovakNumber(LargestNThatFits(room, stack), 0)),
       largestThatFits_(LargestNThatFits(room, stack)) {}
 

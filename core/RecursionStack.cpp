@@ -5,16 +5,9 @@
 #include "core/CountText.h"
 #include "core/LargestN.h"
 #include "core/SlovakNumber.h"
+#include "core/UnitText.h"
 
 namespace core {
-
-namespace {
-
-std::string Bytes(std::size_t bytes) {
-    return SlovakNumber(static_cast<double>(bytes), 0) + "\u00A0B";
-}
-
-}  // namespace
 
 std::size_t RecursionLevels(std::int32_t n) noexcept {
     return n < 2 ? 0 : static_cast<std::size_t>(n) - 1;
@@ -33,9 +26,10 @@ std::int32_t LargestNThatFits(std::size_t room, RecursionStack stack) noexcept {
 }
 
 std::string RecursionBytesText(std::int32_t n, RecursionStack stack) {
+    const auto bytes = [](std::size_t count) { return BytesText(static_cast<double>(count)); };
     return CountText(static_cast<double>(RecursionLevels(n)), "úroveň", "úrovne", "úrovní") +
-           "\u00A0×\u00A0" + Bytes(stack.perLevel) + " + " + Bytes(stack.deepestCall) + " = " +
-           Bytes(RecursionBytes(n, stack));
+           "\u00A0×\u00A0" + bytes(stack.perLevel) + " + " + bytes(stack.deepestCall) + " = " +
+           bytes(RecursionBytes(n, stack));
 }
 
 }  // namespace core

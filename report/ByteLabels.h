@@ -6,11 +6,7 @@
 
 namespace core {
 
-// How the chart writes bytes of stack, which are whole and exact: in Slovak number format
-// (core/SlovakNumber.h), a no-break space before the unit so that a figure never parts from it.
-
-// "624 B", "320 000 B": to the whole byte.
-std::string BytesText(double bytes);
+// How the chart writes bytes of stack, which are whole and exact (core::BytesText).
 
 // One label per tick, each in whole bytes, on either axis: a linear one's ticks are whole, a
 // logarithmic one's from 1 B up. It takes the axis as TimeTickLabels does, so that a chart

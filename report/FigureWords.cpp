@@ -4,6 +4,7 @@
 
 #include "core/CountText.h"
 #include "core/SlovakNumber.h"
+#include "core/UnitText.h"
 #include "report/Terms.h"
 #include "stats/Confidence.h"
 
@@ -28,7 +29,7 @@ std::string NText(double n) {
     return std::string("n") + kNoBreak + "=" + kNoBreak + SlovakNumber(n, 0);
 }
 
-std::string ConfidenceText() { return SlovakNumber(kConfidenceLevel * 100.0, 0) + kNoBreak + "%"; }
+std::string ConfidenceText() { return WithUnit(SlovakNumber(kConfidenceLevel * 100.0, 0), "%"); }
 
 std::string TimesText(double ratio, const Interval& interval) {
     return SlovakNumber(ratio, RatioDecimals(interval)) + "\u00D7";
@@ -42,12 +43,12 @@ std::string RatioText(const Estimate& ratio) {
 }
 
 std::string NanosecondsText(double nanoseconds) {
-    return SlovakNumber(nanoseconds, 1) + kNoBreak + "ns";
+    return WithUnit(SlovakNumber(nanoseconds, 1), "ns");
 }
 
 std::string PercentText(double share) {
     const int decimals = share >= 0.1 ? 0 : 1;
-    return SlovakNumber(share * 100.0, decimals) + kNoBreak + "%";
+    return WithUnit(SlovakNumber(share * 100.0, decimals), "%");
 }
 
 std::string RoundsText(int rounds) { return CountText(rounds, kRound); }

@@ -8,7 +8,7 @@ namespace core {
 
 // The pieces of text every sentence about figures is made of, so that a figure reads the same
 // in the verdict, in the runs' comparison and in the tables. UTF-8, numbers by
-// core::SlovakNumber, a no-break space between a number and its unit.
+// core::SlovakNumber, joined to their units by core::WithUnit.
 
 inline constexpr const char* kNoBreak = "\u00A0";
 

@@ -4,7 +4,7 @@
 
 #include "comparison/Decision.h"
 #include "core/SlovakNumber.h"
-#include "report/ByteLabels.h"
+#include "core/UnitText.h"
 #include "report/FigureWords.h"
 #include "report/StepKindName.h"
 #include "report/Terms.h"

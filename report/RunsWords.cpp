@@ -8,6 +8,7 @@
 
 #include "comparison/ComparisonSampler.h"
 #include "core/SlovakNumber.h"
+#include "core/UnitText.h"
 #include "report/FigureWords.h"
 #include "report/Terms.h"
 
@@ -40,7 +41,7 @@ std::string PlacesText(const std::set<int>& places) {
     return text;
 }
 
-std::string SecondsText(double seconds) { return SlovakNumber(seconds, 0) + kNoBreak + "s"; }
+std::string SecondsText(double seconds) { return WithUnit(SlovakNumber(seconds, 0), "s"); }
 
 std::string GapText() { return SecondsText(kSameStateGapSeconds); }
 

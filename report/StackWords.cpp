@@ -5,7 +5,7 @@
 #include "core/LargestN.h"
 #include "core/RecursionStack.h"
 #include "core/SlovakNumber.h"
-#include "report/ByteLabels.h"
+#include "core/UnitText.h"
 #include "report/FigureWords.h"
 #include "report/StepKindName.h"
 #include "report/Terms.h"

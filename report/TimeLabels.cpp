@@ -6,6 +6,7 @@
 
 #include "chart/DecimalSlack.h"
 #include "core/SlovakNumber.h"
+#include "core/UnitText.h"
 #include "report/Terms.h"
 
 namespace core {
@@ -28,10 +29,7 @@ TimeUnit TimeUnitFor(double nanoseconds) {
 }
 
 std::string TimeText(double nanoseconds, TimeUnit unit, int decimals) {
-    std::string text = SlovakNumber(nanoseconds / unit.nanoseconds, decimals);
-    text += ' ';
-    text += unit.symbol;
-    return text;
+    return WithUnit(SlovakNumber(nanoseconds / unit.nanoseconds, decimals), unit.symbol);
 }
 
 int DecimalsFor(double value, int significant) {

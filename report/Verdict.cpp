@@ -5,6 +5,7 @@
 
 #include "comparison/Decision.h"
 #include "core/SlovakNumber.h"
+#include "core/UnitText.h"
 #include "report/FigureWords.h"
 #include "report/StepKindName.h"
 #include "report/Terms.h"
@@ -106,8 +107,9 @@ std::string ScopeNote(const ComparisonSummary& summary) {
                "dôkladné meranie (asi minútu).";
     }
     const Interval& range = summary.stepRatioRange;
-    return std::string("Dôkladné meranie trvalo ") + SlovakNumber(summary.seconds, 0) + kNoBreak +
-           "s, aby zastihlo viac stavov procesora: " + std::string(kRatioOfSteps) +
+    return std::string("Dôkladné meranie trvalo ") +
+           WithUnit(SlovakNumber(summary.seconds, 0), "s") +
+           ", aby zastihlo viac stavov procesora: " + std::string(kRatioOfSteps) +
            " sa počas neho pohyboval od " + TimesText(range.low, range) + " do " +
            TimesText(range.high, range) +
            ". Interval hovorí, kde leží tento pomer na tomto počítači za ten čas, aj s tým, ako sa "
@@ -143,8 +145,9 @@ std::string DisturbedNote(const ComparisonSummary& summary) {
 }
 
 std::string StoppedNote(const ComparisonSummary& summary) {
-    return std::string("Meranie bolo zastavené po ") + SlovakNumber(summary.seconds, 1) + kNoBreak +
-           "s; údaje stoja len na tom, čo sa dovtedy zmeralo.";
+    return std::string("Meranie bolo zastavené po ") +
+           WithUnit(SlovakNumber(summary.seconds, 1), "s") +
+           "; údaje stoja len na tom, čo sa dovtedy zmeralo.";
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "core/LargestN.h"
 #include "core/SlovakNumber.h"
 #include "core/ThreadStack.h"
+#include "core/UnitText.h"
 #include "platform/ExceptionReport.h"
 #include "platform/FromUtf8.h"
 #include "report/ChartTable.h"
@@ -208,7 +209,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     // Qt would write the share as "100%"; the program writes its numbers the Slovak way.
     connect(progress_, &QProgressBar::valueChanged, progress_, [this](int value) {
         progress_->setFormat(
-            FromUtf8(core::SlovakNumber(100.0 * value / kProgressSteps, 0) + "\u00A0%"));
+            FromUtf8(core::WithUnit(core::SlovakNumber(100.0 * value / kProgressSteps, 0), "%")));
     });
     progress_->setValue(0);
     progress_->setAccessibleName(tr("Priebeh merania"));

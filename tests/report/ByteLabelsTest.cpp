@@ -8,21 +8,6 @@
 
 namespace {
 
-TEST(BytesText, WritesWholeBytesInSlovakNumberFormat) {
-    const std::vector<std::pair<double, std::string>> table = {
-        {0, "0\u00A0B"},
-        {16, "16\u00A0B"},
-        {624, "624\u00A0B"},
-        {191.6, "192\u00A0B"},
-        {1000, "1\u00A0000\u00A0B"},
-        {320'000, "320\u00A0000\u00A0B"},
-        {1'234'567, "1\u00A0234\u00A0567\u00A0B"},
-        {-0.3, "0\u00A0B"}};
-    for (const auto& [bytes, text] : table) {
-        EXPECT_EQ(core::BytesText(bytes), text) << bytes;
-    }
-}
-
 TEST(ByteTickLabels, LabelEveryTickInWholeBytesOnEitherAxis) {
     const std::vector<double> linear = {0, 500, 1000, 1500};
     const std::vector<std::string> linearLabels = {"0\u00A0B", "500\u00A0B", "1\u00A0000\u00A0B",

@@ -95,12 +95,12 @@ TEST_P(SlopeText, GivesTheFigureOnlyWhereItsIntervalLeavesOutZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SlopeText,
-    testing::Values(Slope{ChartQuantity::Time, 2.0, {1.9, 2.1}, "2,0 ns na každé ďalšie n"},
-                    Slope{ChartQuantity::Time, 1500, {1400, 1600}, "1,5 µs na každé ďalšie n"},
-                    Slope{ChartQuantity::Time, -0.05, {-0.12, 0.02}, "nerastie"},
-                    Slope{
-                        ChartQuantity::Time, -0.5, {-0.6, -0.4}, "\u22120,5 ns na každé ďalšie n"},
-                    Slope{ChartQuantity::Stack, 16, {16, 16}, "16~B na úroveň"},
-                    Slope{ChartQuantity::Stack, 0, {0, 0}, "nerastie"}));
+    testing::Values(
+        Slope{ChartQuantity::Time, 2.0, {1.9, 2.1}, "2,0\u00A0ns na každé ďalšie n"},
+        Slope{ChartQuantity::Time, 1500, {1400, 1600}, "1,5\u00A0µs na každé ďalšie n"},
+        Slope{ChartQuantity::Time, -0.05, {-0.12, 0.02}, "nerastie"},
+        Slope{ChartQuantity::Time, -0.5, {-0.6, -0.4}, "\u22120,5\u00A0ns na každé ďalšie n"},
+        Slope{ChartQuantity::Stack, 16, {16, 16}, "16~B na úroveň"},
+        Slope{ChartQuantity::Stack, 0, {0, 0}, "nerastie"}));
 
 }  // namespace

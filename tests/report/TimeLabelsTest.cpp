@@ -28,23 +28,27 @@ TEST_P(TimeTickLabels, NameTheUnitInSlovakNumberFormat) {
 INSTANTIATE_TEST_SUITE_P(
     Table, TimeTickLabels,
     testing::Values(
-        LabelCase{false, {0, 20, 40}, {"0 ns", "20 ns", "40 ns"}},
-        LabelCase{false, {0, 0.5, 1}, {"0,0 ns", "0,5 ns", "1,0 ns"}},
+        LabelCase{false, {0, 20, 40}, {"0\u00A0ns", "20\u00A0ns", "40\u00A0ns"}},
+        LabelCase{false, {0, 0.5, 1}, {"0,0\u00A0ns", "0,5\u00A0ns", "1,0\u00A0ns"}},
         // A whole axis in the unit of its largest tick, with the places its step needs.
         LabelCase{false,
                   {0, 500, 1000, 1500},
-                  {"0,0 \u00B5s", "0,5 \u00B5s", "1,0 \u00B5s", "1,5 \u00B5s"}},
-        LabelCase{
-            false, {0, 0.2, 0.4, 0.6000000000000001}, {"0,0 ns", "0,2 ns", "0,4 ns", "0,6 ns"}},
-        LabelCase{false, {0, 5000, 10000}, {"0 \u00B5s", "5 \u00B5s", "10 \u00B5s"}},
-        LabelCase{false, {0, 2e6, 4e6}, {"0 ms", "2 ms", "4 ms"}},
-        LabelCase{false, {1e9, 2e9}, {"1\u00A0000 ms", "2\u00A0000 ms"}},
+                  {"0,0\u00A0\u00B5s", "0,5\u00A0\u00B5s", "1,0\u00A0\u00B5s", "1,5\u00A0\u00B5s"}},
+        LabelCase{false,
+                  {0, 0.2, 0.4, 0.6000000000000001},
+                  {"0,0\u00A0ns", "0,2\u00A0ns", "0,4\u00A0ns", "0,6\u00A0ns"}},
+        LabelCase{false, {0, 5000, 10000}, {"0\u00A0\u00B5s", "5\u00A0\u00B5s", "10\u00A0\u00B5s"}},
+        LabelCase{false, {0, 2e6, 4e6}, {"0\u00A0ms", "2\u00A0ms", "4\u00A0ms"}},
+        LabelCase{false, {1e9, 2e9}, {"1\u00A0000\u00A0ms", "2\u00A0000\u00A0ms"}},
         // Each tick of a logarithmic axis in its own unit.
-        LabelCase{true, {200, 500, 1000, 2000}, {"200 ns", "500 ns", "1 \u00B5s", "2 \u00B5s"}},
         LabelCase{true,
-                  {0.1, 10, 1000, 1e5, 1e7},
-                  {"0,1 ns", "10 ns", "1 \u00B5s", "100 \u00B5s", "10 ms"}},
-        LabelCase{true, {0.02, 0.05}, {"0,02 ns", "0,05 ns"}}));
+                  {200, 500, 1000, 2000},
+                  {"200\u00A0ns", "500\u00A0ns", "1\u00A0\u00B5s", "2\u00A0\u00B5s"}},
+        LabelCase{
+            true,
+            {0.1, 10, 1000, 1e5, 1e7},
+            {"0,1\u00A0ns", "10\u00A0ns", "1\u00A0\u00B5s", "100\u00A0\u00B5s", "10\u00A0ms"}},
+        LabelCase{true, {0.02, 0.05}, {"0,02\u00A0ns", "0,05\u00A0ns"}}));
 
 TEST(TimeUnitFor, TakesTheLargestUnitOfWhichTheValueMakesOne) {
     EXPECT_EQ(core::TimeUnitFor(0).symbol, "ns");
@@ -58,11 +62,15 @@ TEST(TimeUnitFor, TakesTheLargestUnitOfWhichTheValueMakesOne) {
 
 TEST(PerOneMoreNText, ShowsAFigureEvenForASlopeBelowATenthInTheSlopesOwnUnit) {
     const std::vector<std::pair<double, std::string>> table = {
-        {2.0, "2,0 ns na každé ďalšie n"},           {0.94, "0,9 ns na každé ďalšie n"},
-        {12.345, "12,3 ns na každé ďalšie n"},       {0.04, "0,04 ns na každé ďalšie n"},
-        {-0.031, "\u22120,03 ns na každé ďalšie n"}, {0.0004, "0,000 ns na každé ďalšie n"},
-        {1234.5, "1,2 \u00B5s na každé ďalšie n"},   {58'013.1, "58,0 \u00B5s na každé ďalšie n"},
-        {2.5e6, "2,5 ms na každé ďalšie n"}};
+        {2.0, "2,0\u00A0ns na každé ďalšie n"},
+        {0.94, "0,9\u00A0ns na každé ďalšie n"},
+        {12.345, "12,3\u00A0ns na každé ďalšie n"},
+        {0.04, "0,04\u00A0ns na každé ďalšie n"},
+        {-0.031, "\u22120,03\u00A0ns na každé ďalšie n"},
+        {0.0004, "0,000\u00A0ns na každé ďalšie n"},
+        {1234.5, "1,2\u00A0\u00B5s na každé ďalšie n"},
+        {58'013.1, "58,0\u00A0\u00B5s na každé ďalšie n"},
+        {2.5e6, "2,5\u00A0ms na každé ďalšie n"}};
     for (const auto& [slope, text] : table) {
         EXPECT_EQ(core::PerOneMoreNText(slope), text) << slope;
     }

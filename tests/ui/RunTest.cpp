@@ -27,8 +27,8 @@ struct ClockOfTheRuns {
     FakeClock clock{{5s, 5s + 3618us, 6s, 6s + 3700us}};
 };
 
-constexpr char kFirstRunDescription[] = "3,618 ms, t. j. 36,18 ns na jedno opakovanie";
-constexpr char kSecondRunDescription[] = "3,700 ms, t. j. 37,00 ns na jedno opakovanie";
+constexpr char kFirstRunDescription[] = "3,618\u00A0ms, t. j. 36,18\u00A0ns na jedno opakovanie";
+constexpr char kSecondRunDescription[] = "3,700\u00A0ms, t. j. 37,00\u00A0ns na jedno opakovanie";
 
 class ButtonClicks : private ClockOfTheRuns,
                      public ShownMainWindow,

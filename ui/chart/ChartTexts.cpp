@@ -8,6 +8,7 @@
 
 #include "chart/CostLine.h"
 #include "core/SlovakNumber.h"
+#include "core/UnitText.h"
 #include "platform/FromUtf8.h"
 #include "report/ByteLabels.h"
 #include "report/ChartLesson.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "chart/StepBreakdown.h"
+#include "core/UnitText.h"
 #include "platform/FromUtf8.h"
-#include "report/ByteLabels.h"
 #include "report/FigureWords.h"
 #include "report/Headline.h"
 #include "report/StepKindName.h"

@@ -226,8 +226,8 @@ TEST(CostChart, LabelsItsAxesWithRoundTicksInTheirUnits) {
     const ChartLayout linear = chart.Layout();
     EXPECT_EQ(linear.n.labels.front(), "0");
     EXPECT_EQ(linear.n.labels.back(), "100");
-    EXPECT_EQ(linear.value.labels.front(), "0 ns");
-    EXPECT_EQ(linear.value.labels.back(), "200 ns");
+    EXPECT_EQ(linear.value.labels.front(), "0\u00A0ns");
+    EXPECT_EQ(linear.value.labels.back(), "200\u00A0ns");
 
     chart.SetLogarithmicN(true);
     chart.SetLogarithmicValue(true);
@@ -235,8 +235,8 @@ TEST(CostChart, LabelsItsAxesWithRoundTicksInTheirUnits) {
     const ChartLayout logarithmic = chart.Layout();
     EXPECT_EQ(logarithmic.n.labels.front(), "1");
     EXPECT_EQ(logarithmic.n.labels.back(), "100");
-    EXPECT_EQ(logarithmic.value.labels,
-              (std::vector<QString>{"100 ns", "200 ns", "500 ns", "1 \u00B5s"}));
+    EXPECT_EQ(logarithmic.value.labels, (std::vector<QString>{"100\u00A0ns", "200\u00A0ns",
+                                                              "500\u00A0ns", "1\u00A0\u00B5s"}));
 }
 
 TEST(CostChart, KeepsFiniteAxesForAPointWithoutFigures) {
@@ -262,8 +262,8 @@ TEST(CostChart, NamesEachSlopeInTheLegendOnceThereIsALine) {
     AddFigures(chart);
     const ChartLayout layout = chart.Layout();
     ASSERT_EQ(layout.legend.size(), 3u);
-    EXPECT_EQ(layout.legend[0].text, "krok s rekurziou: 2,0 ns na každé ďalšie n");
-    EXPECT_EQ(layout.legend[1].text, "krok s cyklom: 0,9 ns na každé ďalšie n");
+    EXPECT_EQ(layout.legend[0].text, "krok s rekurziou: 2,0\u00A0ns na každé ďalšie n");
+    EXPECT_EQ(layout.legend[1].text, "krok s cyklom: 0,9\u00A0ns na každé ďalšie n");
     // On the line 8 at every n: no slope at all.
     EXPECT_EQ(layout.legend[2].text, "réžia kroku: nerastie");
 }
@@ -296,16 +296,17 @@ TEST(CostChart, DescribesTheRangeAndTheSlopesAsPointsArrive) {
 
     chart.AddPoint(StepKind::LookedUp, {1, 8.25, {8, 8.5}});
     EXPECT_EQ(chart.accessibleDescription(),
-              "Graf času jedného opakovania podľa n pri n = 1; medián 8,25 ns.");
+              "Graf času jedného opakovania podľa n pri n = 1; medián 8,25\u00A0ns.");
 
     AddFigures(chart);
-    EXPECT_EQ(chart.accessibleDescription(),
-              "Graf času jedného opakovania podľa n od 1 do 100; mediány od 8,00 ns do 230 ns. "
-              "Sklon priamky od n = 2: krok s rekurziou 2,0 ns na každé ďalšie n, krok s cyklom "
-              "0,9 ns na každé ďalšie n, réžia kroku nerastie. Čas kroku s rekurziou aj s cyklom "
-              "rastie "
-              "s n, s rekurziou asi 2,2-krát strmšie (podľa intervalov sklonov 2,2- až "
-              "2,2-krát).");
+    EXPECT_EQ(
+        chart.accessibleDescription(),
+        "Graf času jedného opakovania podľa n od 1 do 100; mediány od 8,00\u00A0ns do 230\u00A0ns. "
+        "Sklon priamky od n = 2: krok s rekurziou 2,0\u00A0ns na každé ďalšie n, krok s cyklom "
+        "0,9\u00A0ns na každé ďalšie n, réžia kroku nerastie. Čas kroku s rekurziou aj s cyklom "
+        "rastie "
+        "s n, s rekurziou asi 2,2-krát strmšie (podľa intervalov sklonov 2,2- až "
+        "2,2-krát).");
 
     chart.Clear();
     EXPECT_EQ(chart.accessibleDescription(),
@@ -394,7 +395,8 @@ TEST(CostChart, TellsAPointsFiguresAtItsPlaceOnly) {
     const QPointF place = layout.Position(chart.Points(StepKind::Recursive)[4]);
     ASSERT_EQ(chart.Points(StepKind::Recursive)[4].n, 60);
     const QString expected =
-        "krok s rekurziou, n = 60\nmedián 1,51 \u00B5s\n95\u00A0% interval 1,50 \u2013 1,53 "
+        "krok s rekurziou, n = 60\nmedián 1,51\u00A0\u00B5s\n95\u00A0% interval 1,50 \u2013 "
+        "1,53\u00A0"
         "\u00B5s";
     EXPECT_EQ(chart.ToolTipAt(place + QPointF(1, -1)), expected);
     EXPECT_EQ(chart.ToolTipAt(place + QPointF(0, 3 * layout.markerRadius + 6)), "");
