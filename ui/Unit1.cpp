@@ -8,7 +8,7 @@
 #include "core/StrToInt.h"
 #include "core/TimedRun.h"
 #include "core/WrappedResultText.h"
-#include "platform/FormReader.h"
+#include "form/FormReader.h"
 #include "platform/OnScreen.h"
 #include "report/FigureWords.h"
 #include "ui/ComparisonWindow.h"

@@ -5,9 +5,9 @@
 
 #include "comparison/Disturbances.h"
 #include "core/SteadyClock.h"
-#include "platform/TButton.h"
-#include "platform/TForm.h"
-#include "platform/TLabeledEdit.h"
+#include "form/TButton.h"
+#include "form/TForm.h"
+#include "form/TLabeledEdit.h"
 
 class ComparisonWindow;
 

@@ -1,4 +1,4 @@
-#include "platform/TLabeledEdit.h"
+#include "form/TLabeledEdit.h"
 
 #include <QEvent>
 #include <QUtf8StringView>

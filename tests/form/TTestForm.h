@@ -4,9 +4,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/TButton.h"
-#include "platform/TForm.h"
-#include "platform/TLabeledEdit.h"
+#include "form/TButton.h"
+#include "form/TForm.h"
+#include "form/TLabeledEdit.h"
 
 // A form as a window of the program declares one: two fields for controls and handlers
 // for them to be bound to. It reads no description of its own; each test hands it one.

@@ -1,11 +1,11 @@
-#include "platform/TButton.h"
+#include "form/TButton.h"
 
 #include <QKeyEvent>
 #include <exception>
 
-#include "platform/BusyCursor.h"
-#include "platform/ControlFont.h"
-#include "platform/DropPendingInput.h"
+#include "form/BusyCursor.h"
+#include "form/ControlFont.h"
+#include "form/DropPendingInput.h"
 #include "platform/ExceptionReport.h"
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {

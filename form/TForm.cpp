@@ -1,4 +1,4 @@
-#include "platform/TForm.h"
+#include "form/TForm.h"
 
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/ControlFont.h"
+#include "form/ControlFont.h"
 #include "platform/OnScreen.h"
 
 namespace {

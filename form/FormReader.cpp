@@ -1,4 +1,4 @@
-#include "platform/FormReader.h"
+#include "form/FormReader.h"
 
 #include <QFile>
 #include <QMetaProperty>
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/EFormDescriptionError.h"
-#include "platform/TButton.h"
-#include "platform/TLabeledEdit.h"
-#include "platform/TNotifyEvent.h"
+#include "form/EFormDescriptionError.h"
+#include "form/TButton.h"
+#include "form/TLabeledEdit.h"
+#include "form/TNotifyEvent.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/ControlFont.h"
+#include "form/ControlFont.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "platform/DropPendingInput.h"
+#include "form/DropPendingInput.h"
 
 #include <QCoreApplication>
 #include <QEvent>

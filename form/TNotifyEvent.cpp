@@ -1,4 +1,4 @@
-#include "platform/TNotifyEvent.h"
+#include "form/TNotifyEvent.h"
 
 void TNotifyEvent::operator()() const {
     if (receiver_ == nullptr) {

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "platform/FormReader.h"
-#include "tests/platform/TTestForm.h"
+#include "form/FormReader.h"
+#include "tests/form/TTestForm.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "platform/TControl.h"
-#include "platform/TNotifyEvent.h"
+#include "form/TControl.h"
+#include "form/TNotifyEvent.h"
 
 // A push button that is never a default button: Enter elsewhere in the window does not
 // press it. With the focus on it, Space or Enter without Shift, Ctrl or Alt clicks it.

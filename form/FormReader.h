@@ -3,7 +3,7 @@
 #include <QString>
 #include <string_view>
 
-#include "platform/TForm.h"
+#include "form/TForm.h"
 
 // Builds a form from its description, one statement a line:
 //

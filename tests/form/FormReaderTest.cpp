@@ -5,9 +5,9 @@
 #include <QTest>
 #include <string>
 
-#include "platform/EFormDescriptionError.h"
-#include "platform/FormReader.h"
-#include "tests/platform/TTestForm.h"
+#include "form/EFormDescriptionError.h"
+#include "form/FormReader.h"
+#include "tests/form/TTestForm.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "form/FormReader.h"
 #include "platform/ExceptionReport.h"
-#include "platform/FormReader.h"
 #include "testing/RecordingApplication.h"
-#include "tests/platform/TTestForm.h"
+#include "tests/form/TTestForm.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/TLabeledEdit.h"
+#include "form/TLabeledEdit.h"
 
 namespace {
 

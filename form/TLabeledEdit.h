@@ -8,7 +8,7 @@
 
 #include "core/SameText.h"
 #include "core/TextBox.h"
-#include "platform/TControl.h"
+#include "form/TControl.h"
 
 // A one-line edit box with a caption of its own, EditLabel, standing above it, left-aligned,
 // LabelSpacing pixels higher. The label is the box's buddy and gives the box its accessible
