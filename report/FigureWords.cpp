@@ -42,10 +42,6 @@ std::string RatioText(const Estimate& ratio) {
            SlovakNumber(ratio.interval.high, decimals) + "\u00D7)";
 }
 
-std::string NanosecondsText(double nanoseconds) {
-    return WithUnit(SlovakNumber(nanoseconds, 1), "ns");
-}
-
 std::string PercentText(double share) {
     const int decimals = share >= 0.1 ? 0 : 1;
     return WithUnit(SlovakNumber(share * 100.0, decimals), "%");

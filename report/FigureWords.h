@@ -25,9 +25,6 @@ std::string RatioText(const Estimate& ratio);
 // "n = 13", the n a figure was measured at.
 std::string NText(double n);
 
-// "20,7 ns".
-std::string NanosecondsText(double nanoseconds);
-
 // "12 %", "5,3 %": two significant digits of a share.
 std::string PercentText(double share);
 

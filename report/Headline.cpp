@@ -1,5 +1,6 @@
 #include "report/Headline.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "comparison/Decision.h"
@@ -8,6 +9,7 @@
 #include "report/FigureWords.h"
 #include "report/StepKindName.h"
 #include "report/Terms.h"
+#include "report/TimeLabels.h"
 #include "report/Verdict.h"
 
 namespace core {
@@ -23,8 +25,9 @@ std::string Capitalized(std::string_view term) {
     return word;
 }
 
-// A time as the headline shows it, and the figure a learner redoes its arithmetic with.
-double Shown(double nanoseconds) { return std::round(nanoseconds * 10.0) / 10.0; }
+// A time in its unit as the headline shows it, to one place: the figure a learner redoes its
+// arithmetic with.
+double Shown(double inUnit) { return std::round(inUnit * 10.0) / 10.0; }
 
 // "4,7×", how many times the longer time is the shorter: a ratio for reading, not for its
 // interval; two places below 2, where one would make 1,04 and 1,4 alike.
@@ -38,8 +41,8 @@ double Nanoseconds(const ComparisonSummary& summary, StepKind kind) {
 }
 
 std::string MethodsSentence(const ComparisonSummary& summary) {
-    const std::string recursion = NanosecondsText(Nanoseconds(summary, StepKind::BareRecursion));
-    const std::string loop = NanosecondsText(Nanoseconds(summary, StepKind::BareLoop));
+    const std::string recursion = TimeText(Nanoseconds(summary, StepKind::BareRecursion));
+    const std::string loop = TimeText(Nanoseconds(summary, StepKind::BareLoop));
     const std::string atN = "Pri " + NText(summary.n);
     switch (Decide(summary.bareRatio)) {
         case Decision::IterativeFaster:
@@ -72,11 +75,11 @@ std::string StackClause(const MethodStacks& stacks) {
 std::string ButtonsSentence(const ComparisonSummary& summary) {
     const std::string recursiveStep = StepKindName(StepKind::Recursive);
     const std::string iterativeStep = StepKindName(StepKind::Iterative);
-    const std::string recursiveTime = NanosecondsText(Nanoseconds(summary, StepKind::Recursive));
-    const std::string iterativeTime = NanosecondsText(Nanoseconds(summary, StepKind::Iterative));
+    const std::string recursiveTime = TimeText(Nanoseconds(summary, StepKind::Recursive));
+    const std::string iterativeTime = TimeText(Nanoseconds(summary, StepKind::Iterative));
     std::string sentence = "Tlačidlá merajú celý " + Word(kStep.accusative) +
                            ", teda aj čítanie n a zápis výsledku (" + Word(kStepCost.nominative) +
-                           ", " + NanosecondsText(Nanoseconds(summary, StepKind::LookedUp)) + ")";
+                           ", " + TimeText(Nanoseconds(summary, StepKind::LookedUp)) + ")";
     if (!StepCostThinsTheDifference(summary.stepRatio, summary.bareRatio)) {
         return sentence + ": " + recursiveStep + " trvá " + recursiveTime + ", " + iterativeStep +
                " " + iterativeTime + ".";
@@ -92,22 +95,29 @@ std::string ButtonsSentence(const ComparisonSummary& summary) {
 }
 
 std::string BreakdownSentence(const ComparisonSummary& summary, StepKind whole, StepKind alone) {
-    const double step = Shown(Nanoseconds(summary, whole));
-    const double computation = Shown(Nanoseconds(summary, alone));
-    const double cost = Shown(Nanoseconds(summary, StepKind::LookedUp));
+    // Every figure of the arithmetic in one unit, that of the larger of the step and the sum.
+    const double stepNs = Nanoseconds(summary, whole);
+    const double computationNs = Nanoseconds(summary, alone);
+    const double costNs = Nanoseconds(summary, StepKind::LookedUp);
+    const TimeUnit unit = TimeUnitToOnePlace(std::max(stepNs, computationNs + costNs));
+    const double step = Shown(stepNs / unit.nanoseconds);
+    const double computation = Shown(computationNs / unit.nanoseconds);
+    const double cost = Shown(costNs / unit.nanoseconds);
     const double sum = Shown(computation + cost);
     const double difference = Shown(std::fabs(sum - step));
     if (difference == 0.0) return {};
+    const auto time = [unit](double inUnit) {
+        return TimeText(inUnit * unit.nanoseconds, unit, 1);
+    };
     const std::string parts = StepKindName(alone) + " a " + StepKindName(StepKind::LookedUp) +
                               " spolu (" + SlovakNumber(computation, 1) + " + " +
-                              SlovakNumber(cost, 1) + " = " + NanosecondsText(sum) + ")";
-    const std::string sentence =
-        Capitalized(StepKindName(whole)) + " trvá " + NanosecondsText(step);
+                              SlovakNumber(cost, 1) + " = " + time(sum) + ")";
+    const std::string sentence = Capitalized(StepKindName(whole)) + " trvá " + time(step);
     if (step < sum) {
-        return sentence + ", menej ako " + parts + ": " + NanosecondsText(difference) + " z " +
+        return sentence + ", menej ako " + parts + ": " + time(difference) + " z " +
                StepKindName(StepKind::LookedUp, &Term::genitive) + " urobí procesor popri výpočte.";
     }
-    return sentence + ", o " + NanosecondsText(difference) + " viac ako " + parts + ".";
+    return sentence + ", o " + time(difference) + " viac ako " + parts + ".";
 }
 
 }  // namespace

@@ -32,6 +32,21 @@ std::string TimeText(double nanoseconds, TimeUnit unit, int decimals) {
     return WithUnit(SlovakNumber(nanoseconds / unit.nanoseconds, decimals), unit.symbol);
 }
 
+TimeUnit TimeUnitToOnePlace(double nanoseconds) {
+    TimeUnit chosen = kUnits.front();
+    for (std::size_t larger = 1; larger < kUnits.size(); ++larger) {
+        // A figure that would read 1 000,0 or more in the smaller unit reads in the larger one.
+        const double tenths = std::round(std::fabs(nanoseconds) / chosen.nanoseconds * 10.0);
+        if (!(tenths >= 10'000.0)) break;
+        chosen = kUnits[larger];
+    }
+    return chosen;
+}
+
+std::string TimeText(double nanoseconds) {
+    return TimeText(nanoseconds, TimeUnitToOnePlace(nanoseconds), 1);
+}
+
 int DecimalsFor(double value, int significant) {
     if (value == 0 || !std::isfinite(value)) return 0;
     const int leading = static_cast<int>(std::floor(std::log10(std::fabs(value)) + kDecimalSlack));

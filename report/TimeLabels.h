@@ -21,6 +21,13 @@ TimeUnit TimeUnitFor(double nanoseconds);
 // "1,5 µs": nanoseconds in `unit` to `decimals` places.
 std::string TimeText(double nanoseconds, TimeUnit unit, int decimals);
 
+// The unit of a time written to one place: that of TimeUnitFor, or the next larger where the
+// figure would read 1 000,0 or more in it, so that 999,96 ns reads 1,0 µs.
+TimeUnit TimeUnitToOnePlace(double nanoseconds);
+
+// A time as sentences give it, in that unit to one place: "3,4 ns", "58,0 µs", "1,2 ms".
+std::string TimeText(double nanoseconds);
+
 // The places that show `significant` digits of value (at least 1 is shown, e.g. 45,3 or 0,35
 // for 3); none for a value of 0.
 int DecimalsFor(double value, int significant);

@@ -9,6 +9,7 @@
 #include "report/FigureWords.h"
 #include "report/StepKindName.h"
 #include "report/Terms.h"
+#include "report/TimeLabels.h"
 
 namespace core {
 namespace {
@@ -56,12 +57,12 @@ std::string RatioSentence(const ComparisonSummary& summary) {
 // cost is in both.
 std::string BareSentence(const ComparisonSummary& summary) {
     const Estimate& bare = summary.bareRatio;
-    std::string sentence =
-        "Bez " + std::string(kStepCost.genitive) + " trvá " +
-        StepKindName(StepKind::BareRecursion) + " " +
-        NanosecondsText(summary.kinds[StepKind::BareRecursion].nanoseconds.value) + " a " +
-        StepKindName(StepKind::BareLoop) + " " +
-        NanosecondsText(summary.kinds[StepKind::BareLoop].nanoseconds.value) + " na opakovanie; ";
+    std::string sentence = "Bez " + std::string(kStepCost.genitive) + " trvá " +
+                           StepKindName(StepKind::BareRecursion) + " " +
+                           TimeText(summary.kinds[StepKind::BareRecursion].nanoseconds.value) +
+                           " a " + StepKindName(StepKind::BareLoop) + " " +
+                           TimeText(summary.kinds[StepKind::BareLoop].nanoseconds.value) +
+                           " na opakovanie; ";
     const Decision decision = Decide(bare);
     switch (decision) {
         case Decision::IterativeFaster:
@@ -79,9 +80,9 @@ std::string BareSentence(const ComparisonSummary& summary) {
             break;
     }
     sentence += ": " + std::string(kRatioOfComputations) + " je " + RatioText(bare) + ".";
-    const std::string stepCost =
-        " Na " + std::string(kStepCost.accusative) + " pripadá " +
-        NanosecondsText(summary.kinds[StepKind::LookedUp].nanoseconds.value) + " na opakovanie";
+    const std::string stepCost = " Na " + std::string(kStepCost.accusative) + " pripadá " +
+                                 TimeText(summary.kinds[StepKind::LookedUp].nanoseconds.value) +
+                                 " na opakovanie";
     if (StepCostThinsTheDifference(summary.stepRatio, bare)) {
         sentence += stepCost + ", s " + std::string(kRecursion.instrumental) + " aj s " +
                     std::string(kLoop.instrumental) + " rovnako, preto je " +

@@ -34,6 +34,17 @@ core::ComparisonSummary AtThirteen() {
     return summary;
 }
 
+// Times of tens of microseconds, as at the largest n: 58,0 µs recursion, 25,1 µs loop.
+core::ComparisonSummary AtTwentyThousand() {
+    core::ComparisonSummary summary = AtThirteen();
+    summary.n = 20'000;
+    summary.kinds.values = {Kind(58'013.1), Kind(25'420.4), Kind(7.96), Kind(57'990.0),
+                            Kind(25'100.0)};
+    summary.stepRatio = {2.28, {2.26, 2.30}};
+    summary.bareRatio = {2.31, {2.29, 2.33}};
+    return summary;
+}
+
 const core::MethodStacks kStacks{
     .n = 13, .recursion = 192, .loop = 0, .recursionStack = {.perLevel = 16, .deepestCall = 0}};
 
@@ -149,6 +160,17 @@ TEST(Headline, GivesTheTimesOfTheTableItStandsAbove) {
     }
 }
 
+TEST(Headline, GivesLongTimesInTheUnitTheirFiguresNeed) {
+    EXPECT_EQ(
+        core::HeadlineSentences(AtTwentyThousand(), nullptr),
+        (std::vector<std::string>{
+            NoBreakSpaces("Pri n~=~20~000 vypočíta cyklus n! asi 2,3× rýchlejšie ako rekurzia: "
+                          "za 25,1~µs oproti 58,0~µs."),
+            NoBreakSpaces("Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku (réžia "
+                          "kroku, 8,0~ns), ktoré majú obe rovnaké; preto krok s rekurziou "
+                          "(58,0~µs) trvá len 2,3× dlhšie ako krok s cyklom (25,4~µs).")}));
+}
+
 TEST(Breakdown, SaysWhyAStepIsNotItsPartsAddedUp) {
     // 16,0 + 8,0 = 24,0 ns of work in a 19,6 ns step; 3,4 + 8,0 = 11,4 ns in 10,4 ns.
     EXPECT_EQ(
@@ -167,6 +189,12 @@ TEST(Breakdown, SaysWhyAStepIsNotItsPartsAddedUp) {
               (std::vector<std::string>{NoBreakSpaces(
                   "Krok s cyklom trvá 12,0~ns, o 0,6~ns viac ako výpočet cyklom a réžia kroku "
                   "spolu (3,4 + 8,0 = 11,4~ns).")}));
+    // Every figure of the arithmetic in the unit of the step: the cost of 8 ns is 0,0 µs, and the
+    // recursion's step is its computation to the figures shown.
+    EXPECT_EQ(core::BreakdownSentences(AtTwentyThousand()),
+              (std::vector<std::string>{NoBreakSpaces(
+                  "Krok s cyklom trvá 25,4~µs, o 0,3~µs viac ako výpočet cyklom a réžia kroku "
+                  "spolu (25,1 + 0,0 = 25,1~µs).")}));
 }
 
 }  // namespace

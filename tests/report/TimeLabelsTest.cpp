@@ -19,6 +19,31 @@ void PrintTo(const LabelCase& tested, std::ostream* out) {
          << " ns to " << tested.ticks.back() << " ns";
 }
 
+struct TimeCase {
+    double nanoseconds;
+    std::string text;
+};
+
+void PrintTo(const TimeCase& tested, std::ostream* out) { *out << tested.nanoseconds << " ns"; }
+
+class TimesInSentences : public testing::TestWithParam<TimeCase> {};
+
+TEST_P(TimesInSentences, TakeTheUnitTheirFigureNeedsToOnePlace) {
+    EXPECT_EQ(core::TimeText(GetParam().nanoseconds), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TimesInSentences,
+    testing::Values(TimeCase{0, "0,0\u00A0ns"}, TimeCase{3.44, "3,4\u00A0ns"},
+                    TimeCase{19.57, "19,6\u00A0ns"}, TimeCase{950, "950,0\u00A0ns"},
+                    TimeCase{999.94, "999,9\u00A0ns"},
+                    // Rounded, it would read 1 000,0 ns.
+                    TimeCase{999.96, "1,0\u00A0\u00B5s"}, TimeCase{58'013.1, "58,0\u00A0\u00B5s"},
+                    TimeCase{999'940, "999,9\u00A0\u00B5s"}, TimeCase{999'960, "1,0\u00A0ms"},
+                    TimeCase{2.5e6, "2,5\u00A0ms"},
+                    // ms is the largest unit.
+                    TimeCase{1.23449e9, "1\u00A0234,5\u00A0ms"}));
+
 class TimeTickLabels : public testing::TestWithParam<LabelCase> {};
 
 TEST_P(TimeTickLabels, NameTheUnitInSlovakNumberFormat) {

@@ -7,10 +7,10 @@
 #include "chart/StepBreakdown.h"
 #include "core/UnitText.h"
 #include "platform/FromUtf8.h"
-#include "report/FigureWords.h"
 #include "report/Headline.h"
 #include "report/StepKindName.h"
 #include "report/Terms.h"
+#include "report/TimeLabels.h"
 #include "ui/chart/ChartColours.h"
 
 namespace {
@@ -87,7 +87,7 @@ void StepPicture::paintEvent(QPaintEvent*) {
     std::vector<QString> ends;
     int endWidth = 0;
     for (const core::MethodSteps& row : core::kMethodSteps) {
-        QString end = Text(core::NanosecondsText(Nanoseconds(*summary_, row.whole)));
+        QString end = Text(core::TimeText(Nanoseconds(*summary_, row.whole)));
         if (stacks_) {
             const std::size_t bytes =
                 row.whole == core::StepKind::Recursive ? stacks_->recursion : stacks_->loop;
