@@ -23,7 +23,7 @@ constexpr int kMostTimeDecimals = 3;
 
 // How the cells of each quantity write their figures.
 struct Columns {
-    std::vector<std::string> header;
+    std::vector<Column> header;
     std::vector<std::string> (*cells)(const std::optional<ChartPoint>& point, TimeUnit unit,
                                       int decimals);
 };
@@ -44,7 +44,7 @@ std::vector<std::string> StackCells(const std::optional<ChartPoint>& point, Time
 }
 
 Columns ColumnsOf(ChartQuantity quantity, TimeUnit unit) {
-    Columns columns{{"n"}, TimeCells};
+    Columns columns{{FiguresColumn("n")}, TimeCells};
     const std::string inUnit = " (" + std::string(unit.symbol) + ")";
     for (const StepKind kind : ChartedKinds(quantity)) {
         switch (quantity) {
@@ -52,13 +52,14 @@ Columns ColumnsOf(ChartQuantity quantity, TimeUnit unit) {
                 const std::string name = StepKindName(kind);
                 const std::string interval = name + ", " + ConfidenceText() + " interval ";
                 columns.header.insert(columns.header.end(),
-                                      {name + ", medián" + inUnit, interval + "od" + inUnit,
-                                       interval + "do" + inUnit});
+                                      {FiguresColumn(name + ", medián" + inUnit),
+                                       FiguresColumn(interval + "od" + inUnit),
+                                       FiguresColumn(interval + "do" + inUnit)});
                 break;
             }
             case ChartQuantity::Stack:
                 // A stack is a method's call's, not a step's.
-                columns.header.push_back(MethodName(kind) + " (B)");
+                columns.header.push_back(FiguresColumn(MethodName(kind) + " (B)"));
                 columns.cells = StackCells;
                 break;
         }
@@ -79,7 +80,7 @@ std::vector<double> FiguresOf(std::span<const KindPoint> points) {
 
 }  // namespace
 
-TableCells ChartCells(ChartQuantity quantity, std::span<const KindPoint> points) {
+Table ChartCells(ChartQuantity quantity, std::span<const KindPoint> points) {
     const std::vector<double> figures = FiguresOf(points);
     double largest = 0;
     double smallest = std::numeric_limits<double>::infinity();
@@ -101,7 +102,7 @@ TableCells ChartCells(ChartQuantity quantity, std::span<const KindPoint> points)
     const auto [repeated, end] = std::ranges::unique(ns);
     ns.erase(repeated, end);
 
-    TableCells cells{columns.header};
+    Table table{.columns = columns.header};
     for (const std::int32_t n : ns) {
         std::vector<std::string> row{SlovakNumber(n, 0)};
         for (const StepKind kind : ChartedKinds(quantity)) {
@@ -112,9 +113,9 @@ TableCells ChartCells(ChartQuantity quantity, std::span<const KindPoint> points)
             const std::vector<std::string> kindCells = columns.cells(atN, unit, decimals);
             row.insert(row.end(), kindCells.begin(), kindCells.end());
         }
-        cells.push_back(std::move(row));
+        table.rows.push_back(std::move(row));
     }
-    return cells;
+    return table;
 }
 
 }  // namespace core

@@ -9,26 +9,28 @@
 
 namespace core {
 
-TableCells ComparisonCells(const ComparisonSummary& summary) {
+Table ComparisonCells(const ComparisonSummary& summary) {
     const std::string perRun =
         std::string("ms na ") + SlovakNumber(kTimedRunRepetitions, 0) + " opakovaní";
     const std::string confidence = ConfidenceText();
-    TableCells cells{{"druh", "n", "meraní", "čas opakovania (ns)",
-                      confidence + " interval od (ns)", confidence + " interval do (ns)", perRun,
-                      "rozptyl (%)", "meranie"}};
+    Table table{.columns = {WordsColumn("druh"), FiguresColumn("n"), FiguresColumn("meraní"),
+                            FiguresColumn("čas opakovania (ns)"),
+                            FiguresColumn(confidence + " interval od (ns)"),
+                            FiguresColumn(confidence + " interval do (ns)"), FiguresColumn(perRun),
+                            FiguresColumn("rozptyl (%)"), WordsColumn("meranie")}};
     const std::string n = SlovakNumber(summary.n, 0);
     const std::string end = summary.Stopped() ? "zastavené" : "dokončené";
     for (const StepKind kindOfStep : kAllStepKinds) {
         if (!summary.Sampled(kindOfStep)) continue;
         const KindSummary& kind = summary.kinds[kindOfStep];
-        cells.push_back({StepKindName(kindOfStep), n, SlovakNumber(kind.samples, 0),
-                         SlovakNumber(kind.nanoseconds.value, 2),
-                         SlovakNumber(kind.nanoseconds.interval.low, 2),
-                         SlovakNumber(kind.nanoseconds.interval.high, 2),
-                         SlovakNumber(kind.MillisecondsPerRun(), 3),
-                         SlovakNumber(kind.spread * 100.0, 1), end});
+        table.rows.push_back({StepKindName(kindOfStep), n, SlovakNumber(kind.samples, 0),
+                              SlovakNumber(kind.nanoseconds.value, 2),
+                              SlovakNumber(kind.nanoseconds.interval.low, 2),
+                              SlovakNumber(kind.nanoseconds.interval.high, 2),
+                              SlovakNumber(kind.MillisecondsPerRun(), 3),
+                              SlovakNumber(kind.spread * 100.0, 1), end});
     }
-    return cells;
+    return table;
 }
 
 std::string ComparisonTable(const ComparisonSummary& summary) {

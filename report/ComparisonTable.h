@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "comparison/ComparisonSummary.h"
-#include "core/TabSeparated.h"
+#include "report/Table.h"
 
 namespace core {
 
@@ -13,10 +13,7 @@ namespace core {
 // after an empty line, the verdict's sentences, a line each.
 std::string ComparisonTable(const ComparisonSummary& summary);
 
-// The table's cells, the header row first, for the window to show as the clipboard gets them.
-TableCells ComparisonCells(const ComparisonSummary& summary);
-
-// The columns of ComparisonCells that hold words (the kind, whether it was stopped), not figures.
-inline const std::vector<int> kComparisonWordColumns{0, 8};
+// The table, for the window to show as the clipboard gets it.
+Table ComparisonCells(const ComparisonSummary& summary);
 
 }  // namespace core

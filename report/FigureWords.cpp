@@ -42,6 +42,10 @@ std::string RatioText(const Estimate& ratio) {
            SlovakNumber(ratio.interval.high, decimals) + "\u00D7)";
 }
 
+std::string SecondsText(double seconds, int decimals) {
+    return WithUnit(SlovakNumber(seconds, decimals), "s");
+}
+
 std::string PercentText(double share) {
     const int decimals = share >= 0.1 ? 0 : 1;
     return WithUnit(SlovakNumber(share * 100.0, decimals), "%");

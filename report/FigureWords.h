@@ -25,6 +25,9 @@ std::string RatioText(const Estimate& ratio);
 // "n = 13", the n a figure was measured at.
 std::string NText(double n);
 
+// "60 s", "2,4 s".
+std::string SecondsText(double seconds, int decimals = 0);
+
 // "12 %", "5,3 %": two significant digits of a share.
 std::string PercentText(double share);
 

@@ -8,21 +8,26 @@
 
 namespace core {
 
-TableCells RunsCells(std::span<const RunRecord> runs) {
+Table RunsCells(std::span<const RunRecord> runs) {
     const std::string confidence = ConfidenceText();
-    TableCells cells{{std::string(kRun.nominative), std::string(kStartedAt), "n",
-                      std::string(kRound.plural), std::string(kRatioOfSteps) + " (×)",
-                      confidence + " interval od (×)", confidence + " interval do (×)", "meranie"}};
+    Table table{.columns = {FiguresColumn(std::string(kRun.nominative)),
+                            FiguresColumn(std::string(kStartedAt)), FiguresColumn("n"),
+                            FiguresColumn(std::string(kRound.plural)),
+                            FiguresColumn(std::string(kRatioOfSteps) + " (×)"),
+                            FiguresColumn(confidence + " interval od (×)"),
+                            FiguresColumn(confidence + " interval do (×)"),
+                            WordsColumn("meranie")}};
     int place = 0;
     for (const RunRecord& run : runs) {
         const double none = std::numeric_limits<double>::quiet_NaN();
         const Estimate ratio = run.HasRatio() ? run.Ratio() : Estimate{none, {none, none}};
-        cells.push_back({SlovakNumber(++place, 0), run.timeOfDay, SlovakNumber(run.n, 0),
-                         SlovakNumber(run.rounds, 0), SlovakNumber(ratio.value, 3),
-                         SlovakNumber(ratio.interval.low, 3), SlovakNumber(ratio.interval.high, 3),
-                         run.stopped ? "zastavené" : "dokončené"});
+        table.rows.push_back({SlovakNumber(++place, 0), run.timeOfDay, SlovakNumber(run.n, 0),
+                              SlovakNumber(run.rounds, 0), SlovakNumber(ratio.value, 3),
+                              SlovakNumber(ratio.interval.low, 3),
+                              SlovakNumber(ratio.interval.high, 3),
+                              run.stopped ? "zastavené" : "dokončené"});
     }
-    return cells;
+    return table;
 }
 
 }  // namespace core

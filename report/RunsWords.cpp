@@ -8,7 +8,6 @@
 
 #include "comparison/ComparisonSampler.h"
 #include "core/SlovakNumber.h"
-#include "core/UnitText.h"
 #include "report/FigureWords.h"
 #include "report/Terms.h"
 
@@ -40,8 +39,6 @@ std::string PlacesText(const std::set<int>& places) {
     }
     return text;
 }
-
-std::string SecondsText(double seconds) { return WithUnit(SlovakNumber(seconds, 0), "s"); }
 
 std::string GapText() { return SecondsText(kSameStateGapSeconds); }
 

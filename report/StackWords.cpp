@@ -1,7 +1,5 @@
 #include "report/StackWords.h"
 
-#include <cctype>
-
 #include "core/LargestN.h"
 #include "core/RecursionStack.h"
 #include "core/SlovakNumber.h"
@@ -26,12 +24,6 @@ struct Thread {
 constexpr Thread kMainThread{"hlavnému vláknu", "počítajú tlačidlá", "hlavné okno odmietne"};
 constexpr Thread kOwnThread{"vlastnému vláknu porovnania", "merajú Merať a Kresliť graf",
                             "Merať a Kresliť graf odmietnu"};
-
-std::string Capitalized(std::string text) {
-    if (!text.empty())
-        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    return text;
-}
 
 // "n = 14 375 (14 374 úrovní × 16 B + 0 B = 229 984 B)": the largest n a room holds.
 std::string LargestText(std::size_t room, RecursionStack stack) {
@@ -76,18 +68,19 @@ std::string StackRoomSentences(const MethodStacks& stacks, std::size_t mainThrea
            RoomSentence(kOwnThread, stacks.n, stacks.recursionStack, stacks.ownThreadRoom);
 }
 
-TableCells StackCells(const MethodStacks& stacks) {
+Table StackCells(const MethodStacks& stacks) {
     const std::string n = SlovakNumber(stacks.n, 0);
     const std::string build(stacks.build);
     const auto figure = [](std::size_t value) {
         return SlovakNumber(static_cast<double>(value), 0);
     };
-    return {{"metóda", "n", "úrovne", "na úroveň (B)", "najhlbšie volanie (B)", "zásobník (B)",
-             "zostavenie"},
-            {MethodName(StepKind::Recursive), n, figure(RecursionLevels(stacks.n)),
-             figure(stacks.recursionStack.perLevel), figure(stacks.recursionStack.deepestCall),
-             figure(stacks.recursion), build},
-            {MethodName(StepKind::Iterative), n, "", "", "", figure(stacks.loop), build}};
+    return {.columns = {WordsColumn("metóda"), FiguresColumn("n"), FiguresColumn("úrovne"),
+                        FiguresColumn("na úroveň (B)"), FiguresColumn("najhlbšie volanie (B)"),
+                        FiguresColumn("zásobník (B)"), WordsColumn("zostavenie")},
+            .rows = {{MethodName(StepKind::Recursive), n, figure(RecursionLevels(stacks.n)),
+                      figure(stacks.recursionStack.perLevel),
+                      figure(stacks.recursionStack.deepestCall), figure(stacks.recursion), build},
+                     {MethodName(StepKind::Iterative), n, "", "", "", figure(stacks.loop), build}}};
 }
 
 }  // namespace core

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "comparison/MethodStacks.h"
-#include "core/TabSeparated.h"
+#include "report/Table.h"
 
 namespace core {
 
@@ -26,9 +26,6 @@ std::string StackRoomSentences(const MethodStacks& stacks, std::size_t mainThrea
 
 // A row per method: its stack at n and, for the recursion, the terms of its formula (the
 // levels, the bytes a level, the deepest call's bytes), the build.
-TableCells StackCells(const MethodStacks& stacks);
-
-// The columns of StackCells that hold words (the method, the build), not figures.
-inline const std::vector<int> kStackWordColumns{0, 6};
+Table StackCells(const MethodStacks& stacks);
 
 }  // namespace core

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cctype>
+#include <string>
 #include <string_view>
 
 namespace core {
@@ -60,5 +62,15 @@ inline constexpr std::array kRetiredWords{
     RetiredWord{"na krok", "na každé ďalšie n"}, RetiredWord{"kôl meraní", "kôl"},
     RetiredWord{"verzi", "rekurzia, cyklus"},
 };
+
+// Words as they begin a sentence or a caption, "Behy": the words here begin with a letter
+// of ASCII.
+inline std::string Capitalized(std::string_view words) {
+    std::string text(words);
+    if (!text.empty()) {
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    }
+    return text;
+}
 
 }  // namespace core

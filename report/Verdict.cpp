@@ -5,7 +5,6 @@
 
 #include "comparison/Decision.h"
 #include "core/SlovakNumber.h"
-#include "core/UnitText.h"
 #include "report/FigureWords.h"
 #include "report/StepKindName.h"
 #include "report/Terms.h"
@@ -108,8 +107,7 @@ std::string ScopeNote(const ComparisonSummary& summary) {
                "dôkladné meranie (asi minútu).";
     }
     const Interval& range = summary.stepRatioRange;
-    return std::string("Dôkladné meranie trvalo ") +
-           WithUnit(SlovakNumber(summary.seconds, 0), "s") +
+    return std::string("Dôkladné meranie trvalo ") + SecondsText(summary.seconds) +
            ", aby zastihlo viac stavov procesora: " + std::string(kRatioOfSteps) +
            " sa počas neho pohyboval od " + TimesText(range.low, range) + " do " +
            TimesText(range.high, range) +
@@ -146,8 +144,7 @@ std::string DisturbedNote(const ComparisonSummary& summary) {
 }
 
 std::string StoppedNote(const ComparisonSummary& summary) {
-    return std::string("Meranie bolo zastavené po ") +
-           WithUnit(SlovakNumber(summary.seconds, 1), "s") +
+    return std::string("Meranie bolo zastavené po ") + SecondsText(summary.seconds, 1) +
            "; údaje stoja len na tom, čo sa dovtedy zmeralo.";
 }
 

@@ -28,24 +28,17 @@
 
 #include "chart/ChartQuantity.h"
 #include "chart/NValuesToChart.h"
-#include "comparison/ComparisonRun.h"
 #include "core/LargestN.h"
 #include "core/SlovakNumber.h"
-#include "core/ThreadStack.h"
 #include "core/UnitText.h"
 #include "platform/ExceptionReport.h"
 #include "platform/FromUtf8.h"
 #include "report/ChartTable.h"
-#include "report/ChartTitle.h"
+#include "report/ComparisonReport.h"
 #include "report/ComparisonTable.h"
-#include "report/FigureWords.h"
-#include "report/Headline.h"
 #include "report/RunsTable.h"
-#include "report/RunsWords.h"
 #include "report/StackWords.h"
-#include "report/StepKindName.h"
 #include "report/Terms.h"
-#include "report/Verdict.h"
 #include "ui/FiguresTable.h"
 #include "ui/chart/ChartFileDialog.h"
 #include "ui/chart/ChartPicture.h"
@@ -109,13 +102,6 @@ QWidget* Stacked(std::initializer_list<QWidget*> widgets) {
     return stacked;
 }
 
-// A term as it begins a caption: "Behy".
-QString Capitalized(std::string_view term) {
-    QString text = QString::fromUtf8(term.data(), static_cast<qsizetype>(term.size()));
-    if (!text.isEmpty()) text[0] = text[0].toUpper();
-    return text;
-}
-
 // Plain text that wraps and can be selected and copied: what the program says, never markup,
 // and none may ever be read into it.
 QLabel* Sentences() {
@@ -144,29 +130,6 @@ QLabel* LabelFor(const QString& caption, QWidget* buddy) {
     return label;
 }
 
-// What the window says before it has measured: what Merať and Kresliť graf will do.
-QString FirstWords(const ComparisonSettings& settings) {
-    const auto seconds = [](const core::SamplerSettings& sampler) {
-        return FromUtf8(
-            core::SlovakNumber(std::chrono::duration<double>(sampler.budget).count(), 0));
-    };
-    const auto term = [](std::string_view form) { return FromUtf8(std::string(form)); };
-    const auto named = [](core::StepKind kind) {
-        return FromUtf8(core::StepKindName(kind, &core::Term::accusative));
-    };
-    return ComparisonWindow::tr(
-               "Stlačte Merať: program zmeria, koľko zásobníka zaberie volanie %1 a volanie %2; "
-               "potom bude asi %3 s opakovať %4, v ktorých raz zmeria %5, %6, %7, %8 aj %9, a "
-               "povie, ktorá metóda vypočíta n! rýchlejšie a o koľko. Procesor sám mení svoj stav "
-               "na desiatky sekúnd, a s ním aj výsledok: „dôkladne“ meria %10 s, aby ich "
-               "zastihol viac. Kresliť graf zmeria, ako s n rastie zásobník %1 a %2 a čas %11.")
-        .arg(term(core::kRecursion.genitive), term(core::kLoop.genitive), seconds(settings.verdict),
-             term(core::kRound.plural), named(core::StepKind::Recursive),
-             named(core::StepKind::Iterative), named(core::StepKind::LookedUp),
-             named(core::StepKind::BareRecursion), named(core::StepKind::BareLoop))
-        .arg(seconds(settings.thoroughVerdict), term(core::kStep.pluralGenitive));
-}
-
 }  // namespace
 
 ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturbances,
@@ -174,6 +137,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     : QWidget(parent, Qt::Window),
       disturbances_(disturbances),
       settings_(settings),
+      session_(settings.verdict, settings.thoroughVerdict),
       nBox_(new NBox(1, n, QStringLiteral("n"))),
       chartNBox_(new NBox(2, kFirstChartedN, tr("graf do n"))),
       measureButton_(new QPushButton(tr("&Merať"))),
@@ -192,17 +156,19 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
       detailsButton_(new QToolButton),
       verdict_(Sentences()),
       tabs_(new QTabWidget),
-      figures_(new FiguresTable(tr("Namerané hodnoty"), core::kComparisonWordColumns)),
-      stackFigures_(new FiguresTable(tr("Zásobník metód"), core::kStackWordColumns)),
+      figures_(new FiguresTable(tr("Namerané hodnoty"))),
+      stackFigures_(new FiguresTable(tr("Zásobník metód"))),
       charts_(new QStackedWidget),
       timeChart_(new CostChart(core::ChartQuantity::Time)),
       stackChart_(new CostChart(core::ChartQuantity::Stack)),
-      chartFigures_(new FiguresTable(tr("Hodnoty grafu"), {})),
-      stackChartFigures_(new FiguresTable(tr("Hodnoty grafu pamäte"), {})),
-      runFigures_(new FiguresTable(tr("%1 merania").arg(Capitalized(core::kRun.plural)),
-                                   core::kRunsWordColumns)),
-      reports_(new JobReports(this)),
-      thread_(settings.measuringStackBytes) {
+      chartFigures_(new FiguresTable(tr("Hodnoty grafu"))),
+      stackChartFigures_(new FiguresTable(tr("Hodnoty grafu pamäte"))),
+      runFigures_(
+          new FiguresTable(tr("%1 merania").arg(FromUtf8(core::Capitalized(core::kRun.plural))))),
+      thread_({.steps = settings.steps,
+               .stacks = settings.stacks,
+               .disturbances = &disturbances,
+               .stackBytes = settings.measuringStackBytes}) {
     setWindowTitle(tr("Porovnanie metód"));
 
     progress_->setRange(0, kProgressSteps);
@@ -235,7 +201,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
         showDetails(shown);
         DetailsShown().Set(shown);
     });
-    ShowVerdict();
+    TakeBoxN();
 
     comparisonTab_ = Stacked({figures_, stackFigures_});
     tabs_->addTab(comparisonTab_, tr("Porovnanie"));
@@ -244,7 +210,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     showTime_->setChecked(true);
     tabs_->addTab(charts_, tr("Graf"));
     tabs_->addTab(Stacked({chartFigures_, stackChartFigures_}), tr("Hodnoty grafu"));
-    tabs_->addTab(runFigures_, Capitalized(core::kRun.plural));
+    tabs_->addTab(runFigures_, FromUtf8(core::Capitalized(core::kRun.plural)));
 
     auto* verdictRow = new QHBoxLayout;
     verdictRow->addWidget(LabelFor(tr("&n"), nBox_));
@@ -311,18 +277,19 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     create();
     windowHandle()->setTransientParent(nullptr);
 
-    connect(reports_, &JobReports::Progressed, this, &ComparisonWindow::ShowProgress,
+    connect(&thread_, &MeasuringThread::Progressed, this, &ComparisonWindow::ShowProgress,
             Qt::QueuedConnection);
-    connect(reports_, &JobReports::Summarized, this, &ComparisonWindow::ShowSummary,
+    connect(&thread_, &MeasuringThread::Summarized, this, &ComparisonWindow::ShowSummary,
             Qt::QueuedConnection);
-    connect(reports_, &JobReports::StacksMeasured, this, &ComparisonWindow::ShowStacks,
+    connect(&thread_, &MeasuringThread::StacksMeasured, this, &ComparisonWindow::ShowStacks,
             Qt::QueuedConnection);
-    connect(reports_, &JobReports::PointMeasured, this, &ComparisonWindow::AddChartPoint,
+    connect(&thread_, &MeasuringThread::PointMeasured, this, &ComparisonWindow::AddChartPoint,
             Qt::QueuedConnection);
-    connect(reports_, &JobReports::StackPointMeasured, this, &ComparisonWindow::AddStackPoint,
+    connect(&thread_, &MeasuringThread::StackPointMeasured, this, &ComparisonWindow::AddStackPoint,
             Qt::QueuedConnection);
-    connect(reports_, &JobReports::Ended, this, &ComparisonWindow::Finished, Qt::QueuedConnection);
-    connect(reports_, &JobReports::Failed, this, &ComparisonWindow::ShowFailure,
+    connect(&thread_, &MeasuringThread::Ended, this, &ComparisonWindow::Finished,
+            Qt::QueuedConnection);
+    connect(&thread_, &MeasuringThread::Failed, this, &ComparisonWindow::ShowFailure,
             Qt::QueuedConnection);
     connect(measureButton_, &QPushButton::clicked, this, &ComparisonWindow::Measure);
     connect(chartButton_, &QPushButton::clicked, this, &ComparisonWindow::DrawChart);
@@ -332,9 +299,9 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     // Every change of the box, a text it does not take included, tells whether the verdict is
     // still of its n: the spin box signals only the values it takes, and its editor only what
     // is typed.
-    connect(nBox_, &QSpinBox::valueChanged, this, &ComparisonWindow::ShowVerdict);
+    connect(nBox_, &QSpinBox::valueChanged, this, &ComparisonWindow::TakeBoxN);
     connect(nBox_->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
-            &ComparisonWindow::ShowVerdict);
+            &ComparisonWindow::TakeBoxN);
     for (CostChart* chart : {timeChart_, stackChart_}) {
         connect(logarithmicN_, &QCheckBox::toggled, chart, &CostChart::SetLogarithmicN);
         connect(logarithmicValue_, &QCheckBox::toggled, chart, &CostChart::SetLogarithmicValue);
@@ -348,51 +315,28 @@ ComparisonWindow::~ComparisonWindow() = default;
 void ComparisonWindow::Measure() {
     if (!TakesItsNumber(*nBox_, *measureButton_)) return;
     focusAfterMeasuring_ = measureButton_;
-    chartNs_ = 0;
-    const std::int32_t n = nBox_->value();
-    const core::SamplerSettings& settings =
-        thorough_->isChecked() ? settings_.thoroughVerdict : settings_.verdict;
-    StartMeasuring([n, settings, measureStacks = settings_.stacks](
-                       const core::Instruments& instruments, JobReports& reports) {
-        // Refused here, where it would run, as the main window refuses on its own thread.
-        core::WithinLargestN(n);
-        // First, as it is quick and exact; also where the timing is stopped early.
-        emit reports.StacksMeasured(measureStacks(n));
-        const core::ComparisonSummary summary = core::RunComparison(instruments, n, settings);
-        emit reports.Summarized(summary);
-        return !summary.Stopped();
-    });
+    session_.StartVerdict();
+    StartMeasuring();
+    thread_.MeasureVerdict(nBox_->value(),
+                           thorough_->isChecked() ? settings_.thoroughVerdict : settings_.verdict);
 }
 
 void ComparisonWindow::DrawChart() {
     if (!TakesItsNumber(*chartNBox_, *chartButton_)) return;
     focusAfterMeasuring_ = chartButton_;
     const std::int32_t largestN = chartNBox_->value();
-    const std::vector<std::int32_t> ns = core::NValuesToChart(
+    std::vector<std::int32_t> ns = core::NValuesToChart(
         largestN, logarithmicN_->isChecked() ? core::NSpacing::Geometric : core::NSpacing::Even);
-    chartNs_ = static_cast<int>(ns.size());
-    chartPoints_.clear();
-    stackPoints_.clear();
-    chartFigures_->Show(core::ChartCells(core::ChartQuantity::Time, chartPoints_));
-    stackChartFigures_->Show(core::ChartCells(core::ChartQuantity::Stack, stackPoints_));
+    session_.StartChart(static_cast<int>(ns.size()));
+    chartFigures_->Show(core::ChartCells(core::ChartQuantity::Time, {}));
+    stackChartFigures_->Show(core::ChartCells(core::ChartQuantity::Stack, {}));
     for (CostChart* chart : {timeChart_, stackChart_}) {
         chart->Clear();
         chart->SetLargestN(largestN);
     }
     tabs_->setCurrentWidget(charts_);
-    StartMeasuring([ns, settings = settings_.chartPerN, measureStacks = settings_.stacks](
-                       const core::Instruments& instruments, JobReports& reports) {
-        // Refused here, where it would run, before anything is measured.
-        core::WithinLargestN(ns.back());
-        // The stack first: one call per method and n, so that its chart is there at once.
-        return core::MeasureStackAgainstN(ns, measureStacks, instruments.stop,
-                                          [&reports](const core::KindPoint& point) {
-                                              emit reports.StackPointMeasured(point);
-                                          }) &&
-               core::MeasureCostAgainstN(
-                   instruments, ns, settings,
-                   [&reports](const core::KindPoint& point) { emit reports.PointMeasured(point); });
-    });
+    StartMeasuring();
+    thread_.DrawChart(std::move(ns), settings_.chartPerN);
 }
 
 void ComparisonWindow::Stop() { thread_.RequestStop(); }
@@ -400,53 +344,20 @@ void ComparisonWindow::Stop() { thread_.RequestStop(); }
 void ComparisonWindow::TakeN(std::int32_t n, const QString& reason) {
     if (measuring_) return;
     nBox_->setValue(n);
-    QString notice;
-    if (!reason.isEmpty()) {
-        notice = tr("Porovnanie začína pri %1: %2.").arg(FromUtf8(core::NText(n)), reason);
-    }
-    ShowNotice(notice);
+    ShowNotice(reason.isEmpty() ? std::string() : core::StartingNotice(n, reason.toStdString()));
 }
 
 bool ComparisonWindow::TakesItsNumber(QSpinBox& box, const QPushButton& button) {
     if (box.hasAcceptableInput()) return true;
-    ShowNotice(tr("Pole \u201E%1\u201C berie celé číslo od %2 do %3; opravte ho a stlačte %4 "
-                  "znova.")
-                   .arg(box.accessibleName(), FromUtf8(core::SlovakNumber(box.minimum(), 0)),
-                        FromUtf8(core::SlovakNumber(box.maximum(), 0)),
-                        button.text().remove(u'&')));
+    ShowNotice(core::RefusedBoxNotice(box.accessibleName().toStdString(), box.minimum(),
+                                      box.maximum(), button.text().remove(u'&').toStdString()));
     box.setFocus(Qt::OtherFocusReason);
     box.selectAll();
     return false;
 }
 
 void ComparisonWindow::CopyFigures() const {
-    std::string text;
-    if (summary_) {
-        const core::MethodStacks* stacks = stacks_ ? &*stacks_ : nullptr;
-        text += core::HeadlineText(*summary_, stacks) + '\n';
-        for (const std::string& sentence : core::BreakdownSentences(*summary_)) {
-            text += sentence + '\n';
-        }
-        text += '\n';
-        text += core::ComparisonTable(*summary_);
-        for (const std::string& sentence : SentencesAfterVerdict()) text += sentence + '\n';
-        text += '\n';
-        text += core::TabSeparated(core::RunsCells(runs_));
-    }
-    if (stacks_) {
-        if (!text.empty()) text += '\n';
-        text += core::TabSeparated(core::StackCells(*stacks_));
-    }
-    // Each chart's figures below what its description says of them: whether it is whole, its
-    // slopes and its lesson.
-    for (const auto& [chart, points] :
-         {std::pair{stackChart_, &stackPoints_}, std::pair{timeChart_, &chartPoints_}}) {
-        if (points->empty()) continue;
-        if (!text.empty()) text += '\n';
-        text += chart->accessibleDescription().toStdString() + '\n';
-        text += core::TabSeparated(core::ChartCells(chart->Quantity(), *points));
-    }
-    QGuiApplication::clipboard()->setText(FromUtf8(text));
+    QGuiApplication::clipboard()->setText(FromUtf8(core::CopiedText(session_)));
 }
 
 void ComparisonWindow::SaveChart() {
@@ -468,27 +379,11 @@ void ComparisonWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void ComparisonWindow::StartMeasuring(Job job) {
+void ComparisonWindow::StartMeasuring() {
     measuring_ = true;
     progress_->setValue(0);
-    ShowNotice({});
+    ShowVerdict();
     UpdateControls();
-    thread_.Start([job = std::move(job), makeSteps = settings_.steps, reports = reports_,
-                   disturbances = &disturbances_](std::stop_token stop) {
-        core::ReadThisThreadsStack();
-        try {
-            const std::unique_ptr<core::StepTimer> steps = makeSteps();
-            const core::Instruments instruments{
-                .steps = *steps,
-                .clock = core::kSteadyClock,
-                .stop = std::move(stop),
-                .disturbances = disturbances,
-                .progress = [reports](double share) { emit reports->Progressed(share); }};
-            emit reports->Ended(job(instruments, *reports));
-        } catch (...) {
-            emit reports->Failed(std::current_exception());
-        }
-    });
 }
 
 void ComparisonWindow::ShowProgress(double share) {
@@ -498,33 +393,33 @@ void ComparisonWindow::ShowProgress(double share) {
 }
 
 void ComparisonWindow::ShowSummary(const core::ComparisonSummary& summary) {
-    summary_ = summary;
-    runs_.push_back(core::RecordOf(
-        summary, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString()));
+    session_.AddSummary(summary,
+                        QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString());
     ShowVerdict();
     figures_->Show(core::ComparisonCells(summary));
-    runFigures_->Show(core::RunsCells(runs_));
+    runFigures_->Show(core::RunsCells(session_.Runs()));
     tabs_->setCurrentWidget(comparisonTab_);
 }
 
 void ComparisonWindow::ShowStacks(const core::MethodStacks& stacks) {
-    stacks_ = stacks;
     // As the stacks arrive, beside them: the figure the main window refuses by.
-    mainThreadRoom_ = settings_.mainThreadRoom();
+    session_.SetStacks(stacks, settings_.mainThreadRoom());
     stackFigures_->Show(core::StackCells(stacks));
     ShowVerdict();
 }
 
 void ComparisonWindow::AddChartPoint(const core::KindPoint& point) {
-    chartPoints_.push_back(point);
+    session_.AddPoint(core::ChartQuantity::Time, point);
     timeChart_->AddPoint(point.kind, point.point);
-    chartFigures_->Show(core::ChartCells(core::ChartQuantity::Time, chartPoints_));
+    chartFigures_->Show(
+        core::ChartCells(core::ChartQuantity::Time, session_.Points(core::ChartQuantity::Time)));
 }
 
 void ComparisonWindow::AddStackPoint(const core::KindPoint& point) {
-    stackPoints_.push_back(point);
+    session_.AddPoint(core::ChartQuantity::Stack, point);
     stackChart_->AddPoint(point.kind, point.point);
-    stackChartFigures_->Show(core::ChartCells(core::ChartQuantity::Stack, stackPoints_));
+    stackChartFigures_->Show(
+        core::ChartCells(core::ChartQuantity::Stack, session_.Points(core::ChartQuantity::Stack)));
 }
 
 void ComparisonWindow::ShowChosenChart() {
@@ -539,14 +434,11 @@ CostChart& ComparisonWindow::ShownChart() const {
 void ComparisonWindow::Finished(bool completed) {
     measuring_ = false;
     if (completed) progress_->setValue(kProgressSteps);
-    if (!completed && chartNs_ > 0) {
-        // Said above the verdict, so that it is not taken for the verdict's measurement.
-        for (CostChart* chart : {timeChart_, stackChart_}) chart->MarkStopped(chartNs_);
-        const auto reach = [this](const CostChart& chart) {
-            return chart.Incomplete().value_or(core::ChartReach{chartNs_, chartNs_});
-        };
-        ShowNotice(FromUtf8(core::ChartStoppedSentence(reach(*timeChart_), reach(*stackChart_))));
+    session_.Ended(completed);
+    if (!completed && session_.PlannedN() > 0) {
+        for (CostChart* chart : {timeChart_, stackChart_}) chart->MarkStopped(session_.PlannedN());
     }
+    ShowVerdict();
     UpdateControls();
     emit Measured();
 }
@@ -580,10 +472,8 @@ void ComparisonWindow::UpdateControls() {
         control->setEnabled(!measuring_);
     }
     stopButton_->setEnabled(measuring_);
-    copyButton_->setEnabled(
-        !measuring_ && (summary_ || stacks_ || !chartPoints_.empty() || !stackPoints_.empty()));
-    const bool chartShown = showStack_->isChecked() ? !stackPoints_.empty() : !chartPoints_.empty();
-    saveButton_->setEnabled(!measuring_ && chartShown);
+    copyButton_->setEnabled(!measuring_ && session_.HasFigures());
+    saveButton_->setEnabled(!measuring_ && !session_.Points(ShownChart().Quantity()).empty());
 }
 
 std::array<QWidget*, 5> ComparisonWindow::StartingControls() const {
@@ -591,19 +481,17 @@ std::array<QWidget*, 5> ComparisonWindow::StartingControls() const {
 }
 
 void ComparisonWindow::ShowVerdict() {
-    const QString notice = notice_.isEmpty() ? QString() : notice_ + u'\n';
-    if (!summary_) {
+    const std::string details = core::DetailsText(session_);
+    headline_->setText(FromUtf8(core::AnswerText(session_)));
+    verdict_->setText(FromUtf8(details));
+    detailsButton_->setVisible(!details.empty());
+    setAccessibleDescription(FromUtf8(core::DescriptionText(session_)));
+    if (const auto& summary = session_.Summary()) {
+        picture_->Show(*summary, session_.Stacks());
+        GiveTheAnswerItsRoom();
+    } else {
         picture_->Clear();
-        ShowText(notice + FirstWords(settings_), {});
-        return;
     }
-    const core::MethodStacks* stacks = stacks_ ? &*stacks_ : nullptr;
-    picture_->Show(*summary_, stacks);
-    std::string details = core::VerdictText(*summary_);
-    for (const std::string& sentence : SentencesAfterVerdict()) details += '\n' + sentence;
-    ShowText(notice + OutOfDateMark() + FromUtf8(core::HeadlineText(*summary_, stacks)),
-             FromUtf8(details));
-    GiveTheAnswerItsRoom();
 }
 
 void ComparisonWindow::GiveTheAnswerItsRoom() {
@@ -622,46 +510,13 @@ void ComparisonWindow::GiveTheAnswerItsRoom() {
     if (answer > sizes[0]) split_->setSizes({answer, total - answer});
 }
 
-QString ComparisonWindow::OutOfDateMark() const {
-    if (nBox_->hasAcceptableInput()) {
-        if (nBox_->value() == summary_->n) return {};
-        return tr("Tento verdikt platí pre %1, nie pre %2; stlačte Merať.\n")
-            .arg(FromUtf8(core::NText(summary_->n)), FromUtf8(core::NText(nBox_->value())));
-    }
-    // A text the box does not take, as typed: its value would be the last one it took.
-    const QString typed = nBox_->text();
-    const QString inTheBox =
-        typed.trimmed().isEmpty() ? tr("prázdne pole") : tr("\u201E%1\u201C v poli").arg(typed);
-    return tr("Tento verdikt platí pre %1, nie pre %2; opravte n a stlačte Merať.\n")
-        .arg(FromUtf8(core::NText(summary_->n)), inTheBox);
-}
-
-std::vector<std::string> ComparisonWindow::SentencesAfterVerdict() const {
-    std::vector<std::string> sentences = core::RunsSentences(runs_, summary_->n);
-    // Until a measurement at another n has its verdict, the stack there waits in its table.
-    if (stacks_ && stacks_->n == summary_->n) {
-        sentences.push_back(core::StackSentence(*stacks_));
-        sentences.push_back(core::StackRoomSentences(*stacks_, mainThreadRoom_));
-    }
-    return sentences;
-}
-
-void ComparisonWindow::ShowNotice(const QString& notice) {
-    notice_ = notice;
+void ComparisonWindow::ShowNotice(const std::string& notice) {
+    session_.SetNotice(notice);
     ShowVerdict();
 }
 
-// Everything the window says is its description too, the details folded or not, so that a
-// screen reader reads it with the window.
-void ComparisonWindow::ShowText(const QString& headline, const QString& details) {
-    headline_->setText(headline);
-    verdict_->setText(details);
-    detailsButton_->setVisible(!details.isEmpty());
-    QString description = headline;
-    for (const std::string& sentence :
-         summary_ ? core::BreakdownSentences(*summary_) : std::vector<std::string>{}) {
-        description += u'\n' + FromUtf8(sentence);
-    }
-    if (!details.isEmpty()) description += u'\n' + details;
-    setAccessibleDescription(description);
+void ComparisonWindow::TakeBoxN() {
+    session_.SetBoxN(nBox_->text().toStdString(),
+                     nBox_->hasAcceptableInput() ? std::optional(nBox_->value()) : std::nullopt);
+    ShowVerdict();
 }

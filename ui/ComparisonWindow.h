@@ -5,9 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
 #include "comparison/ComparisonSampler.h"
 #include "comparison/ComparisonSummary.h"
@@ -16,10 +13,9 @@
 #include "comparison/KindPoint.h"
 #include "comparison/MeasuredSteps.h"
 #include "comparison/MethodStacks.h"
-#include "comparison/RunHistory.h"
 #include "core/LargestN.h"
 #include "core/SteadyClock.h"
-#include "ui/JobReports.h"
+#include "report/ComparisonSession.h"
 #include "ui/MeasuringThread.h"
 
 class FiguresTable;
@@ -62,7 +58,8 @@ struct ComparisonSettings {
 // together is stated. Kresliť graf measures the methods' stack and then the three whole steps'
 // time at about 20 n and draws either, as chosen. Both measure on a thread of their own,
 // one at a time. The main window's runs meanwhile are marked in `disturbances`, which pauses
-// the sampling.
+// the sampling. What it has measured and what it says of it are core::ComparisonSession's and
+// report/ComparisonReport.h's; the window passes on what happens and shows what they say.
 class ComparisonWindow final : public QWidget {
     Q_OBJECT
 
@@ -96,12 +93,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Measures with the instruments it is given and hands its results to the reports; whether
-    // it measured all it was asked to, rather than being stopped.
-    using Job = std::function<bool(const core::Instruments&, JobReports&)>;
-    // Runs the job on the measuring thread; its progress, its end and its failure come back
-    // here by queued calls.
-    void StartMeasuring(Job job);
+    // Before a job starts on the measuring thread: its progress, its end and its failure come
+    // back here by queued calls.
+    void StartMeasuring();
     // Whether the box holds a number in its range; where not, says so and keeps the focus there.
     bool TakesItsNumber(QSpinBox& box, const QPushButton& button);
     void ShowProgress(double share);
@@ -115,38 +109,24 @@ private:
     // The progress bar stays where a stopped job left it.
     void Finished(bool completed);
     void ShowFailure(std::exception_ptr failure);
-    // The last verdict with what the runs at its n say together and each method's stack there,
-    // marked as out of date when the n box no longer shows its n; before the first, what the
-    // buttons do. Below the notice, where there is one.
+    // The session's answer and details, and its picture; a screen reader gets all of it with
+    // the window.
     void ShowVerdict();
-    void ShowNotice(const QString& notice);
-    // Below the verdict, as shown and as copied: what the runs at its n say together, and each
-    // method's stack there and whether it fits each thread's.
-    std::vector<std::string> SentencesAfterVerdict() const;
-    // The headline, with the notice and the out-of-date mark above it, and the details below;
-    // a screen reader gets all of it with the window.
-    void ShowText(const QString& headline, const QString& details);
+    void ShowNotice(const std::string& notice);
+    // Tells the session what the n box holds, and shows whether the verdict is still of it.
+    void TakeBoxN();
     // Moves the line between the answer and the tabs down until the headline and its picture
     // show whole, as far as the comparison's tables keep every row in view; never up, so that
     // a line the user moved stays where it is if the answer fits.
     void GiveTheAnswerItsRoom();
-    // Where the n box's text is not the last verdict's n, as typed: empty where it is.
-    QString OutOfDateMark() const;
     void UpdateControls();
     // What starts a measurement or sets what it measures: off while one runs.
     std::array<QWidget*, 5> StartingControls() const;
 
     core::Disturbances& disturbances_;
     const ComparisonSettings settings_;
-    std::optional<core::ComparisonSummary> summary_;
-    std::optional<core::MethodStacks> stacks_;
-    std::size_t mainThreadRoom_ = 0;  // as the stacks arrived
-    std::vector<core::RunRecord> runs_;
-    std::vector<core::KindPoint> chartPoints_;
-    std::vector<core::KindPoint> stackPoints_;
-    int chartNs_ = 0;  // the n of the chart being drawn; none while Merať measures
+    core::ComparisonSession session_;
     bool measuring_ = false;
-    QString notice_;  // until the next measurement starts
     // Where the focus goes back from Zastaviť as a measurement ends: what started it.
     QWidget* focusAfterMeasuring_ = nullptr;
 
@@ -179,7 +159,6 @@ private:
     FiguresTable* stackChartFigures_;
     FiguresTable* runFigures_;
 
-    JobReports* reports_;
     // Last, so that it stops before the widgets its job reports to are gone.
     MeasuringThread thread_;
 };

@@ -2,14 +2,10 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
-#include <algorithm>
-#include <utility>
 
 #include "platform/FromUtf8.h"
 
-FiguresTable::FiguresTable(const QString& accessibleName, std::vector<int> wordColumns,
-                           QWidget* parent)
-    : QTableWidget(parent), wordColumns_(std::move(wordColumns)) {
+FiguresTable::FiguresTable(const QString& accessibleName, QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The arrow keys move between the figures; Tab goes on to the next control, rather than
     // through every cell first.
@@ -20,22 +16,21 @@ FiguresTable::FiguresTable(const QString& accessibleName, std::vector<int> wordC
     Show({});
 }
 
-void FiguresTable::Show(const core::TableCells& cells) {
+void FiguresTable::Show(const core::Table& table) {
     clear();
-    const std::vector<std::string> noHeader;
-    const auto& header = cells.empty() ? noHeader : cells.front();
-    setColumnCount(static_cast<int>(header.size()));
-    setRowCount(cells.empty() ? 0 : static_cast<int>(cells.size()) - 1);
+    setColumnCount(static_cast<int>(table.columns.size()));
+    setRowCount(static_cast<int>(table.rows.size()));
     for (int column = 0; column < columnCount(); ++column) {
         setHorizontalHeaderItem(
-            column, new QTableWidgetItem(FromUtf8(header[static_cast<std::size_t>(column)])));
+            column,
+            new QTableWidgetItem(FromUtf8(table.columns[static_cast<std::size_t>(column)].header)));
     }
     for (int row = 0; row < rowCount(); ++row) {
-        const auto& rowCells = cells[static_cast<std::size_t>(row) + 1];
+        const auto& cells = table.rows[static_cast<std::size_t>(row)];
         for (int column = 0; column < columnCount(); ++column) {
-            const std::string& cell = rowCells[static_cast<std::size_t>(column)];
-            auto* item = new QTableWidgetItem(FromUtf8(cell));
-            if (std::ranges::find(wordColumns_, column) == wordColumns_.end()) {
+            const auto place = static_cast<std::size_t>(column);
+            auto* item = new QTableWidgetItem(FromUtf8(cells[place]));
+            if (table.columns[place].kind == core::ColumnKind::Figures) {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             setItem(row, column, item);

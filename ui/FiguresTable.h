@@ -1,25 +1,19 @@
 #pragma once
 
 #include <QTableWidget>
-#include <vector>
 
-#include "core/TabSeparated.h"
+#include "report/Table.h"
 
-// A read-only table of measured figures, as the clipboard gets them: the first row is the
-// header; figures stand to the right, the words of the columns named at construction (such as
-// a kind of step) to the left.
+// A read-only table of measured figures, as the clipboard gets them: figures stand to the right,
+// the words of the columns that hold words (such as a kind of step) to the left.
 class FiguresTable final : public QTableWidget {
     Q_OBJECT
 
 public:
-    FiguresTable(const QString& accessibleName, std::vector<int> wordColumns,
-                 QWidget* parent = nullptr);
+    explicit FiguresTable(const QString& accessibleName, QWidget* parent = nullptr);
 
-    void Show(const core::TableCells& cells);
+    void Show(const core::Table& table);
 
     // As tall as its rows, and no taller: a short table leaves the room below it to the next.
     QSize sizeHint() const override;
-
-private:
-    std::vector<int> wordColumns_;
 };

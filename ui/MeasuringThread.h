@@ -1,36 +1,77 @@
 #pragma once
 
+#include <QObject>
 #include <QThread>
 #include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <stop_token>
+#include <vector>
 
-// One measurement at a time on a thread of its own, away from the windows: the job gets a stop
-// token, checks it between samples and hands its results to a window by queued calls, as it
-// must touch no widget itself.
+#include "comparison/ComparisonSampler.h"
+#include "comparison/ComparisonSummary.h"
+#include "comparison/Disturbances.h"
+#include "comparison/KindPoint.h"
+#include "comparison/MethodStacks.h"
+#include "comparison/StepTimer.h"
+
+// One measurement at a time on a thread of its own, away from the windows: Merať's verdict or
+// a chart against n. The job checks a stop token between samples and hands its progress, its
+// results, its end and its failure back by this object's signals, which reach a window on the
+// main thread by queued calls, as the job must touch no widget itself.
 //
 // Its stack is as large as the main thread's usual 8 MiB, so that the recursion reaches the
 // largest n in every build, the sanitizers' included, whatever `ulimit -s` says; a job reads
 // its bounds first (core::ReadThisThreadsStack), so that a timed run can check that its n fits.
-class MeasuringThread final {
+class MeasuringThread final : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr std::size_t kStackBytes = 8 * 1024 * 1024;
 
-    explicit MeasuringThread(std::size_t stackBytes = kStackBytes) : stackBytes_(stackBytes) {}
+    // What a job measures with, made and called on the measuring thread.
+    struct Tools {
+        // The steps it times.
+        std::function<std::unique_ptr<core::StepTimer>()> steps;
+        // What measures each method's stack at an n.
+        core::StackMeasure stacks;
+        // The main window's runs, which pause the sampling.
+        const core::Disturbances* disturbances = nullptr;
+        std::size_t stackBytes = kStackBytes;
+    };
+
+    explicit MeasuringThread(Tools tools, QObject* parent = nullptr);
     // Asks the job to stop and waits for it.
-    ~MeasuringThread();
+    ~MeasuringThread() override;
     MeasuringThread(const MeasuringThread&) = delete;
     MeasuringThread& operator=(const MeasuringThread&) = delete;
 
-    // Starts the job; one that still runs is first stopped and waited for.
-    void Start(std::function<void(std::stop_token)> job);
+    // Each method's stack at n, then rounds of samples of every kind summed up as a verdict.
+    // A job that still runs is first stopped and waited for.
+    void MeasureVerdict(std::int32_t n, const core::SamplerSettings& settings);
+    // Each method's stack at every n, then the whole steps' time there.
+    void DrawChart(std::vector<std::int32_t> ns, const core::SamplerSettings& settings);
     void RequestStop();
 
+signals:
+    void Progressed(double share);
+    void Summarized(const core::ComparisonSummary& summary);
+    void StacksMeasured(const core::MethodStacks& stacks);
+    void PointMeasured(const core::KindPoint& point);
+    void StackPointMeasured(const core::KindPoint& point);
+    // Whether the job measured all it was asked to, rather than being stopped.
+    void Ended(bool completed);
+    void Failed(std::exception_ptr failure);
+
 private:
+    // Measures with the instruments it is given; whether it measured all it was asked to.
+    using Job = std::function<bool(const core::Instruments&)>;
+    void Start(Job job);
     void StopAndWait();
 
-    std::size_t stackBytes_;
+    Tools tools_;
     std::stop_source stop_;
     std::unique_ptr<QThread> thread_;
 };

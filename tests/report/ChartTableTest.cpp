@@ -41,7 +41,7 @@ TEST(ChartCells, KeepNanosecondsWithThreeDigitsOfTheSmallestBelowAMicrosecond) {
     const std::vector<core::KindPoint> points{At(StepKind::Recursive, 2, 24.25, 24, 24.5),
                                               At(StepKind::Iterative, 2, 9.5, 9.25, 9.75),
                                               At(StepKind::LookedUp, 2, 8.125, 8, 8.25)};
-    const core::TableCells cells = core::ChartCells(core::ChartQuantity::Time, points);
+    const core::TableCells cells = core::ChartCells(core::ChartQuantity::Time, points).Cells();
     EXPECT_EQ(cells[0][1], "krok s rekurziou, medián (ns)");
     EXPECT_EQ(cells[1], (std::vector<std::string>{"2", "24,25", "24,00", "24,50", "9,50", "9,25",
                                                   "9,75", "8,13", "8,00", "8,25"}));
@@ -63,9 +63,9 @@ TEST(ChartCells, MarkAKindNotMeasuredAtAnNAsNoFigure) {
     // Stopped between the stack of the recursion and of the loop at n = 7.
     const std::vector<core::KindPoint> points{
         core::StackPoint({.n = 7, .recursion = 96, .loop = 0}, StepKind::Recursive)};
-    EXPECT_EQ(core::ChartCells(core::ChartQuantity::Stack, points)[1],
+    EXPECT_EQ(core::ChartCells(core::ChartQuantity::Stack, points).rows[0],
               (std::vector<std::string>{"7", "96", "\u2013"}));
-    EXPECT_EQ(core::ChartCells(core::ChartQuantity::Time, {}).size(), 1u);
+    EXPECT_TRUE(core::ChartCells(core::ChartQuantity::Time, {}).rows.empty());
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(ComparisonTable, MarksAStoppedRunAndLeavesOutFiguresItHasNot) {
     for (core::KindSummary& kind : summary.kinds.values) {
         kind = {.samples = 3, .disturbed = 0, .nanoseconds = {none, {none, none}}, .spread = none};
     }
-    const core::TableCells cells = core::ComparisonCells(summary);
+    const core::TableCells cells = core::ComparisonCells(summary).Cells();
     ASSERT_EQ(cells.size(), 6U);
     EXPECT_EQ(cells[1], (std::vector<std::string>{"krok s rekurziou", "1\u00A0000", "3", "–", "–",
                                                   "–", "–", "–", "zastavené"}));

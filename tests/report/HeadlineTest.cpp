@@ -9,30 +9,14 @@
 #include "report/ComparisonTable.h"
 #include "report/Headline.h"
 #include "testing/NoBreakSpaces.h"
+#include "tests/report/ComparisonFixture.h"
 
 namespace {
 
 using core::StepKind;
 
-core::KindSummary Kind(double nanoseconds) {
-    return {.samples = 60,
-            .disturbed = 0,
-            .nanoseconds = {nanoseconds, {nanoseconds * 0.99, nanoseconds * 1.01}},
-            .spread = 0.01};
-}
-
-// n = 13 as measured on a quiet amd64: 16,0 ns recursion, 3,4 ns loop, 8,0 ns the step's cost.
-core::ComparisonSummary AtThirteen() {
-    core::ComparisonSummary summary;
-    summary.n = 13;
-    summary.rounds = 60;
-    summary.minimumRounds = 20;
-    summary.end = core::SamplingEnd::BudgetSpent;
-    summary.kinds.values = {Kind(19.57), Kind(10.36), Kind(7.96), Kind(16.0), Kind(3.4)};
-    summary.stepRatio = {1.89, {1.87, 1.91}};
-    summary.bareRatio = {4.70, {4.62, 4.78}};
-    return summary;
-}
+using fake::AtThirteen;
+using fake::Kind;
 
 // Times of tens of microseconds, as at the largest n: 58,0 µs recursion, 25,1 µs loop.
 core::ComparisonSummary AtTwentyThousand() {
@@ -148,7 +132,7 @@ std::string ToOnePlace(const std::string& cell) {
 
 TEST(Headline, GivesTheTimesOfTheTableItStandsAbove) {
     const core::ComparisonSummary summary = AtThirteen();
-    const core::TableCells table = core::ComparisonCells(summary);
+    const core::TableCells table = core::ComparisonCells(summary).Cells();
     std::string headline;
     for (const std::string& sentence : core::HeadlineSentences(summary, &kStacks)) {
         headline += sentence;

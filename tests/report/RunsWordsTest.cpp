@@ -158,7 +158,7 @@ TEST(RunsSentences, NameBothReasonsWhereSomePairsHadOtherWorkAndOthersNot) {
 
 TEST(RunsCells, ListEveryRunWithItsRatioAndWhetherItWasStopped) {
     const std::vector<core::RunRecord> runs{RunAt(13, 1.9, 0.0), WithoutRatio(20000)};
-    EXPECT_EQ(core::RunsCells(runs),
+    EXPECT_EQ(core::RunsCells(runs).Cells(),
               (core::TableCells{
                   {"beh", "začiatok", "n", "kolá", "čas kroku s rekurziou ÷ čas kroku s cyklom (×)",
                    "95\u00A0% interval od (×)", "95\u00A0% interval do (×)", "meranie"},

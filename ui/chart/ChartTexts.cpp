@@ -1,9 +1,6 @@
 #include "ui/chart/ChartTexts.h"
 
 #include <QCoreApplication>
-#include <QStringList>
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include "chart/CostLine.h"
@@ -11,6 +8,7 @@
 #include "core/UnitText.h"
 #include "platform/FromUtf8.h"
 #include "report/ByteLabels.h"
+#include "report/ChartDescription.h"
 #include "report/ChartLesson.h"
 #include "report/ChartSlope.h"
 #include "report/FigureWords.h"
@@ -25,13 +23,6 @@ namespace {
 QString Text(const char* source) { return QCoreApplication::translate("CostChart", source); }
 
 QString NFigure(std::int32_t n) { return FromUtf8(core::SlovakNumber(n, 0)); }
-
-// A figure to three significant digits in its own unit: "45,3 ns", "1,52 µs".
-QString TimeFigure(double nanoseconds) {
-    const core::TimeUnit unit = core::TimeUnitFor(nanoseconds);
-    return FromUtf8(
-        core::TimeText(nanoseconds, unit, core::DecimalsFor(nanoseconds / unit.nanoseconds, 3)));
-}
 
 QString BytesFigure(double bytes) { return FromUtf8(core::BytesText(bytes)); }
 
@@ -61,12 +52,7 @@ QString StackPointText(core::StepKind kind, const core::ChartPoint& point) {
 struct QuantityWords {
     const char* chartName;
     const char* axisTitle;
-    const char* describedEmpty;  // %1: that nothing is measured
-    const char* described;       // %1: the n, %2: the figures
-    const char* oneFigure;       // %1: the figure at every point
-    const char* figureRange;     // %1 to %2: the smallest and the largest figure
     QString (*kindName)(core::StepKind kind);
-    QString (*figure)(double value);
     std::vector<std::string> (*tickLabels)(std::span<const double> ticks, bool logarithmic);
     QString (*pointText)(core::StepKind kind, const core::ChartPoint& point);
 };
@@ -74,26 +60,14 @@ struct QuantityWords {
 constexpr QuantityWords kTimeWords{
     .chartName = QT_TRANSLATE_NOOP("CostChart", "Graf času podľa n"),
     .axisTitle = QT_TRANSLATE_NOOP("CostChart", "čas jedného opakovania"),
-    .describedEmpty = QT_TRANSLATE_NOOP("CostChart", "Graf času jedného opakovania podľa n. %1"),
-    .described = QT_TRANSLATE_NOOP("CostChart", "Graf času jedného opakovania podľa n %1; %2."),
-    .oneFigure = QT_TRANSLATE_NOOP("CostChart", "medián %1"),
-    .figureRange = QT_TRANSLATE_NOOP("CostChart", "mediány od %1 do %2"),
     .kindName = TimeKindName,
-    .figure = TimeFigure,
     .tickLabels = core::TimeTickLabels,
     .pointText = TimePointText};
 
 constexpr QuantityWords kStackWords{
     .chartName = QT_TRANSLATE_NOOP("CostChart", "Graf zásobníka podľa n"),
     .axisTitle = QT_TRANSLATE_NOOP("CostChart", "zásobník volania"),
-    .describedEmpty =
-        QT_TRANSLATE_NOOP("CostChart", "Graf zásobníka, ktorý zaberie volanie metódy, podľa n. %1"),
-    .described = QT_TRANSLATE_NOOP("CostChart",
-                                   "Graf zásobníka, ktorý zaberie volanie metódy, podľa n %1; %2."),
-    .oneFigure = QT_TRANSLATE_NOOP("CostChart", "zásobník %1"),
-    .figureRange = QT_TRANSLATE_NOOP("CostChart", "od %1 do %2"),
     .kindName = StackKindName,
-    .figure = BytesFigure,
     .tickLabels = core::ByteTickLabels,
     .pointText = StackPointText};
 
@@ -146,43 +120,4 @@ QString PointText(core::ChartQuantity quantity, core::StepKind kind,
     return WordsOf(quantity).pointText(kind, point);
 }
 
-QString ChartDescription(core::ChartQuantity quantity, const ChartSeries& series,
-                         const std::optional<core::ChartReach>& incomplete) {
-    const QuantityWords& words = WordsOf(quantity);
-    std::int32_t smallestN = std::numeric_limits<std::int32_t>::max();
-    std::int32_t largestN = std::numeric_limits<std::int32_t>::min();
-    double smallest = std::numeric_limits<double>::infinity();
-    double largest = -std::numeric_limits<double>::infinity();
-    QStringList slopes;
-    for (const core::StepKind kind : DrawingOf(quantity).kinds) {
-        const auto& points = series[core::IndexOf(kind)];
-        for (const core::ChartPoint& point : points) {
-            smallestN = std::min(smallestN, point.n);
-            largestN = std::max(largestN, point.n);
-            smallest = std::min(smallest, point.value);
-            largest = std::max(largest, point.value);
-        }
-        if (const auto fit = core::FitCostLine(points)) {
-            slopes << Text("%1 %2").arg(words.kindName(kind),
-                                        FromUtf8(core::SlopeText(quantity, *fit)));
-        }
-    }
-    if (smallestN > largestN) return Text(words.describedEmpty).arg(EmptyChartText());
-    const QString range = smallestN == largestN
-                              ? Text("pri n = %1").arg(NFigure(smallestN))
-                              : Text("od %1 do %2").arg(NFigure(smallestN), NFigure(largestN));
-    const QString figures =
-        smallest == largest
-            ? Text(words.oneFigure).arg(words.figure(smallest))
-            : Text(words.figureRange).arg(words.figure(smallest), words.figure(largest));
-    QString text = Text(words.described).arg(range, figures);
-    if (incomplete) text += Text(" Graf je %1.").arg(IncompleteMark(*incomplete));
-    if (!slopes.isEmpty()) {
-        text += Text(" Sklon priamky od n = %1: %2.")
-                    .arg(NFigure(core::kFirstFittedN), slopes.join(Text(", ")));
-    }
-    const QString lesson = LessonOf(quantity, series);
-    return lesson.isEmpty() ? text : text + u' ' + lesson;
-}
-
-QString EmptyChartText() { return Text("Zatiaľ nie je nič zmerané."); }
+QString EmptyChartText() { return FromUtf8(core::kNothingMeasured); }

@@ -45,10 +45,5 @@ QString LessonOf(core::ChartQuantity quantity, const ChartSeries& series);
 // the stack, which is exact, alone.
 QString PointText(core::ChartQuantity quantity, core::StepKind kind, const core::ChartPoint& point);
 
-// The accessible description: what the chart shows, the range of n and of the figures, whether
-// it is incomplete, the slopes in words, of the quantity's kinds, and its lesson.
-QString ChartDescription(core::ChartQuantity quantity, const ChartSeries& series,
-                         const std::optional<core::ChartReach>& incomplete);
-
 // Shown where the chart would be while nothing is measured.
 QString EmptyChartText();

@@ -14,6 +14,7 @@
 #include "chart/CostLine.h"
 #include "core/CallStack.h"
 #include "platform/FromUtf8.h"
+#include "report/ChartDescription.h"
 #include "ui/chart/ChartColours.h"
 #include "ui/chart/ChartTexts.h"
 #include "ui/chart/QuantityDrawing.h"
@@ -150,14 +151,7 @@ void CostChart::Clear() {
 }
 
 void CostChart::MarkStopped(int plannedN) {
-    // The n at which every kind has its figure: a kind's points come n by n.
-    std::size_t measured = std::numeric_limits<std::size_t>::max();
-    for (const core::StepKind kind : DrawingOf(quantity_).kinds) {
-        measured = std::min(measured, Of(series_, kind).size());
-    }
-    if (measured < static_cast<std::size_t>(plannedN)) {
-        incomplete_ = core::ChartReach{static_cast<int>(measured), plannedN};
-    }
+    incomplete_ = core::ReachOf(quantity_, AllPoints(), plannedN);
     Changed();
 }
 
@@ -191,6 +185,14 @@ void CostChart::SetLogarithmicValue(bool logarithmic) {
 
 const std::vector<core::ChartPoint>& CostChart::Points(core::StepKind kind) const {
     return Of(series_, kind);
+}
+
+std::vector<core::KindPoint> CostChart::AllPoints() const {
+    std::vector<core::KindPoint> points;
+    for (const core::StepKind kind : DrawingOf(quantity_).kinds) {
+        for (const core::ChartPoint& point : Of(series_, kind)) points.push_back({kind, point});
+    }
+    return points;
 }
 
 ChartLayout CostChart::Layout() const {
@@ -277,6 +279,6 @@ void CostChart::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void CostChart::Changed() {
-    setAccessibleDescription(ChartDescription(quantity_, series_, incomplete_));
+    setAccessibleDescription(FromUtf8(core::ChartDescription(quantity_, AllPoints(), incomplete_)));
     update();
 }

@@ -6,6 +6,7 @@
 
 #include "chart/ChartPoint.h"
 #include "chart/ChartQuantity.h"
+#include "comparison/KindPoint.h"
 #include "comparison/StepKind.h"
 #include "report/ChartTitle.h"
 #include "ui/chart/ChartLayout.h"
@@ -51,6 +52,9 @@ public:
 
     // A kind's points, by ascending n.
     const std::vector<core::ChartPoint>& Points(core::StepKind kind) const;
+
+    // Every kind's points, kind by kind.
+    std::vector<core::KindPoint> AllPoints() const;
 
     // Where everything goes at the present size, font and figures.
     ChartLayout Layout() const;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/TabSeparated.h"
+
+namespace core {
+
+// Whether a column holds words (a kind, whether a run was stopped), which read from the left,
+// or figures, which line up on the right.
+enum class ColumnKind { Words, Figures };
+
+struct Column {
+    std::string header;
+    ColumnKind kind;
+};
+
+inline Column WordsColumn(std::string header) { return {std::move(header), ColumnKind::Words}; }
+inline Column FiguresColumn(std::string header) { return {std::move(header), ColumnKind::Figures}; }
+
+// A table as the window shows it and the clipboard gets it: each column's header beside what
+// it holds, then the rows, a cell per column.
+struct Table {
+    std::vector<Column> columns;
+    std::vector<std::vector<std::string>> rows = {};
+
+    // The header row first, then the rows.
+    TableCells Cells() const;
+};
+
+// The cells as a spreadsheet pastes them, the header first.
+std::string TabSeparated(const Table& table);
+
+}  // namespace core
