@@ -7,8 +7,9 @@
 
 namespace core {
 
-// How the chart writes times, which arrive as nanoseconds per repetition: in ns, µs or ms, in
-// Slovak number format (core/SlovakNumber.h), e.g. "500 ns", "1,5 µs".
+// How the chart and the sentences about a comparison write times, which arrive as nanoseconds
+// per repetition: in ns, µs or ms, in Slovak number format (core/SlovakNumber.h) and joined to
+// the unit by core::WithUnit, e.g. "500 ns", "1,5 µs".
 
 struct TimeUnit {
     std::string_view symbol;  // UTF-8
