@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace core {
+namespace chart {
 
 double AxisScale::ToPixel(double value) const {
     const double length = highPixel - lowPixel;
@@ -19,4 +19,4 @@ double AxisScale::ToValue(double pixel) const {
     return lowValue * std::pow(highValue / lowValue, share);
 }
 
-}  // namespace core
+}  // namespace chart

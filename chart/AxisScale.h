@@ -1,6 +1,6 @@
 #pragma once
 
-namespace core {
+namespace chart {
 
 // Where a value lies along an axis, and back: lowValue at lowPixel, highValue at highPixel,
 // evenly between them, or evenly in the logarithm. highPixel may be smaller than lowPixel, as on
@@ -18,4 +18,4 @@ struct AxisScale {
     double ToValue(double pixel) const;
 };
 
-}  // namespace core
+}  // namespace chart

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace core {
+namespace chart {
 
 // What a cost chart shows against n: the median time of one repetition of each whole step, or
 // the bytes of stack a call of each method takes.
 enum class ChartQuantity { Time, Stack };
 
-}  // namespace core
+}  // namespace chart

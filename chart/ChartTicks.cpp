@@ -8,7 +8,7 @@
 #include "chart/DecimalSlack.h"
 #include "core/PowerOfTen.h"
 
-namespace core {
+namespace chart {
 namespace {
 
 constexpr double kSlack = kDecimalSlack;
@@ -16,7 +16,7 @@ constexpr double kSlack = kDecimalSlack;
 // mantissa * 10^exponent, correctly rounded for the small whole mantissas used here: a
 // division by an exact power of ten, so that 3 * 0.1 comes out as the double nearest 0.3.
 double Scaled(double mantissa, int exponent) {
-    const auto power = static_cast<double>(PowerOfTen(std::abs(exponent)));
+    const auto power = static_cast<double>(core::PowerOfTen(std::abs(exponent)));
     return exponent < 0 ? mantissa / power : mantissa * power;
 }
 
@@ -82,4 +82,4 @@ std::vector<double> LogarithmicTicks(double low, double high, int mostIntervals)
     return ticks;
 }
 
-}  // namespace core
+}  // namespace chart

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace core {
+namespace chart {
 
 // Round values to mark an axis with, ascending. The first lies at or below `low`, the last at
 // or above `high`, so that they also give the axis its ends. There are always at least two.
@@ -19,4 +19,4 @@ std::vector<double> LinearTicks(double low, double high, int mostIntervals,
 // 0 < low <= high, both finite.
 std::vector<double> LogarithmicTicks(double low, double high, int mostIntervals);
 
-}  // namespace core
+}  // namespace chart

@@ -7,7 +7,7 @@
 #include "stats/Confidence.h"
 #include "stats/StudentT.h"
 
-namespace core {
+namespace chart {
 
 std::optional<CostFit> FitCostLine(std::span<const ChartPoint> points) {
     int count = 0;
@@ -42,7 +42,8 @@ std::optional<CostFit> FitCostLine(std::span<const ChartPoint> points) {
     const int degreesOfFreedom = count - 2;
     const double standardError = std::sqrt(residualSquares / degreesOfFreedom / squares);
     const double halfWidth =
-        StudentTQuantile((1.0 + kConfidenceLevel) / 2.0, degreesOfFreedom) * standardError;
+        stats::StudentTQuantile((1.0 + stats::kConfidenceLevel) / 2.0, degreesOfFreedom) *
+        standardError;
     return CostFit{line, {slope - halfWidth, slope + halfWidth}, count};
 }
 
@@ -63,4 +64,4 @@ std::optional<NStretch> StretchWithin(const StraightLine& line, double fromN, do
     return stretch;
 }
 
-}  // namespace core
+}  // namespace chart

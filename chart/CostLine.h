@@ -7,7 +7,7 @@
 #include "chart/ChartPoint.h"
 #include "stats/Interval.h"
 
-namespace core {
+namespace chart {
 
 // A straight line of a figure against n: intercept + slope * n, in the figure's unit.
 struct StraightLine {
@@ -33,7 +33,7 @@ struct CostFit {
     StraightLine line;
     // The slope's 95 % interval (kConfidenceLevel), from the scatter of the points about the
     // line and Student's t: the ordinary least-squares interval. A point where they lie on it.
-    Interval slope;
+    stats::Interval slope;
     int points = 0;  // fitted, from kFirstFittedN
 };
 
@@ -56,4 +56,4 @@ struct NStretch {
 std::optional<NStretch> StretchWithin(const StraightLine& line, double fromN, double toN,
                                       double lowValue, double highValue);
 
-}  // namespace core
+}  // namespace chart

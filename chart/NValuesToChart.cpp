@@ -5,12 +5,12 @@
 
 #include "core/LargestN.h"
 
-namespace core {
+namespace chart {
 
 std::vector<std::int32_t> NValuesToChart(std::int32_t largestN, NSpacing spacing) {
     // The program's bound alone: whether the recursion fits is asked on the thread that
     // measures, not on the one that lays out the chart.
-    if (largestN > kLargestN) RefuseTooLargeN(largestN);
+    if (largestN > core::kLargestN) core::RefuseTooLargeN(largestN);
     const std::int32_t largest = std::max(largestN, 1);
     const int count = std::min(largest, kChartedNValues);
     std::vector<std::int32_t> values;
@@ -29,4 +29,4 @@ std::vector<std::int32_t> NValuesToChart(std::int32_t largestN, NSpacing spacing
     return values;
 }
 
-}  // namespace core
+}  // namespace chart

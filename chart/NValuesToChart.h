@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace core {
+namespace chart {
 
 // How the n of a chart are spread between 1 and the largest.
 enum class NSpacing {
@@ -18,4 +18,4 @@ std::vector<std::int32_t> NValuesToChart(std::int32_t largestN, NSpacing spacing
 
 inline constexpr int kChartedNValues = 20;
 
-}  // namespace core
+}  // namespace chart

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace core {
+namespace chart {
 
 StepBreakdown BreakDownStep(double step, double computation, double cost) {
     const double end = std::max({step, computation, cost});
@@ -15,4 +15,4 @@ StepBreakdown BreakDownStep(double step, double computation, double cost) {
             .step = end};
 }
 
-}  // namespace core
+}  // namespace chart

@@ -2,17 +2,17 @@
 
 #include "stats/Interval.h"
 
-namespace core {
+namespace chart {
 
 // What one method's step is made of, on a line of nanoseconds from 0: the computation from the
 // start, the step's own cost ending where the step ends, and where the two overlap, as the
 // processor does part of one while it does the other. Where the step takes longer than both
 // together, the rest is time that neither accounts for. Empty intervals are {x, x}.
 struct StepBreakdown {
-    Interval computation;
-    Interval cost;
-    Interval overlap;
-    Interval rest;
+    stats::Interval computation;
+    stats::Interval cost;
+    stats::Interval overlap;
+    stats::Interval rest;
     double step = 0.0;  // where the whole step ends
 };
 
@@ -21,4 +21,4 @@ struct StepBreakdown {
 // can be; then as long as the longer of those.
 StepBreakdown BreakDownStep(double step, double computation, double cost);
 
-}  // namespace core
+}  // namespace chart

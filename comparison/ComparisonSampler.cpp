@@ -10,7 +10,7 @@
 #include "stats/SplitMix64.h"
 #include "stats/UniformIndex.h"
 
-namespace core {
+namespace comparison {
 namespace {
 
 // Often enough that a stop request or the end of a run is seen at once.
@@ -151,7 +151,7 @@ private:
     // Fisher-Yates with the program's own bounded draw, the same on every platform.
     void Shuffle(std::vector<StepKind>& order) {
         for (std::size_t last = order.size() - 1; last > 0; --last) {
-            std::swap(order[last], order[IndexBelow(engine_, last + 1)]);
+            std::swap(order[last], order[stats::IndexBelow(engine_, last + 1)]);
         }
     }
 
@@ -176,7 +176,7 @@ private:
     const SamplerSettings& settings_;
     const std::chrono::nanoseconds start_;
     std::chrono::nanoseconds waited_{0};
-    SplitMix64 engine_;
+    stats::SplitMix64 engine_;
     Sampling result_;
 };
 
@@ -187,4 +187,4 @@ Sampling SampleComparison(const Instruments& instruments, std::int32_t n,
     return Sampler(instruments, n, settings).Run();
 }
 
-}  // namespace core
+}  // namespace comparison

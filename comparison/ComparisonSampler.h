@@ -12,15 +12,15 @@
 #include "core/Clock.h"
 #include "stats/BatchMeans.h"
 
-namespace core {
+namespace comparison {
 
 struct SamplerSettings {
     std::chrono::nanoseconds budget = std::chrono::seconds(3);
     // How the rounds, in the order they were taken, are summed up (stats/BatchMeans.h): in
     // consecutive batches, the interval of the run itself or of the processor it met.
-    Batching batching = {};
+    stats::Batching batching = {};
     // No verdict below this many rounds: two rounds to a batch at least.
-    int minimumRounds = 2 * kBatches;
+    int minimumRounds = 2 * stats::kBatches;
     // Every kind's samples are calibrated to last about this long, so that an interruption by
     // other work is as likely to hit one kind as another, and a stop is honoured soon.
     std::chrono::nanoseconds sampleDuration = std::chrono::milliseconds(5);
@@ -35,7 +35,7 @@ struct SamplerSettings {
 inline constexpr int kThoroughBatches = 20;
 inline constexpr SamplerSettings kThoroughSettings{
     .budget = std::chrono::seconds(60),
-    .batching = {.batches = kThoroughBatches, .of = BatchesOf::TheProcess},
+    .batching = {.batches = kThoroughBatches, .of = stats::BatchesOf::TheProcess},
     .minimumRounds = 2 * kThoroughBatches};
 
 struct KindSamples {
@@ -66,7 +66,7 @@ using SamplingProgress = std::function<void(double share)>;
 // window's runs (may be null) and where its progress goes (may be empty).
 struct Instruments {
     StepTimer& steps;
-    const Clock& clock;
+    const core::Clock& clock;
     std::stop_token stop = {};
     const Disturbances* disturbances = nullptr;
     SamplingProgress progress = {};
@@ -86,4 +86,4 @@ struct Instruments {
 Sampling SampleComparison(const Instruments& instruments, std::int32_t n,
                           const SamplerSettings& settings);
 
-}  // namespace core
+}  // namespace comparison

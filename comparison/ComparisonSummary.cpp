@@ -10,11 +10,11 @@
 #include "stats/RobustSpread.h"
 #include "stats/RoundRatio.h"
 
-namespace core {
+namespace comparison {
 namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-constexpr Estimate kNoEstimate{kNone, {kNone, kNone}};
+constexpr stats::Estimate kNoEstimate{kNone, {kNone, kNone}};
 
 const std::vector<double>& Of(const Sampling& sampling, StepKind kind) {
     return sampling.samples[kind].nanosecondsPerRepetition;
@@ -33,7 +33,7 @@ std::vector<double> RoundDurations(const Sampling& sampling) {
             durations[round] += samples.nanosecondsPerRepetition[round] * samples.repetitions;
         }
     }
-    const double typical = durations.empty() ? 0.0 : Median(durations);
+    const double typical = durations.empty() ? 0.0 : stats::Median(durations);
     if (!(typical > 0.0)) return {};
     for (double& duration : durations) duration = std::clamp(duration, typical / 2, typical * 2);
     return durations;
@@ -42,7 +42,7 @@ std::vector<double> RoundDurations(const Sampling& sampling) {
 }  // namespace
 
 double KindSummary::MillisecondsPerRun() const {
-    return nanoseconds.value * kTimedRunRepetitions / 1e6;
+    return nanoseconds.value * core::kTimedRunRepetitions / 1e6;
 }
 
 ComparisonSummary Summarize(const Sampling& sampling, const SamplerSettings& settings) {
@@ -50,7 +50,7 @@ ComparisonSummary Summarize(const Sampling& sampling, const SamplerSettings& set
     summary.n = sampling.n;
     summary.rounds = sampling.rounds;
     summary.minimumRounds = settings.minimumRounds;
-    summary.thorough = settings.batching.of == BatchesOf::TheProcess;
+    summary.thorough = settings.batching.of == stats::BatchesOf::TheProcess;
     summary.end = sampling.end;
     summary.seconds = std::chrono::duration<double>(sampling.elapsed).count();
     const bool enough = summary.Enough();
@@ -61,27 +61,27 @@ ComparisonSummary Summarize(const Sampling& sampling, const SamplerSettings& set
         kindSummary.samples = static_cast<int>(samples.nanosecondsPerRepetition.size());
         kindSummary.disturbed = samples.disturbed;
         kindSummary.nanoseconds =
-            enough ? Exponentiated(LogTimeByRounds(samples.nanosecondsPerRepetition,
-                                                   settings.batching, durations))
+            enough ? stats::Exponentiated(stats::LogTimeByRounds(samples.nanosecondsPerRepetition,
+                                                                 settings.batching, durations))
                    : kNoEstimate;
-        kindSummary.spread = enough ? RobustSpread(samples.nanosecondsPerRepetition) : kNone;
+        kindSummary.spread = enough ? stats::RobustSpread(samples.nanosecondsPerRepetition) : kNone;
     }
-    summary.logStepRatio = BatchMeans({});
+    summary.logStepRatio = stats::BatchMeans({});
     summary.stepRatio = kNoEstimate;
     summary.bareRatio = kNoEstimate;
     summary.stepRatioRange = kNoEstimate.interval;
     if (enough) {
-        summary.logStepRatio =
-            LogRatioByRounds(Of(sampling, StepKind::Recursive), Of(sampling, StepKind::Iterative),
-                             settings.batching, durations);
-        summary.stepRatio = Exponentiated(summary.logStepRatio);
-        summary.bareRatio = Exponentiated(LogRatioByRounds(Of(sampling, StepKind::BareRecursion),
-                                                           Of(sampling, StepKind::BareLoop),
-                                                           settings.batching, durations));
+        summary.logStepRatio = stats::LogRatioByRounds(Of(sampling, StepKind::Recursive),
+                                                       Of(sampling, StepKind::Iterative),
+                                                       settings.batching, durations);
+        summary.stepRatio = stats::Exponentiated(summary.logStepRatio);
+        summary.bareRatio = stats::Exponentiated(stats::LogRatioByRounds(
+            Of(sampling, StepKind::BareRecursion), Of(sampling, StepKind::BareLoop),
+            settings.batching, durations));
         summary.stepRatioRange = {std::exp(summary.logStepRatio.batchRange.low),
                                   std::exp(summary.logStepRatio.batchRange.high)};
     }
     return summary;
 }
 
-}  // namespace core
+}  // namespace comparison

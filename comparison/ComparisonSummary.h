@@ -8,7 +8,7 @@
 #include "stats/BatchMeans.h"
 #include "stats/Interval.h"
 
-namespace core {
+namespace comparison {
 
 // One kind of step's samples summed up, in nanoseconds per repetition.
 struct KindSummary {
@@ -16,7 +16,7 @@ struct KindSummary {
     int disturbed = 0;
     // The mean of the batches' medians (in logarithms), with its interval; NaN without
     // enough samples.
-    Estimate nanoseconds;
+    stats::Estimate nanoseconds;
     double spread = 0.0;  // core::RobustSpread, a share (0.05 is 5 %)
 
     // What a button's run of core::kTimedRunRepetitions would show, at the estimate.
@@ -41,12 +41,12 @@ struct ComparisonSummary {
     PerKind<KindSummary> kinds;  // a kind not sampled has no samples
     // Recursive step over iterative step, round by round, in logarithms; its exponentiated
     // form, and the same for the bare methods. NaN without enough rounds.
-    BatchEstimate logStepRatio;
-    Estimate stepRatio;
-    Estimate bareRatio;
+    stats::BatchEstimate logStepRatio;
+    stats::Estimate stepRatio;
+    stats::Estimate bareRatio;
     // The lowest and the highest ratio of the whole steps over a batch of rounds: how far the
     // ratio wandered during the measurement.
-    Interval stepRatioRange;
+    stats::Interval stepRatioRange;
 
     bool Enough() const { return rounds >= minimumRounds && rounds > 0; }
     bool Stopped() const { return end == SamplingEnd::Stopped; }
@@ -57,4 +57,4 @@ struct ComparisonSummary {
 // none but the counts.
 ComparisonSummary Summarize(const Sampling& sampling, const SamplerSettings& settings);
 
-}  // namespace core
+}  // namespace comparison

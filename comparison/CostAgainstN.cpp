@@ -2,7 +2,7 @@
 
 #include "stats/Median.h"
 
-namespace core {
+namespace comparison {
 
 bool MeasureCostAgainstN(const Instruments& instruments, std::span<const std::int32_t> ns,
                          const SamplerSettings& perN, const PointReady& pointReady) {
@@ -22,12 +22,12 @@ bool MeasureCostAgainstN(const Instruments& instruments, std::span<const std::in
             const std::vector<double>& samples = sampling.samples[kind].nanosecondsPerRepetition;
             pointReady({.kind = kind,
                         .point = {.n = ns[index],
-                                  .value = Median(samples),
-                                  .interval = MedianInterval(samples)}});
+                                  .value = stats::Median(samples),
+                                  .interval = stats::MedianInterval(samples)}});
         }
         if (progress) progress((done + 1.0) / count);
     }
     return true;
 }
 
-}  // namespace core
+}  // namespace comparison

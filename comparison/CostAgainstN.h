@@ -6,7 +6,7 @@
 #include "comparison/ComparisonSampler.h"
 #include "comparison/KindPoint.h"
 
-namespace core {
+namespace comparison {
 
 // What each n of a chart is sampled with: the whole steps only, fewer and shorter samples than
 // a verdict takes, 0.4 s at each n of a chart.
@@ -25,4 +25,4 @@ inline constexpr SamplerSettings kCostSamplerSettings{
 bool MeasureCostAgainstN(const Instruments& instruments, std::span<const std::int32_t> ns,
                          const SamplerSettings& perN, const PointReady& pointReady);
 
-}  // namespace core
+}  // namespace comparison

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-namespace core {
+namespace comparison {
 
-Decision Decide(const Estimate& ratio) {
-    const Interval& interval = ratio.interval;
+Decision Decide(const stats::Estimate& ratio) {
+    const stats::Interval& interval = ratio.interval;
     if (!std::isfinite(interval.low) || !std::isfinite(interval.high)) return Decision::NoData;
     if (interval.low >= kPracticallyEqualBand.low && interval.high <= kPracticallyEqualBand.high) {
         return Decision::PracticallyEqual;
@@ -15,7 +15,7 @@ Decision Decide(const Estimate& ratio) {
     return Decision::Indistinguishable;
 }
 
-bool StepCostThinsTheDifference(const Estimate& steps, const Estimate& methods) {
+bool StepCostThinsTheDifference(const stats::Estimate& steps, const stats::Estimate& methods) {
     const Decision decision = Decide(methods);
     const double step = std::log(steps.value);
     const double alone = std::log(methods.value);
@@ -23,4 +23,4 @@ bool StepCostThinsTheDifference(const Estimate& steps, const Estimate& methods) 
            step * alone > 0.0 && std::fabs(step) < std::fabs(alone);
 }
 
-}  // namespace core
+}  // namespace comparison

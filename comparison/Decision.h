@@ -2,10 +2,10 @@
 
 #include "stats/Interval.h"
 
-namespace core {
+namespace comparison {
 
 // A ratio whose whole interval lies within this band is too small a difference to matter.
-inline constexpr Interval kPracticallyEqualBand{0.98, 1.02};
+inline constexpr stats::Interval kPracticallyEqualBand{0.98, 1.02};
 
 // What a ratio of the recursion's time over the loop's lets one say.
 enum class Decision {
@@ -17,11 +17,11 @@ enum class Decision {
 };
 
 // Decided on the interval's own ends, not on their rounded figures.
-Decision Decide(const Estimate& ratio);
+Decision Decide(const stats::Estimate& ratio);
 
 // Whether the whole steps' ratio lies on the same side of 1 as the methods' alone, and nearer
 // to it, the methods' difference being decided: the step's own cost, the same in both, thins
 // the difference out.
-bool StepCostThinsTheDifference(const Estimate& steps, const Estimate& methods);
+bool StepCostThinsTheDifference(const stats::Estimate& steps, const stats::Estimate& methods);
 
-}  // namespace core
+}  // namespace comparison

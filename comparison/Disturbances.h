@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
-namespace core {
+namespace comparison {
 
 // Tells a comparison measuring on its own thread when the main window ran a method meanwhile:
 // such a run shares the processor with the samples and would spoil both figures. The main
@@ -45,4 +45,4 @@ private:
     Disturbances& disturbances_;
 };
 
-}  // namespace core
+}  // namespace comparison

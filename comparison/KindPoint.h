@@ -5,15 +5,15 @@
 #include "chart/ChartPoint.h"
 #include "comparison/StepKind.h"
 
-namespace core {
+namespace comparison {
 
 // A point of one kind of step, as a chart's measurement hands them on.
 struct KindPoint {
     StepKind kind = StepKind::Recursive;
-    ChartPoint point;
+    chart::ChartPoint point;
 };
 
 // Where a chart's measurement hands on each point as soon as it is known.
 using PointReady = std::function<void(const KindPoint& point)>;
 
-}  // namespace core
+}  // namespace comparison

@@ -6,9 +6,9 @@
 #include "core/KnownFactorial.h"
 #include "core/TimedRun.h"
 
-namespace core {
+namespace comparison {
 
-MeasuredSteps::MeasuredSteps(const Clock& clock) : clock_(clock) {}
+MeasuredSteps::MeasuredSteps(const core::Clock& clock) : clock_(clock) {}
 
 std::chrono::nanoseconds MeasuredSteps::Time(StepKind kind, std::int32_t n, int repetitions) {
     if (n != shownN_) {
@@ -31,4 +31,4 @@ std::chrono::nanoseconds MeasuredSteps::Time(StepKind kind, std::int32_t n, int 
     return {};
 }
 
-}  // namespace core
+}  // namespace comparison

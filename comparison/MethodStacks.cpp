@@ -4,15 +4,15 @@
 #include "core/Factorial.h"
 #include "core/LargestN.h"
 
-namespace core {
+namespace comparison {
 
 MethodStacks MeasureMethodStacks(std::int32_t n) {
     return {.n = n,
-            .recursion = StackOfCall(RecursiveFactorial, n),
-            .loop = StackOfCall(IterativeFactorial, n),
-            .recursionStack = MeasuredRecursionStack(),
-            .build = BuildName(),
-            .ownThreadRoom = RoomForRecursion()};
+            .recursion = core::StackOfCall(RecursiveFactorial, n),
+            .loop = core::StackOfCall(IterativeFactorial, n),
+            .recursionStack = core::MeasuredRecursionStack(),
+            .build = core::BuildName(),
+            .ownThreadRoom = core::RoomForRecursion()};
 }
 
 KindPoint StackPoint(const MethodStacks& stacks, StepKind kind) {
@@ -31,4 +31,4 @@ bool MeasureStackAgainstN(std::span<const std::int32_t> ns, const StackMeasure& 
     return true;
 }
 
-}  // namespace core
+}  // namespace comparison

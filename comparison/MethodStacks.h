@@ -10,7 +10,7 @@
 #include "comparison/KindPoint.h"
 #include "core/RecursionStack.h"
 
-namespace core {
+namespace comparison {
 
 // The stack each method's own call takes at one n, beyond a call that does nothing, in the
 // build that runs (core/CallStack.h): exact bytes, and the formula the recursion's follow.
@@ -18,7 +18,7 @@ struct MethodStacks {
     std::int32_t n = 0;
     std::size_t recursion = 0;
     std::size_t loop = 0;
-    RecursionStack recursionStack{};
+    core::RecursionStack recursionStack{};
     std::string_view build{};  // core::BuildName()
     // What the thread that measured, the comparison's own, holds for the recursion
     // (core::RoomForRecursion): where Merať and Kresliť graf compute.
@@ -38,4 +38,4 @@ KindPoint StackPoint(const MethodStacks& stacks, StepKind kind);
 bool MeasureStackAgainstN(std::span<const std::int32_t> ns, const StackMeasure& measure,
                           std::stop_token stop, const PointReady& pointReady);
 
-}  // namespace core
+}  // namespace comparison

@@ -8,7 +8,7 @@
 #include "stats/RandomEffects.h"
 #include "stats/RoundRatio.h"
 
-namespace core {
+namespace comparison {
 namespace {
 
 // A run whose samples were all alike has no spread; it still weighs only so much.
@@ -24,7 +24,7 @@ bool RunRecord::HasRatio() const {
     return std::isfinite(logRatio.estimate.value) && std::isfinite(logRatio.standardError);
 }
 
-Estimate RunRecord::Ratio() const { return Exponentiated(logRatio); }
+stats::Estimate RunRecord::Ratio() const { return stats::Exponentiated(logRatio); }
 
 RunRecord RecordOf(const ComparisonSummary& summary, std::string timeOfDay) {
     return {.n = summary.n,
@@ -75,10 +75,11 @@ std::optional<PooledRatio> PoolRuns(std::span<const RunRecord> runs, std::int32_
     PooledRatio pooled{.runs = static_cast<int>(logRatios.size()),
                        .groups = static_cast<int>(groupValues.size()),
                        .range = {std::exp(*lowest), std::exp(*highest)},
-                       .runSpread = SampleMeanAndDeviation(logRatios).standardDeviation,
+                       .runSpread = stats::SampleMeanAndDeviation(logRatios).standardDeviation,
                        .ratio = std::nullopt};
     if (pooled.groups >= 2) {
-        pooled.ratio = Exponentiated({.estimate = RandomEffectsPool(groupValues, groupVariances)});
+        pooled.ratio = stats::Exponentiated(
+            {.estimate = stats::RandomEffectsPool(groupValues, groupVariances)});
     }
     return pooled;
 }
@@ -87,10 +88,10 @@ std::vector<std::pair<int, int>> DisagreeingRuns(std::span<const RunRecord> runs
     std::vector<std::pair<int, int>> pairs;
     for (std::size_t first = 0; first < runs.size(); ++first) {
         if (runs[first].n != n || !runs[first].HasRatio()) continue;
-        const Interval a = runs[first].logRatio.estimate.interval;
+        const stats::Interval a = runs[first].logRatio.estimate.interval;
         for (std::size_t second = first + 1; second < runs.size(); ++second) {
             if (runs[second].n != n || !runs[second].HasRatio()) continue;
-            const Interval b = runs[second].logRatio.estimate.interval;
+            const stats::Interval b = runs[second].logRatio.estimate.interval;
             if (a.high < b.low || b.high < a.low) {
                 pairs.emplace_back(static_cast<int>(first) + 1, static_cast<int>(second) + 1);
             }
@@ -99,4 +100,4 @@ std::vector<std::pair<int, int>> DisagreeingRuns(std::span<const RunRecord> runs
     return pairs;
 }
 
-}  // namespace core
+}  // namespace comparison

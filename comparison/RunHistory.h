@@ -11,7 +11,7 @@
 #include "stats/BatchMeans.h"
 #include "stats/Interval.h"
 
-namespace core {
+namespace comparison {
 
 // One comparison as the list of runs keeps it: the whole steps' ratio, in logarithms, with
 // its standard error (NaN without enough rounds), and when it ran and what else did.
@@ -20,14 +20,14 @@ struct RunRecord {
     std::string timeOfDay;  // "14:05:31"
     int rounds = 0;
     bool stopped = false;
-    BatchEstimate logRatio;
+    stats::BatchEstimate logRatio;
     double startSeconds = 0.0;                                    // as ComparisonSummary
     double seconds = 0.0;                                         // its length
     double otherWork = std::numeric_limits<double>::quiet_NaN();  // as ComparisonSummary
     bool thorough = false;                                        // as ComparisonSummary
 
     bool HasRatio() const;
-    Estimate Ratio() const;  // exponentiated
+    stats::Estimate Ratio() const;  // exponentiated
 };
 
 RunRecord RecordOf(const ComparisonSummary& summary, std::string timeOfDay);
@@ -46,12 +46,12 @@ inline constexpr double kSameStateGapSeconds = 60.0;
 // spread between them. With fewer than two groups there is nothing to tell the processor's
 // state from the methods, and no interval.
 struct PooledRatio {
-    int runs = 0;    // with a ratio at n
-    int groups = 0;  // of runs close together in time
-    Interval range;  // the lowest and highest of the runs' ratios
+    int runs = 0;           // with a ratio at n
+    int groups = 0;         // of runs close together in time
+    stats::Interval range;  // the lowest and highest of the runs' ratios
     // The runs' log ratios' standard deviation: how far a run moves from another here.
     double runSpread = 0.0;
-    std::optional<Estimate> ratio;  // exponentiated; none below two groups
+    std::optional<stats::Estimate> ratio;  // exponentiated; none below two groups
 };
 
 // The runs at n that have a ratio, in the order they ran, pooled; nothing below two such runs.
@@ -61,4 +61,4 @@ std::optional<PooledRatio> PoolRuns(std::span<const RunRecord> runs, std::int32_
 // Pairs of runs at n (1-based places in `runs`) whose intervals do not overlap.
 std::vector<std::pair<int, int>> DisagreeingRuns(std::span<const RunRecord> runs, std::int32_t n);
 
-}  // namespace core
+}  // namespace comparison

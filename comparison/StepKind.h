@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-namespace core {
+namespace comparison {
 
 // What a comparison times. The first three are whole steps, as a button runs them: each
 // method's, and the step with the result looked up, which shows what the step costs around the
@@ -42,4 +42,4 @@ struct PerKind {
     const T& operator[](StepKind kind) const { return values[IndexOf(kind)]; }
 };
 
-}  // namespace core
+}  // namespace comparison

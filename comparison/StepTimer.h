@@ -5,7 +5,7 @@
 
 #include "comparison/StepKind.h"
 
-namespace core {
+namespace comparison {
 
 // Times one sample: `repetitions` repetitions of a kind's step at n.
 class StepTimer {
@@ -19,4 +19,4 @@ protected:
     StepTimer& operator=(const StepTimer&) = default;
 };
 
-}  // namespace core
+}  // namespace comparison

@@ -5,7 +5,7 @@
 #include "core/SlovakNumber.h"
 #include "core/UnitText.h"
 
-namespace core {
+namespace report {
 namespace {
 
 // How far a slope may lie from a whole byte and still be written as one: a least-squares line
@@ -18,14 +18,14 @@ std::vector<std::string> ByteTickLabels(std::span<const double> ticks, bool /*lo
     std::vector<std::string> labels;
     labels.reserve(ticks.size());
     for (const double tick : ticks) {
-        labels.push_back(BytesText(tick));
+        labels.push_back(core::BytesText(tick));
     }
     return labels;
 }
 
 std::string PerLevelText(double bytesPerLevel) {
     const bool whole = std::fabs(bytesPerLevel - std::round(bytesPerLevel)) <= kWholeSlack;
-    return WithUnit(SlovakNumber(bytesPerLevel, whole ? 0 : 1), "B") + " na úroveň";
+    return core::WithUnit(core::SlovakNumber(bytesPerLevel, whole ? 0 : 1), "B") + " na úroveň";
 }
 
-}  // namespace core
+}  // namespace report

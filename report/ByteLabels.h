@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace core {
+namespace report {
 
 // How the chart writes bytes of stack, which are whole and exact (core::BytesText).
 
@@ -17,4 +17,4 @@ std::vector<std::string> ByteTickLabels(std::span<const double> ticks, bool loga
 // úroveň" where it is whole to a hundredth, else to a tenth, "12,5 B na úroveň".
 std::string PerLevelText(double bytesPerLevel);
 
-}  // namespace core
+}  // namespace report

@@ -13,7 +13,7 @@
 #include "report/StepKindName.h"
 #include "report/TimeLabels.h"
 
-namespace core {
+namespace report {
 namespace {
 
 // A figure to three significant digits in its own unit: "45,3 ns", "1,52 µs".
@@ -27,12 +27,12 @@ struct QuantityWords {
     const char* shows;        // what it charts against n
     const char* oneFigure;    // before the figure at every point
     const char* figureRange;  // before the smallest and the largest figure
-    std::string (*kindName)(StepKind kind);
+    std::string (*kindName)(comparison::StepKind kind);
     std::string (*figure)(double value);
 };
 
 // The whole steps are timed; each method's own call takes the stack.
-std::string TimeKindName(StepKind kind) { return StepKindName(kind); }
+std::string TimeKindName(comparison::StepKind kind) { return StepKindName(kind); }
 
 constexpr QuantityWords kTimeWords{.shows = "Graf času jedného opakovania podľa n",
                                    .oneFigure = "medián ",
@@ -45,13 +45,13 @@ constexpr QuantityWords kStackWords{
     .oneFigure = "zásobník ",
     .figureRange = "od ",
     .kindName = MethodName,
-    .figure = [](double bytes) { return BytesText(bytes); }};
+    .figure = [](double bytes) { return core::BytesText(bytes); }};
 
-const QuantityWords& WordsOf(ChartQuantity quantity) {
+const QuantityWords& WordsOf(chart::ChartQuantity quantity) {
     switch (quantity) {
-        case ChartQuantity::Time:
+        case chart::ChartQuantity::Time:
             return kTimeWords;
-        case ChartQuantity::Stack:
+        case chart::ChartQuantity::Stack:
             break;
     }
     return kStackWords;
@@ -59,26 +59,28 @@ const QuantityWords& WordsOf(ChartQuantity quantity) {
 
 }  // namespace
 
-std::vector<ChartPoint> PointsOf(std::span<const KindPoint> points, StepKind kind) {
-    std::vector<ChartPoint> ofKind;
-    for (const KindPoint& point : points) {
+std::vector<chart::ChartPoint> PointsOf(std::span<const comparison::KindPoint> points,
+                                        comparison::StepKind kind) {
+    std::vector<chart::ChartPoint> ofKind;
+    for (const comparison::KindPoint& point : points) {
         if (point.kind == kind) ofKind.push_back(point.point);
     }
-    std::ranges::stable_sort(ofKind, {}, &ChartPoint::n);
+    std::ranges::stable_sort(ofKind, {}, &chart::ChartPoint::n);
     return ofKind;
 }
 
-std::optional<ChartReach> ReachOf(ChartQuantity quantity, std::span<const KindPoint> points,
-                                  int plannedN) {
+std::optional<ChartReach> ReachOf(chart::ChartQuantity quantity,
+                                  std::span<const comparison::KindPoint> points, int plannedN) {
     std::size_t measured = std::numeric_limits<std::size_t>::max();
-    for (const StepKind kind : ChartedKinds(quantity)) {
+    for (const comparison::StepKind kind : ChartedKinds(quantity)) {
         measured = std::min(measured, PointsOf(points, kind).size());
     }
     if (measured >= static_cast<std::size_t>(plannedN)) return std::nullopt;
     return ChartReach{static_cast<int>(measured), plannedN};
 }
 
-std::string ChartDescription(ChartQuantity quantity, std::span<const KindPoint> points,
+std::string ChartDescription(chart::ChartQuantity quantity,
+                             std::span<const comparison::KindPoint> points,
                              const std::optional<ChartReach>& incomplete) {
     const QuantityWords& words = WordsOf(quantity);
     std::int32_t smallestN = std::numeric_limits<std::int32_t>::max();
@@ -86,34 +88,36 @@ std::string ChartDescription(ChartQuantity quantity, std::span<const KindPoint> 
     double smallest = std::numeric_limits<double>::infinity();
     double largest = -std::numeric_limits<double>::infinity();
     std::string slopes;
-    for (const StepKind kind : ChartedKinds(quantity)) {
-        const std::vector<ChartPoint> ofKind = PointsOf(points, kind);
-        for (const ChartPoint& point : ofKind) {
+    for (const comparison::StepKind kind : ChartedKinds(quantity)) {
+        const std::vector<chart::ChartPoint> ofKind = PointsOf(points, kind);
+        for (const chart::ChartPoint& point : ofKind) {
             smallestN = std::min(smallestN, point.n);
             largestN = std::max(largestN, point.n);
             smallest = std::min(smallest, point.value);
             largest = std::max(largest, point.value);
         }
-        if (const auto fit = FitCostLine(ofKind)) {
+        if (const auto fit = chart::FitCostLine(ofKind)) {
             if (!slopes.empty()) slopes += ", ";
             slopes += words.kindName(kind) + " " + SlopeText(quantity, *fit);
         }
     }
     if (smallestN > largestN) return std::string(words.shows) + ". " + kNothingMeasured;
-    const std::string range = smallestN == largestN ? "pri n = " + SlovakNumber(smallestN, 0)
-                                                    : "od " + SlovakNumber(smallestN, 0) + " do " +
-                                                          SlovakNumber(largestN, 0);
+    const std::string range = smallestN == largestN ? "pri n = " + core::SlovakNumber(smallestN, 0)
+                                                    : "od " + core::SlovakNumber(smallestN, 0) +
+                                                          " do " + core::SlovakNumber(largestN, 0);
     const std::string figures = smallest == largest ? words.oneFigure + words.figure(smallest)
                                                     : words.figureRange + words.figure(smallest) +
                                                           " do " + words.figure(largest);
     std::string text = std::string(words.shows) + " " + range + "; " + figures + ".";
     if (incomplete) text += " Graf je " + IncompleteText(*incomplete) + ".";
     if (!slopes.empty()) {
-        text += " Sklon priamky od n = " + SlovakNumber(kFirstFittedN, 0) + ": " + slopes + ".";
+        text += " Sklon priamky od n = " + core::SlovakNumber(chart::kFirstFittedN, 0) + ": " +
+                slopes + ".";
     }
-    const std::string lesson = ChartLesson(quantity, PointsOf(points, StepKind::Recursive),
-                                           PointsOf(points, StepKind::Iterative));
+    const std::string lesson =
+        ChartLesson(quantity, PointsOf(points, comparison::StepKind::Recursive),
+                    PointsOf(points, comparison::StepKind::Iterative));
     return lesson.empty() ? text : text + " " + lesson;
 }
 
-}  // namespace core
+}  // namespace report

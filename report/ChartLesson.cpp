@@ -9,13 +9,13 @@
 #include "report/FigureWords.h"
 #include "report/Terms.h"
 
-namespace core {
+namespace report {
 namespace {
 
 enum class Trend { Rises, Flat, Falls };
 
-Trend TrendOf(const CostFit& fit) {
-    if (IsFlat(fit)) return Trend::Flat;
+Trend TrendOf(const chart::CostFit& fit) {
+    if (chart::IsFlat(fit)) return Trend::Flat;
     return fit.slope.low > 0 ? Trend::Rises : Trend::Falls;
 }
 
@@ -28,11 +28,11 @@ struct Subjects {
     std::string neither;         // "Ani čas kroku s rekurziou, ani s cyklom"
 };
 
-Subjects SubjectsOf(ChartQuantity quantity) {
+Subjects SubjectsOf(chart::ChartQuantity quantity) {
     const std::string withRecursion = "s " + std::string(kRecursion.instrumental);
     const std::string withLoop = "s " + std::string(kLoop.instrumental);
     switch (quantity) {
-        case ChartQuantity::Time: {
+        case chart::ChartQuantity::Time: {
             const std::string ofStep = std::string(kStep.genitive) + " " + withRecursion;
             return {.recursion = "Čas " + ofStep,
                     .loopAfterAnd = withLoop,
@@ -40,7 +40,7 @@ Subjects SubjectsOf(ChartQuantity quantity) {
                     .recursionShort = withRecursion,
                     .neither = "Ani čas " + ofStep + ", ani " + withLoop};
         }
-        case ChartQuantity::Stack:
+        case chart::ChartQuantity::Stack:
             break;
     }
     const std::string ofRecursion(kRecursion.genitive);
@@ -78,8 +78,8 @@ std::string ShortVerb(Trend trend) {
 
 // "asi 2,2-krát strmšie (podľa intervalov sklonov 1,9- až 2,6-krát)": the steeper slope over the
 // other, and the least and the most the two intervals allow. Both slopes rise.
-std::string TimesSteeper(const CostFit& steeper, const CostFit& other) {
-    const auto times = [](double ratio) { return SlovakNumber(ratio, 1); };
+std::string TimesSteeper(const chart::CostFit& steeper, const chart::CostFit& other) {
+    const auto times = [](double ratio) { return core::SlovakNumber(ratio, 1); };
     return "asi " + times(steeper.line.slope / other.line.slope) +
            "-krát strmšie (podľa intervalov sklonov " +
            times(steeper.slope.low / other.slope.high) + "- až " +
@@ -87,7 +87,8 @@ std::string TimesSteeper(const CostFit& steeper, const CostFit& other) {
 }
 
 // Where both rise: which one more steeply, where their intervals lie apart.
-std::string Steepness(const Subjects& subjects, const CostFit& recursion, const CostFit& loop) {
+std::string Steepness(const Subjects& subjects, const chart::CostFit& recursion,
+                      const chart::CostFit& loop) {
     if (recursion.slope.low > loop.slope.high) {
         return ", " + subjects.recursionShort + " " + TimesSteeper(recursion, loop);
     }
@@ -97,22 +98,23 @@ std::string Steepness(const Subjects& subjects, const CostFit& recursion, const 
     return "; ktorý strmšie, sa z tohto merania nedá povedať: intervaly sklonov sa prekrývajú";
 }
 
-int FittedPoints(std::span<const ChartPoint> points) {
+int FittedPoints(std::span<const chart::ChartPoint> points) {
     return static_cast<int>(std::ranges::count_if(
-        points, [](const ChartPoint& point) { return point.n >= kFirstFittedN; }));
+        points, [](const chart::ChartPoint& point) { return point.n >= chart::kFirstFittedN; }));
 }
 
 }  // namespace
 
-std::string ChartLesson(ChartQuantity quantity, std::span<const ChartPoint> recursion,
-                        std::span<const ChartPoint> loop) {
+std::string ChartLesson(chart::ChartQuantity quantity, std::span<const chart::ChartPoint> recursion,
+                        std::span<const chart::ChartPoint> loop) {
     if (recursion.empty() && loop.empty()) return {};
-    const std::optional<CostFit> recursionFit = FitCostLine(recursion);
-    const std::optional<CostFit> loopFit = FitCostLine(loop);
+    const std::optional<chart::CostFit> recursionFit = chart::FitCostLine(recursion);
+    const std::optional<chart::CostFit> loopFit = chart::FitCostLine(loop);
     if (!recursionFit || !loopFit) {
-        return "Sklon priamky sa dá určiť až z " + SlovakNumber(kLeastFittedPoints, 0) +
-               " hodnôt n od " + NText(kFirstFittedN) + "; graf ich zatiaľ má " +
-               SlovakNumber(std::min(FittedPoints(recursion), FittedPoints(loop)), 0) + ".";
+        return "Sklon priamky sa dá určiť až z " +
+               core::SlovakNumber(chart::kLeastFittedPoints, 0) + " hodnôt n od " +
+               NText(chart::kFirstFittedN) + "; graf ich zatiaľ má " +
+               core::SlovakNumber(std::min(FittedPoints(recursion), FittedPoints(loop)), 0) + ".";
     }
     const Subjects subjects = SubjectsOf(quantity);
     const Trend recursionTrend = TrendOf(*recursionFit);
@@ -134,4 +136,4 @@ std::string ChartLesson(ChartQuantity quantity, std::span<const ChartPoint> recu
     return subjects.recursion + " aj " + subjects.loopAfterAnd + " " + Verb(Trend::Falls) + ".";
 }
 
-}  // namespace core
+}  // namespace report

@@ -6,7 +6,7 @@
 #include "chart/ChartPoint.h"
 #include "chart/ChartQuantity.h"
 
-namespace core {
+namespace report {
 
 // What a chart teaches, in one plain sentence (UTF-8) from its own fitted lines (chart/CostLine)
 // of the recursion and the loop: whether each grows with n, and by how many times more steeply
@@ -14,7 +14,7 @@ namespace core {
 // rastie s n, s rekurziou asi 2,2-krát strmšie (podľa intervalov sklonov 1,9- až 2,6-krát).",
 // "Zásobník rekurzie rastie s n, zásobník cyklu nerastie." Where a line has too few points, it
 // says how many a slope needs; nothing while there is no point.
-std::string ChartLesson(ChartQuantity quantity, std::span<const ChartPoint> recursion,
-                        std::span<const ChartPoint> loop);
+std::string ChartLesson(chart::ChartQuantity quantity, std::span<const chart::ChartPoint> recursion,
+                        std::span<const chart::ChartPoint> loop);
 
-}  // namespace core
+}  // namespace report

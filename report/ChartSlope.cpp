@@ -3,17 +3,17 @@
 #include "report/ByteLabels.h"
 #include "report/TimeLabels.h"
 
-namespace core {
+namespace report {
 
-std::string SlopeText(ChartQuantity quantity, const CostFit& fit) {
-    if (IsFlat(fit)) return kFlat;
+std::string SlopeText(chart::ChartQuantity quantity, const chart::CostFit& fit) {
+    if (chart::IsFlat(fit)) return kFlat;
     switch (quantity) {
-        case ChartQuantity::Time:
+        case chart::ChartQuantity::Time:
             return PerOneMoreNText(fit.line.slope);
-        case ChartQuantity::Stack:
+        case chart::ChartQuantity::Stack:
             break;
     }
     return PerLevelText(fit.line.slope);
 }
 
-}  // namespace core
+}  // namespace report

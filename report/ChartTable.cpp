@@ -13,7 +13,7 @@
 #include "report/StepKindName.h"
 #include "report/TimeLabels.h"
 
-namespace core {
+namespace report {
 namespace {
 
 constexpr const char* kNoFigure = "\u2013";
@@ -24,31 +24,31 @@ constexpr int kMostTimeDecimals = 3;
 // How the cells of each quantity write their figures.
 struct Columns {
     std::vector<Column> header;
-    std::vector<std::string> (*cells)(const std::optional<ChartPoint>& point, TimeUnit unit,
+    std::vector<std::string> (*cells)(const std::optional<chart::ChartPoint>& point, TimeUnit unit,
                                       int decimals);
 };
 
-std::vector<std::string> TimeCells(const std::optional<ChartPoint>& point, TimeUnit unit,
+std::vector<std::string> TimeCells(const std::optional<chart::ChartPoint>& point, TimeUnit unit,
                                    int decimals) {
     if (!point) return {kNoFigure, kNoFigure, kNoFigure};
     const auto figure = [&](double nanoseconds) {
-        return SlovakNumber(nanoseconds / unit.nanoseconds, decimals);
+        return core::SlovakNumber(nanoseconds / unit.nanoseconds, decimals);
     };
     return {figure(point->value), figure(point->interval.low), figure(point->interval.high)};
 }
 
-std::vector<std::string> StackCells(const std::optional<ChartPoint>& point, TimeUnit /*unit*/,
-                                    int /*decimals*/) {
+std::vector<std::string> StackCells(const std::optional<chart::ChartPoint>& point,
+                                    TimeUnit /*unit*/, int /*decimals*/) {
     if (!point) return {kNoFigure};
-    return {SlovakNumber(point->value, 0)};
+    return {core::SlovakNumber(point->value, 0)};
 }
 
-Columns ColumnsOf(ChartQuantity quantity, TimeUnit unit) {
+Columns ColumnsOf(chart::ChartQuantity quantity, TimeUnit unit) {
     Columns columns{{FiguresColumn("n")}, TimeCells};
     const std::string inUnit = " (" + std::string(unit.symbol) + ")";
-    for (const StepKind kind : ChartedKinds(quantity)) {
+    for (const comparison::StepKind kind : ChartedKinds(quantity)) {
         switch (quantity) {
-            case ChartQuantity::Time: {
+            case chart::ChartQuantity::Time: {
                 const std::string name = StepKindName(kind);
                 const std::string interval = name + ", " + ConfidenceText() + " interval ";
                 columns.header.insert(columns.header.end(),
@@ -57,7 +57,7 @@ Columns ColumnsOf(ChartQuantity quantity, TimeUnit unit) {
                                        FiguresColumn(interval + "do" + inUnit)});
                 break;
             }
-            case ChartQuantity::Stack:
+            case chart::ChartQuantity::Stack:
                 // A stack is a method's call's, not a step's.
                 columns.header.push_back(FiguresColumn(MethodName(kind) + " (B)"));
                 columns.cells = StackCells;
@@ -68,7 +68,7 @@ Columns ColumnsOf(ChartQuantity quantity, TimeUnit unit) {
 }
 
 // Every finite figure of the points, medians and the ends of their intervals.
-std::vector<double> FiguresOf(std::span<const KindPoint> points) {
+std::vector<double> FiguresOf(std::span<const comparison::KindPoint> points) {
     std::vector<double> figures;
     for (const auto& [kind, point] : points) {
         for (const double figure : {point.value, point.interval.low, point.interval.high}) {
@@ -80,7 +80,7 @@ std::vector<double> FiguresOf(std::span<const KindPoint> points) {
 
 }  // namespace
 
-Table ChartCells(ChartQuantity quantity, std::span<const KindPoint> points) {
+Table ChartCells(chart::ChartQuantity quantity, std::span<const comparison::KindPoint> points) {
     const std::vector<double> figures = FiguresOf(points);
     double largest = 0;
     double smallest = std::numeric_limits<double>::infinity();
@@ -104,9 +104,9 @@ Table ChartCells(ChartQuantity quantity, std::span<const KindPoint> points) {
 
     Table table{.columns = columns.header};
     for (const std::int32_t n : ns) {
-        std::vector<std::string> row{SlovakNumber(n, 0)};
-        for (const StepKind kind : ChartedKinds(quantity)) {
-            std::optional<ChartPoint> atN;
+        std::vector<std::string> row{core::SlovakNumber(n, 0)};
+        for (const comparison::StepKind kind : ChartedKinds(quantity)) {
+            std::optional<chart::ChartPoint> atN;
             for (const auto& measured : points) {
                 if (measured.kind == kind && measured.point.n == n) atN = measured.point;
             }
@@ -118,4 +118,4 @@ Table ChartCells(ChartQuantity quantity, std::span<const KindPoint> points) {
     return table;
 }
 
-}  // namespace core
+}  // namespace report

@@ -5,13 +5,14 @@
 #include "core/SlovakNumber.h"
 #include "report/FigureWords.h"
 
-namespace core {
+namespace report {
 namespace {
 
 constexpr const char* kSeparator = " \u00B7 ";
 
 std::string OfPlanned(const ChartReach& reach) {
-    return SlovakNumber(reach.measured, 0) + " z " + SlovakNumber(reach.planned, 0) + " hodnôt n";
+    return core::SlovakNumber(reach.measured, 0) + " z " + core::SlovakNumber(reach.planned, 0) +
+           " hodnôt n";
 }
 
 bool Incomplete(const ChartReach& reach) { return reach.measured < reach.planned; }
@@ -20,10 +21,10 @@ bool Incomplete(const ChartReach& reach) { return reach.measured < reach.planned
 
 std::string IncompleteText(const ChartReach& reach) { return "neúplný: " + OfPlanned(reach); }
 
-std::string ChartTitle(ChartQuantity quantity, std::int32_t firstN, std::int32_t lastN,
+std::string ChartTitle(chart::ChartQuantity quantity, std::int32_t firstN, std::int32_t lastN,
                        std::string_view date, std::string_view build,
                        const std::optional<ChartReach>& incomplete) {
-    std::string title = quantity == ChartQuantity::Time ? "Čas kroku" : "Zásobník volania";
+    std::string title = quantity == chart::ChartQuantity::Time ? "Čas kroku" : "Zásobník volania";
     title += " podľa n ";
     title +=
         firstN == lastN ? "pri " + NText(firstN) : "od " + NText(firstN) + " do " + NText(lastN);
@@ -49,4 +50,4 @@ std::string ChartStoppedSentence(const ChartReach& time, const ChartReach& stack
            (incomplete == 1 ? "neúplný je " : "neúplné sú ") + charts + ".";
 }
 
-}  // namespace core
+}  // namespace report

@@ -7,7 +7,7 @@
 
 #include "chart/ChartQuantity.h"
 
-namespace core {
+namespace report {
 
 // How far a chart got: of the n it was to measure, at how many it has its figures.
 struct ChartReach {
@@ -23,7 +23,7 @@ std::string IncompleteText(const ChartReach& reach);
 // What a saved picture says of itself above the chart: what it shows, the n it spans, the day,
 // the build whose stack and times these are, and, where it was stopped, that it is incomplete:
 // "Čas kroku podľa n od n = 1 do n = 20 · 16. 12. 2026 · amd64, optimalizované".
-std::string ChartTitle(ChartQuantity quantity, std::int32_t firstN, std::int32_t lastN,
+std::string ChartTitle(chart::ChartQuantity quantity, std::int32_t firstN, std::int32_t lastN,
                        std::string_view date, std::string_view build,
                        const std::optional<ChartReach>& incomplete);
 
@@ -32,4 +32,4 @@ std::string ChartTitle(ChartQuantity quantity, std::int32_t firstN, std::int32_t
 // času (7 z 20 hodnôt n)."
 std::string ChartStoppedSentence(const ChartReach& time, const ChartReach& stack);
 
-}  // namespace core
+}  // namespace report

@@ -16,7 +16,7 @@
 #include "report/Terms.h"
 #include "report/Verdict.h"
 
-namespace core {
+namespace report {
 namespace {
 
 // Where the n box does not hold the last verdict's n, as typed: empty where it does.
@@ -38,17 +38,18 @@ std::string OutOfDateMark(const ComparisonSession& session) {
 // Below the verdict: what the runs at its n say together, and each method's stack there and
 // whether it fits each thread's.
 std::vector<std::string> SentencesAfterVerdict(const ComparisonSession& session) {
-    const ComparisonSummary& summary = *session.Summary();
+    const comparison::ComparisonSummary& summary = *session.Summary();
     std::vector<std::string> sentences = RunsSentences(session.Runs(), summary.n);
     // Until a measurement at another n has its verdict, the stack there waits in its table.
-    if (const MethodStacks* stacks = session.Stacks(); stacks && stacks->n == summary.n) {
+    if (const comparison::MethodStacks* stacks = session.Stacks();
+        stacks && stacks->n == summary.n) {
         sentences.push_back(StackSentence(*stacks));
         sentences.push_back(StackRoomSentences(*stacks, session.MainThreadRoom()));
     }
     return sentences;
 }
 
-std::string Seconds(const SamplerSettings& sampler) {
+std::string Seconds(const comparison::SamplerSettings& sampler) {
     return SecondsText(std::chrono::duration<double>(sampler.budget).count());
 }
 
@@ -89,13 +90,14 @@ std::string CopiedText(const ComparisonSession& session) {
         text += '\n';
         text += TabSeparated(RunsCells(session.Runs()));
     }
-    if (const MethodStacks* stacks = session.Stacks()) {
+    if (const comparison::MethodStacks* stacks = session.Stacks()) {
         if (!text.empty()) text += '\n';
         text += TabSeparated(StackCells(*stacks));
     }
     // Each chart's figures below what its description says of them: whether it is whole, its
     // slopes and its lesson.
-    for (const ChartQuantity quantity : {ChartQuantity::Stack, ChartQuantity::Time}) {
+    for (const chart::ChartQuantity quantity :
+         {chart::ChartQuantity::Stack, chart::ChartQuantity::Time}) {
         const auto points = session.Points(quantity);
         if (points.empty()) continue;
         if (!text.empty()) text += '\n';
@@ -105,15 +107,20 @@ std::string CopiedText(const ComparisonSession& session) {
     return text;
 }
 
-std::string FirstWords(const SamplerSettings& verdict, const SamplerSettings& thorough) {
-    const auto named = [](StepKind kind) { return StepKindName(kind, &Term::accusative); };
+std::string FirstWords(const comparison::SamplerSettings& verdict,
+                       const comparison::SamplerSettings& thorough) {
+    const auto named = [](comparison::StepKind kind) {
+        return StepKindName(kind, &Term::accusative);
+    };
     const std::string recursion(kRecursion.genitive);
     const std::string loop(kLoop.genitive);
     return "Stlačte Merať: program zmeria, koľko zásobníka zaberie volanie " + recursion +
            " a volanie " + loop + "; potom bude asi " + Seconds(verdict) + " opakovať " +
-           std::string(kRound.plural) + ", v ktorých raz zmeria " + named(StepKind::Recursive) +
-           ", " + named(StepKind::Iterative) + ", " + named(StepKind::LookedUp) + ", " +
-           named(StepKind::BareRecursion) + " aj " + named(StepKind::BareLoop) +
+           std::string(kRound.plural) + ", v ktorých raz zmeria " +
+           named(comparison::StepKind::Recursive) + ", " + named(comparison::StepKind::Iterative) +
+           ", " + named(comparison::StepKind::LookedUp) + ", " +
+           named(comparison::StepKind::BareRecursion) + " aj " +
+           named(comparison::StepKind::BareLoop) +
            ", a povie, ktorá metóda vypočíta n! rýchlejšie a o koľko. Procesor sám mení svoj "
            "stav na desiatky sekúnd, a s ním aj výsledok: „dôkladne“ meria " +
            Seconds(thorough) +
@@ -129,8 +136,8 @@ std::string StartingNotice(std::int32_t n, std::string_view reason) {
 std::string RefusedBoxNotice(std::string_view box, std::int32_t smallest, std::int32_t largest,
                              std::string_view button) {
     return "Pole \u201E" + std::string(box) + "\u201C berie celé číslo od " +
-           SlovakNumber(smallest, 0) + " do " + SlovakNumber(largest, 0) + "; opravte ho a " +
-           "stlačte " + std::string(button) + " znova.";
+           core::SlovakNumber(smallest, 0) + " do " + core::SlovakNumber(largest, 0) +
+           "; opravte ho a " + "stlačte " + std::string(button) + " znova.";
 }
 
-}  // namespace core
+}  // namespace report

@@ -8,7 +8,7 @@
 #include "comparison/ComparisonSampler.h"
 #include "report/ComparisonSession.h"
 
-namespace core {
+namespace report {
 
 // What the comparison window shows and what Kopírovať copies of a session, in plain Slovak
 // (UTF-8), from this one place.
@@ -33,7 +33,8 @@ std::string CopiedText(const ComparisonSession& session);
 
 // What the window says before it has measured: what Merať and Kresliť graf will do, and how
 // long each way of Merať takes.
-std::string FirstWords(const SamplerSettings& verdict, const SamplerSettings& thorough);
+std::string FirstWords(const comparison::SamplerSettings& verdict,
+                       const comparison::SamplerSettings& thorough);
 
 // Why the comparison starts at n rather than at the main window's.
 std::string StartingNotice(std::int32_t n, std::string_view reason);
@@ -42,4 +43,4 @@ std::string StartingNotice(std::int32_t n, std::string_view reason);
 std::string RefusedBoxNotice(std::string_view box, std::int32_t smallest, std::int32_t largest,
                              std::string_view button);
 
-}  // namespace core
+}  // namespace report

@@ -4,7 +4,7 @@
 
 #include "report/ChartDescription.h"
 
-namespace core {
+namespace report {
 
 void ComparisonSession::StartVerdict() {
     notice_.clear();
@@ -20,24 +20,27 @@ void ComparisonSession::StartChart(int plannedN) {
     stackIncomplete_.reset();
 }
 
-void ComparisonSession::AddSummary(const ComparisonSummary& summary, std::string timeOfDay) {
+void ComparisonSession::AddSummary(const comparison::ComparisonSummary& summary,
+                                   std::string timeOfDay) {
     summary_ = summary;
-    runs_.push_back(RecordOf(summary, std::move(timeOfDay)));
+    runs_.push_back(comparison::RecordOf(summary, std::move(timeOfDay)));
 }
 
-void ComparisonSession::SetStacks(const MethodStacks& stacks, std::size_t mainThreadRoom) {
+void ComparisonSession::SetStacks(const comparison::MethodStacks& stacks,
+                                  std::size_t mainThreadRoom) {
     stacks_ = stacks;
     mainThreadRoom_ = mainThreadRoom;
 }
 
-void ComparisonSession::AddPoint(ChartQuantity quantity, const KindPoint& point) {
-    (quantity == ChartQuantity::Time ? timePoints_ : stackPoints_).push_back(point);
+void ComparisonSession::AddPoint(chart::ChartQuantity quantity,
+                                 const comparison::KindPoint& point) {
+    (quantity == chart::ChartQuantity::Time ? timePoints_ : stackPoints_).push_back(point);
 }
 
 void ComparisonSession::Ended(bool completed) {
     if (completed || plannedN_ == 0) return;
-    timeIncomplete_ = ReachOf(ChartQuantity::Time, timePoints_, plannedN_);
-    stackIncomplete_ = ReachOf(ChartQuantity::Stack, stackPoints_, plannedN_);
+    timeIncomplete_ = ReachOf(chart::ChartQuantity::Time, timePoints_, plannedN_);
+    stackIncomplete_ = ReachOf(chart::ChartQuantity::Stack, stackPoints_, plannedN_);
     // Said above the verdict, so that it is not taken for the verdict's measurement.
     const ChartReach whole{plannedN_, plannedN_};
     notice_ =
@@ -49,16 +52,17 @@ void ComparisonSession::SetBoxN(std::string typed, std::optional<std::int32_t> t
     taken_ = taken;
 }
 
-std::span<const KindPoint> ComparisonSession::Points(ChartQuantity quantity) const {
-    return quantity == ChartQuantity::Time ? timePoints_ : stackPoints_;
+std::span<const comparison::KindPoint> ComparisonSession::Points(
+    chart::ChartQuantity quantity) const {
+    return quantity == chart::ChartQuantity::Time ? timePoints_ : stackPoints_;
 }
 
-std::optional<ChartReach> ComparisonSession::Incomplete(ChartQuantity quantity) const {
-    return quantity == ChartQuantity::Time ? timeIncomplete_ : stackIncomplete_;
+std::optional<ChartReach> ComparisonSession::Incomplete(chart::ChartQuantity quantity) const {
+    return quantity == chart::ChartQuantity::Time ? timeIncomplete_ : stackIncomplete_;
 }
 
 bool ComparisonSession::HasFigures() const {
     return summary_ || stacks_ || !timePoints_.empty() || !stackPoints_.empty();
 }
 
-}  // namespace core
+}  // namespace report

@@ -15,7 +15,7 @@
 #include "comparison/RunHistory.h"
 #include "report/ChartTitle.h"
 
-namespace core {
+namespace report {
 
 // What a comparison has measured so far and what its n box holds: the last verdict's summary,
 // every run, each method's stack, the charts' points and whether a chart was stopped short, and
@@ -25,17 +25,18 @@ class ComparisonSession {
 public:
     // How Merať samples, and how it samples when thorough: the words before the first verdict
     // say how long each takes.
-    ComparisonSession(const SamplerSettings& verdict, const SamplerSettings& thorough)
+    ComparisonSession(const comparison::SamplerSettings& verdict,
+                      const comparison::SamplerSettings& thorough)
         : verdict_(verdict), thorough_(thorough) {}
 
     // A measurement starts: the notice goes. A verdict's measurement draws no chart.
     void StartVerdict();
     // A chart at `plannedN` values of n starts, both quantities empty and whole again.
     void StartChart(int plannedN);
-    void AddSummary(const ComparisonSummary& summary, std::string timeOfDay);
+    void AddSummary(const comparison::ComparisonSummary& summary, std::string timeOfDay);
     // Each method's stack, with the room the main thread holds for the recursion as it came.
-    void SetStacks(const MethodStacks& stacks, std::size_t mainThreadRoom);
-    void AddPoint(ChartQuantity quantity, const KindPoint& point);
+    void SetStacks(const comparison::MethodStacks& stacks, std::size_t mainThreadRoom);
+    void AddPoint(chart::ChartQuantity quantity, const comparison::KindPoint& point);
     // The measurement ended, stopped or not: a chart stopped before its last n is incomplete,
     // and the notice says it was the chart that was stopped.
     void Ended(bool completed);
@@ -43,14 +44,14 @@ public:
     // What the n box holds: its text as typed, and its number where it takes it.
     void SetBoxN(std::string typed, std::optional<std::int32_t> taken);
 
-    const SamplerSettings& VerdictSettings() const { return verdict_; }
-    const SamplerSettings& ThoroughSettings() const { return thorough_; }
-    const std::optional<ComparisonSummary>& Summary() const { return summary_; }
-    const MethodStacks* Stacks() const { return stacks_ ? &*stacks_ : nullptr; }
+    const comparison::SamplerSettings& VerdictSettings() const { return verdict_; }
+    const comparison::SamplerSettings& ThoroughSettings() const { return thorough_; }
+    const std::optional<comparison::ComparisonSummary>& Summary() const { return summary_; }
+    const comparison::MethodStacks* Stacks() const { return stacks_ ? &*stacks_ : nullptr; }
     std::size_t MainThreadRoom() const { return mainThreadRoom_; }
-    std::span<const RunRecord> Runs() const { return runs_; }
-    std::span<const KindPoint> Points(ChartQuantity quantity) const;
-    std::optional<ChartReach> Incomplete(ChartQuantity quantity) const;
+    std::span<const comparison::RunRecord> Runs() const { return runs_; }
+    std::span<const comparison::KindPoint> Points(chart::ChartQuantity quantity) const;
+    std::optional<ChartReach> Incomplete(chart::ChartQuantity quantity) const;
     // The n of the chart being drawn or last drawn; 0 since a verdict's measurement started.
     int PlannedN() const { return plannedN_; }
     const std::string& Notice() const { return notice_; }
@@ -60,14 +61,14 @@ public:
     bool HasFigures() const;
 
 private:
-    SamplerSettings verdict_;
-    SamplerSettings thorough_;
-    std::optional<ComparisonSummary> summary_;
-    std::optional<MethodStacks> stacks_;
+    comparison::SamplerSettings verdict_;
+    comparison::SamplerSettings thorough_;
+    std::optional<comparison::ComparisonSummary> summary_;
+    std::optional<comparison::MethodStacks> stacks_;
     std::size_t mainThreadRoom_ = 0;
-    std::vector<RunRecord> runs_;
-    std::vector<KindPoint> timePoints_;
-    std::vector<KindPoint> stackPoints_;
+    std::vector<comparison::RunRecord> runs_;
+    std::vector<comparison::KindPoint> timePoints_;
+    std::vector<comparison::KindPoint> stackPoints_;
     std::optional<ChartReach> timeIncomplete_;
     std::optional<ChartReach> stackIncomplete_;
     int plannedN_ = 0;
@@ -76,4 +77,4 @@ private:
     std::optional<std::int32_t> taken_;
 };
 
-}  // namespace core
+}  // namespace report

@@ -7,33 +7,33 @@
 #include "report/StepKindName.h"
 #include "report/Verdict.h"
 
-namespace core {
+namespace report {
 
-Table ComparisonCells(const ComparisonSummary& summary) {
+Table ComparisonCells(const comparison::ComparisonSummary& summary) {
     const std::string perRun =
-        std::string("ms na ") + SlovakNumber(kTimedRunRepetitions, 0) + " opakovaní";
+        std::string("ms na ") + core::SlovakNumber(core::kTimedRunRepetitions, 0) + " opakovaní";
     const std::string confidence = ConfidenceText();
     Table table{.columns = {WordsColumn("druh"), FiguresColumn("n"), FiguresColumn("meraní"),
                             FiguresColumn("čas opakovania (ns)"),
                             FiguresColumn(confidence + " interval od (ns)"),
                             FiguresColumn(confidence + " interval do (ns)"), FiguresColumn(perRun),
                             FiguresColumn("rozptyl (%)"), WordsColumn("meranie")}};
-    const std::string n = SlovakNumber(summary.n, 0);
+    const std::string n = core::SlovakNumber(summary.n, 0);
     const std::string end = summary.Stopped() ? "zastavené" : "dokončené";
-    for (const StepKind kindOfStep : kAllStepKinds) {
+    for (const comparison::StepKind kindOfStep : comparison::kAllStepKinds) {
         if (!summary.Sampled(kindOfStep)) continue;
-        const KindSummary& kind = summary.kinds[kindOfStep];
-        table.rows.push_back({StepKindName(kindOfStep), n, SlovakNumber(kind.samples, 0),
-                              SlovakNumber(kind.nanoseconds.value, 2),
-                              SlovakNumber(kind.nanoseconds.interval.low, 2),
-                              SlovakNumber(kind.nanoseconds.interval.high, 2),
-                              SlovakNumber(kind.MillisecondsPerRun(), 3),
-                              SlovakNumber(kind.spread * 100.0, 1), end});
+        const comparison::KindSummary& kind = summary.kinds[kindOfStep];
+        table.rows.push_back({StepKindName(kindOfStep), n, core::SlovakNumber(kind.samples, 0),
+                              core::SlovakNumber(kind.nanoseconds.value, 2),
+                              core::SlovakNumber(kind.nanoseconds.interval.low, 2),
+                              core::SlovakNumber(kind.nanoseconds.interval.high, 2),
+                              core::SlovakNumber(kind.MillisecondsPerRun(), 3),
+                              core::SlovakNumber(kind.spread * 100.0, 1), end});
     }
     return table;
 }
 
-std::string ComparisonTable(const ComparisonSummary& summary) {
+std::string ComparisonTable(const comparison::ComparisonSummary& summary) {
     std::string table = TabSeparated(ComparisonCells(summary));
     table += '\n';
     table += VerdictText(summary);
@@ -41,4 +41,4 @@ std::string ComparisonTable(const ComparisonSummary& summary) {
     return table;
 }
 
-}  // namespace core
+}  // namespace report

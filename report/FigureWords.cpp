@@ -8,10 +8,10 @@
 #include "report/Terms.h"
 #include "stats/Confidence.h"
 
-namespace core {
+namespace report {
 namespace {
 
-int RatioDecimals(const Interval& interval) {
+int RatioDecimals(const stats::Interval& interval) {
     const auto showsAsOne = [](double value) {
         return value != 1.0 && std::round(value * 100.0) == 100.0;
     };
@@ -26,39 +26,41 @@ std::string CountText(int count, const Term& noun) {
 }  // namespace
 
 std::string NText(double n) {
-    return std::string("n") + kNoBreak + "=" + kNoBreak + SlovakNumber(n, 0);
+    return std::string("n") + kNoBreak + "=" + kNoBreak + core::SlovakNumber(n, 0);
 }
 
-std::string ConfidenceText() { return WithUnit(SlovakNumber(kConfidenceLevel * 100.0, 0), "%"); }
-
-std::string TimesText(double ratio, const Interval& interval) {
-    return SlovakNumber(ratio, RatioDecimals(interval)) + "\u00D7";
+std::string ConfidenceText() {
+    return core::WithUnit(core::SlovakNumber(stats::kConfidenceLevel * 100.0, 0), "%");
 }
 
-std::string RatioText(const Estimate& ratio) {
+std::string TimesText(double ratio, const stats::Interval& interval) {
+    return core::SlovakNumber(ratio, RatioDecimals(interval)) + "\u00D7";
+}
+
+std::string RatioText(const stats::Estimate& ratio) {
     const int decimals = RatioDecimals(ratio.interval);
-    return SlovakNumber(ratio.value, decimals) + "\u00D7 (" + ConfidenceText() + " interval " +
-           SlovakNumber(ratio.interval.low, decimals) + "\u2013" +
-           SlovakNumber(ratio.interval.high, decimals) + "\u00D7)";
+    return core::SlovakNumber(ratio.value, decimals) + "\u00D7 (" + ConfidenceText() +
+           " interval " + core::SlovakNumber(ratio.interval.low, decimals) + "\u2013" +
+           core::SlovakNumber(ratio.interval.high, decimals) + "\u00D7)";
 }
 
 std::string SecondsText(double seconds, int decimals) {
-    return WithUnit(SlovakNumber(seconds, decimals), "s");
+    return core::WithUnit(core::SlovakNumber(seconds, decimals), "s");
 }
 
 std::string PercentText(double share) {
     const int decimals = share >= 0.1 ? 0 : 1;
-    return WithUnit(SlovakNumber(share * 100.0, decimals), "%");
+    return core::WithUnit(core::SlovakNumber(share * 100.0, decimals), "%");
 }
 
 std::string RoundsText(int rounds) { return CountText(rounds, kRound); }
 
 std::string RunsText(int runs) { return CountText(runs, kRun); }
 
-std::string RangeText(const Interval& range) {
+std::string RangeText(const stats::Interval& range) {
     const int decimals = RatioDecimals(range);
-    return "od " + SlovakNumber(range.low, decimals) + " do " + SlovakNumber(range.high, decimals) +
-           "\u00D7";
+    return "od " + core::SlovakNumber(range.low, decimals) + " do " +
+           core::SlovakNumber(range.high, decimals) + "\u00D7";
 }
 
-}  // namespace core
+}  // namespace report

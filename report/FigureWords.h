@@ -4,7 +4,7 @@
 
 #include "stats/Interval.h"
 
-namespace core {
+namespace report {
 
 // The pieces of text every sentence about figures is made of, so that a figure reads the same
 // in the verdict, in the runs' comparison and in the tables. UTF-8, numbers by
@@ -17,10 +17,10 @@ std::string ConfidenceText();
 
 // A ratio: "2,04×". Two decimals, three where two would show an end of its interval as 1,00
 // and so hide on which side of 1 it lies.
-std::string TimesText(double ratio, const Interval& interval);
+std::string TimesText(double ratio, const stats::Interval& interval);
 
 // "2,04× (95 % interval 1,98–2,10×)".
-std::string RatioText(const Estimate& ratio);
+std::string RatioText(const stats::Estimate& ratio);
 
 // "n = 13", the n a figure was measured at.
 std::string NText(double n);
@@ -38,6 +38,6 @@ std::string RoundsText(int rounds);
 std::string RunsText(int runs);
 
 // "od 1,85 do 1,91×": where several ratios lie.
-std::string RangeText(const Interval& range);
+std::string RangeText(const stats::Interval& range);
 
-}  // namespace core
+}  // namespace report

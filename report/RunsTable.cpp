@@ -6,9 +6,9 @@
 #include "report/FigureWords.h"
 #include "report/Terms.h"
 
-namespace core {
+namespace report {
 
-Table RunsCells(std::span<const RunRecord> runs) {
+Table RunsCells(std::span<const comparison::RunRecord> runs) {
     const std::string confidence = ConfidenceText();
     Table table{.columns = {FiguresColumn(std::string(kRun.nominative)),
                             FiguresColumn(std::string(kStartedAt)), FiguresColumn("n"),
@@ -18,16 +18,17 @@ Table RunsCells(std::span<const RunRecord> runs) {
                             FiguresColumn(confidence + " interval do (×)"),
                             WordsColumn("meranie")}};
     int place = 0;
-    for (const RunRecord& run : runs) {
+    for (const comparison::RunRecord& run : runs) {
         const double none = std::numeric_limits<double>::quiet_NaN();
-        const Estimate ratio = run.HasRatio() ? run.Ratio() : Estimate{none, {none, none}};
-        table.rows.push_back({SlovakNumber(++place, 0), run.timeOfDay, SlovakNumber(run.n, 0),
-                              SlovakNumber(run.rounds, 0), SlovakNumber(ratio.value, 3),
-                              SlovakNumber(ratio.interval.low, 3),
-                              SlovakNumber(ratio.interval.high, 3),
-                              run.stopped ? "zastavené" : "dokončené"});
+        const stats::Estimate ratio =
+            run.HasRatio() ? run.Ratio() : stats::Estimate{none, {none, none}};
+        table.rows.push_back(
+            {core::SlovakNumber(++place, 0), run.timeOfDay, core::SlovakNumber(run.n, 0),
+             core::SlovakNumber(run.rounds, 0), core::SlovakNumber(ratio.value, 3),
+             core::SlovakNumber(ratio.interval.low, 3), core::SlovakNumber(ratio.interval.high, 3),
+             run.stopped ? "zastavené" : "dokončené"});
     }
     return table;
 }
 
-}  // namespace core
+}  // namespace report

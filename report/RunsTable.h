@@ -6,9 +6,9 @@
 #include "comparison/RunHistory.h"
 #include "report/Table.h"
 
-namespace core {
+namespace report {
 
 // Every run, one row each.
-Table RunsCells(std::span<const RunRecord> runs);
+Table RunsCells(std::span<const comparison::RunRecord> runs);
 
-}  // namespace core
+}  // namespace report

@@ -11,7 +11,7 @@
 #include "report/FigureWords.h"
 #include "report/Terms.h"
 
-namespace core {
+namespace report {
 namespace {
 
 // Above this share of the machine's processor time taken by other programs while a run
@@ -21,10 +21,10 @@ namespace {
 // machine, shared with two builds, runs saw 67 % (comparison_bench RunsInARow).
 constexpr double kOtherWorkThreshold = 0.10;
 
-bool OthersWorked(const RunRecord& run) { return run.otherWork > kOtherWorkThreshold; }
+bool OthersWorked(const comparison::RunRecord& run) { return run.otherWork > kOtherWorkThreshold; }
 
 // The run at a 1-based place, as the runs' table numbers them.
-const RunRecord& RunAtPlace(std::span<const RunRecord> runs, int place) {
+const comparison::RunRecord& RunAtPlace(std::span<const comparison::RunRecord> runs, int place) {
     return runs[static_cast<std::size_t>(place - 1)];
 }
 
@@ -34,15 +34,15 @@ std::string PlacesText(const std::set<int>& places) {
     std::size_t written = 0;
     for (const int place : places) {
         if (written > 0) text += written + 1 == places.size() ? " a " : ", ";
-        text += SlovakNumber(place, 0);
+        text += core::SlovakNumber(place, 0);
         ++written;
     }
     return text;
 }
 
-std::string GapText() { return SecondsText(kSameStateGapSeconds); }
+std::string GapText() { return SecondsText(comparison::kSameStateGapSeconds); }
 
-std::string PooledSentence(const PooledRatio& pooled, std::int32_t n) {
+std::string PooledSentence(const comparison::PooledRatio& pooled, std::int32_t n) {
     const std::string runs = "Spolu " + RunsText(pooled.runs) + " pri " + NText(n);
     const std::string ratio(kRatioOfSteps);
     if (!pooled.ratio) {
@@ -52,7 +52,7 @@ std::string PooledSentence(const PooledRatio& pooled, std::int32_t n) {
                "nich sľuboval viac, než platí; viac povie meranie znova po " +
                GapText() + " alebo neskôr.";
     }
-    return runs + " z " + SlovakNumber(pooled.groups, 0) + kNoBreak + "skupín " +
+    return runs + " z " + core::SlovakNumber(pooled.groups, 0) + kNoBreak + "skupín " +
            std::string(kRun.pluralGenitive) + " (" + std::string(kRun.plural) +
            " s prestávkami najviac " + GapText() +
            " tvoria jednu skupinu, lebo procesor mohol zostať v jednom stave): " + ratio + " je " +
@@ -63,7 +63,8 @@ std::string PooledSentence(const PooledRatio& pooled, std::int32_t n) {
 }
 
 // The runs at n without a ratio, which the pooling leaves out.
-std::optional<std::string> LeftOutSentence(std::span<const RunRecord> runs, std::int32_t n) {
+std::optional<std::string> LeftOutSentence(std::span<const comparison::RunRecord> runs,
+                                           std::int32_t n) {
     std::set<int> places;
     for (std::size_t place = 0; place < runs.size(); ++place) {
         if (runs[place].n == n && !runs[place].HasRatio()) {
@@ -80,7 +81,8 @@ std::optional<std::string> LeftOutSentence(std::span<const RunRecord> runs, std:
            ", ktoré skončili skôr, než mali dosť " + rounds + " na pomer.";
 }
 
-std::vector<std::string> DisagreementSentences(std::span<const RunRecord> runs, std::int32_t n,
+std::vector<std::string> DisagreementSentences(std::span<const comparison::RunRecord> runs,
+                                               std::int32_t n,
                                                const std::vector<std::pair<int, int>>& pairs,
                                                bool pooled) {
     std::string pairsText;
@@ -88,9 +90,9 @@ std::vector<std::string> DisagreementSentences(std::span<const RunRecord> runs, 
     std::set<int> otherwise;  // runs of the pairs where neither did
     for (const auto& [first, second] : pairs) {
         if (!pairsText.empty()) pairsText += ", ";
-        pairsText += SlovakNumber(first, 0) + " a " + SlovakNumber(second, 0);
-        const RunRecord& a = RunAtPlace(runs, first);
-        const RunRecord& b = RunAtPlace(runs, second);
+        pairsText += core::SlovakNumber(first, 0) + " a " + core::SlovakNumber(second, 0);
+        const comparison::RunRecord& a = RunAtPlace(runs, first);
+        const comparison::RunRecord& b = RunAtPlace(runs, second);
         if (OthersWorked(a) || OthersWorked(b)) {
             for (const int place : {first, second}) {
                 if (OthersWorked(RunAtPlace(runs, place))) busy.insert(place);
@@ -129,7 +131,8 @@ std::vector<std::string> DisagreementSentences(std::span<const RunRecord> runs, 
                    : std::string("Či pri ") + which +
                          " počítač robil aj inú prácu, sa tu nedá zistiť; ak nie, " + reason) +
             ". Zmerajte to dôkladne (" +
-            SecondsText(std::chrono::duration<double>(kThoroughSettings.budget).count()) +
+            SecondsText(
+                std::chrono::duration<double>(comparison::kThoroughSettings.budget).count()) +
             "), alebo urobte viac " + runsOf + " s odstupom " + GapText() + " či dlhším.");
     }
     if (pooled) {
@@ -141,14 +144,15 @@ std::vector<std::string> DisagreementSentences(std::span<const RunRecord> runs, 
 
 }  // namespace
 
-std::vector<std::string> RunsSentences(std::span<const RunRecord> runs, std::int32_t n) {
-    const std::optional<PooledRatio> pooled = PoolRuns(runs, n);
+std::vector<std::string> RunsSentences(std::span<const comparison::RunRecord> runs,
+                                       std::int32_t n) {
+    const std::optional<comparison::PooledRatio> pooled = comparison::PoolRuns(runs, n);
     if (!pooled) return {};
     std::vector<std::string> sentences{PooledSentence(*pooled, n)};
     if (std::optional<std::string> leftOut = LeftOutSentence(runs, n)) {
         sentences.push_back(*std::move(leftOut));
     }
-    const std::vector<std::pair<int, int>> pairs = DisagreeingRuns(runs, n);
+    const std::vector<std::pair<int, int>> pairs = comparison::DisagreeingRuns(runs, n);
     if (!pairs.empty()) {
         for (std::string& sentence :
              DisagreementSentences(runs, n, pairs, pooled->ratio.has_value())) {
@@ -158,4 +162,4 @@ std::vector<std::string> RunsSentences(std::span<const RunRecord> runs, std::int
     return sentences;
 }
 
-}  // namespace core
+}  // namespace report

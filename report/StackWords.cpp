@@ -8,11 +8,11 @@
 #include "report/StepKindName.h"
 #include "report/Terms.h"
 
-namespace core {
+namespace report {
 
 namespace {
 
-std::string Bytes(std::size_t bytes) { return BytesText(static_cast<double>(bytes)); }
+std::string Bytes(std::size_t bytes) { return core::BytesText(static_cast<double>(bytes)); }
 
 // One of the program's two threads, as a sentence about its stack names it.
 struct Thread {
@@ -26,34 +26,35 @@ constexpr Thread kOwnThread{"vlastnému vláknu porovnania", "merajú Merať a K
                             "Merať a Kresliť graf odmietnu"};
 
 // "n = 14 375 (14 374 úrovní × 16 B + 0 B = 229 984 B)": the largest n a room holds.
-std::string LargestText(std::size_t room, RecursionStack stack) {
-    const std::int32_t largest = LargestNThatFits(room, stack);
-    const std::string figure = NText(largest) + " (" + RecursionBytesText(largest, stack) + ")";
-    if (RecursionBytes(kLargestN, stack) <= room) {
+std::string LargestText(std::size_t room, core::RecursionStack stack) {
+    const std::int32_t largest = core::LargestNThatFits(room, stack);
+    const std::string figure =
+        NText(largest) + " (" + core::RecursionBytesText(largest, stack) + ")";
+    if (core::RecursionBytes(core::kLargestN, stack) <= room) {
         return "aj najväčšie n, ktoré program berie, " + figure;
     }
     return "najviac " + figure;
 }
 
-std::string RoomSentence(const Thread& thread, std::int32_t n, RecursionStack stack,
+std::string RoomSentence(const Thread& thread, std::int32_t n, core::RecursionStack stack,
                          std::size_t room) {
     const std::string who = std::string(thread.dative) + ", v ktorom " + thread.computes + ", ";
     const std::string largest = LargestText(room, stack);
-    if (n <= LargestNThatFits(room, stack)) {
+    if (n <= core::LargestNThatFits(room, stack)) {
         return Capitalized(who) + "ostáva na " + std::string(kRecursion.accusative) + " " +
                Bytes(room) + " zásobníka; zmestí sa doň " + largest + ".";
     }
     return "Pri " + NText(n) + " by " + std::string(kRecursion.nominative) + " potrebovala " +
-           RecursionBytesText(n, stack) + ", ale " + who + "ostáva na ňu len " + Bytes(room) +
+           core::RecursionBytesText(n, stack) + ", ale " + who + "ostáva na ňu len " + Bytes(room) +
            " zásobníka; zmestí sa doň " + largest + ", väčšie n " + thread.refuses + ".";
 }
 
 }  // namespace
 
-std::string StackSentence(const MethodStacks& stacks) {
+std::string StackSentence(const comparison::MethodStacks& stacks) {
     return "Zásobník jedného volania pri " + NText(stacks.n) + " (" + std::string(stacks.build) +
            "), navyše oproti volaniu, ktoré nerobí nič: " + std::string(kRecursion.nominative) +
-           " " + RecursionBytesText(stacks.n, stacks.recursionStack) + ", " +
+           " " + core::RecursionBytesText(stacks.n, stacks.recursionStack) + ", " +
            std::string(kLoop.nominative) + " " + Bytes(stacks.loop) +
            ". Úrovne sú volania od n po 2: každé drží svoj rámec, kým sa volanie pod ním "
            "nevráti, preto zásobník " +
@@ -63,24 +64,26 @@ std::string StackSentence(const MethodStacks& stacks) {
            Capitalized(std::string(kLoop.nominative)) + " počíta stále na tom istom mieste.";
 }
 
-std::string StackRoomSentences(const MethodStacks& stacks, std::size_t mainThreadRoom) {
+std::string StackRoomSentences(const comparison::MethodStacks& stacks, std::size_t mainThreadRoom) {
     return RoomSentence(kMainThread, stacks.n, stacks.recursionStack, mainThreadRoom) + " " +
            RoomSentence(kOwnThread, stacks.n, stacks.recursionStack, stacks.ownThreadRoom);
 }
 
-Table StackCells(const MethodStacks& stacks) {
-    const std::string n = SlovakNumber(stacks.n, 0);
+Table StackCells(const comparison::MethodStacks& stacks) {
+    const std::string n = core::SlovakNumber(stacks.n, 0);
     const std::string build(stacks.build);
     const auto figure = [](std::size_t value) {
-        return SlovakNumber(static_cast<double>(value), 0);
+        return core::SlovakNumber(static_cast<double>(value), 0);
     };
-    return {.columns = {WordsColumn("metóda"), FiguresColumn("n"), FiguresColumn("úrovne"),
-                        FiguresColumn("na úroveň (B)"), FiguresColumn("najhlbšie volanie (B)"),
-                        FiguresColumn("zásobník (B)"), WordsColumn("zostavenie")},
-            .rows = {{MethodName(StepKind::Recursive), n, figure(RecursionLevels(stacks.n)),
-                      figure(stacks.recursionStack.perLevel),
-                      figure(stacks.recursionStack.deepestCall), figure(stacks.recursion), build},
-                     {MethodName(StepKind::Iterative), n, "", "", "", figure(stacks.loop), build}}};
+    return {
+        .columns = {WordsColumn("metóda"), FiguresColumn("n"), FiguresColumn("úrovne"),
+                    FiguresColumn("na úroveň (B)"), FiguresColumn("najhlbšie volanie (B)"),
+                    FiguresColumn("zásobník (B)"), WordsColumn("zostavenie")},
+        .rows = {{MethodName(comparison::StepKind::Recursive), n,
+                  figure(core::RecursionLevels(stacks.n)), figure(stacks.recursionStack.perLevel),
+                  figure(stacks.recursionStack.deepestCall), figure(stacks.recursion), build},
+                 {MethodName(comparison::StepKind::Iterative), n, "", "", "", figure(stacks.loop),
+                  build}}};
 }
 
-}  // namespace core
+}  // namespace report

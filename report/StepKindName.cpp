@@ -1,6 +1,6 @@
 #include "report/StepKindName.h"
 
-namespace core {
+namespace report {
 namespace {
 
 // "krok s rekurziou": the button's step, around a computation by the method.
@@ -15,34 +15,34 @@ std::string ComputationBy(const Term& method, Case form) {
 
 }  // namespace
 
-std::string StepKindName(StepKind kind, Case form) {
+std::string StepKindName(comparison::StepKind kind, Case form) {
     switch (kind) {
-        case StepKind::Recursive:
+        case comparison::StepKind::Recursive:
             return StepBy(kRecursion, form);
-        case StepKind::Iterative:
+        case comparison::StepKind::Iterative:
             return StepBy(kLoop, form);
-        case StepKind::LookedUp:
+        case comparison::StepKind::LookedUp:
             return std::string(kStepCost.*form);
-        case StepKind::BareRecursion:
+        case comparison::StepKind::BareRecursion:
             return ComputationBy(kRecursion, form);
-        case StepKind::BareLoop:
+        case comparison::StepKind::BareLoop:
             break;
     }
     return ComputationBy(kLoop, form);
 }
 
-std::string MethodName(StepKind kind) {
+std::string MethodName(comparison::StepKind kind) {
     switch (kind) {
-        case StepKind::Recursive:
-        case StepKind::BareRecursion:
+        case comparison::StepKind::Recursive:
+        case comparison::StepKind::BareRecursion:
             return std::string(kRecursion.nominative);
-        case StepKind::Iterative:
-        case StepKind::BareLoop:
+        case comparison::StepKind::Iterative:
+        case comparison::StepKind::BareLoop:
             return std::string(kLoop.nominative);
-        case StepKind::LookedUp:
+        case comparison::StepKind::LookedUp:
             break;
     }
-    return StepKindName(StepKind::LookedUp);
+    return StepKindName(comparison::StepKind::LookedUp);
 }
 
-}  // namespace core
+}  // namespace report

@@ -1,14 +1,14 @@
 #include "report/Table.h"
 
-namespace core {
+namespace report {
 
-TableCells Table::Cells() const {
-    TableCells cells{{}};
+core::TableCells Table::Cells() const {
+    core::TableCells cells{{}};
     for (const Column& column : columns) cells.front().push_back(column.header);
     cells.insert(cells.end(), rows.begin(), rows.end());
     return cells;
 }
 
-std::string TabSeparated(const Table& table) { return TabSeparated(table.Cells()); }
+std::string TabSeparated(const Table& table) { return core::TabSeparated(table.Cells()); }
 
-}  // namespace core
+}  // namespace report

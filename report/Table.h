@@ -6,7 +6,7 @@
 
 #include "core/TabSeparated.h"
 
-namespace core {
+namespace report {
 
 // Whether a column holds words (a kind, whether a run was stopped), which read from the left,
 // or figures, which line up on the right.
@@ -27,10 +27,10 @@ struct Table {
     std::vector<std::vector<std::string>> rows = {};
 
     // The header row first, then the rows.
-    TableCells Cells() const;
+    core::TableCells Cells() const;
 };
 
 // The cells as a spreadsheet pastes them, the header first.
 std::string TabSeparated(const Table& table);
 
-}  // namespace core
+}  // namespace report

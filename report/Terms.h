@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace core {
+namespace report {
 
 // One word for each thing the program speaks of, written here once and used by every window,
 // the copy, the chart and the tables, in the cases Slovak sentences need.
@@ -73,4 +73,4 @@ inline std::string Capitalized(std::string_view words) {
     return text;
 }
 
-}  // namespace core
+}  // namespace report

@@ -9,7 +9,7 @@
 #include "core/UnitText.h"
 #include "report/Terms.h"
 
-namespace core {
+namespace report {
 namespace {
 
 constexpr std::array<TimeUnit, 3> kUnits = {TimeUnit{"ns", 1}, TimeUnit{"\u00B5s", 1e3},
@@ -29,7 +29,8 @@ TimeUnit TimeUnitFor(double nanoseconds) {
 }
 
 std::string TimeText(double nanoseconds, TimeUnit unit, int decimals) {
-    return WithUnit(SlovakNumber(nanoseconds / unit.nanoseconds, decimals), unit.symbol);
+    return core::WithUnit(core::SlovakNumber(nanoseconds / unit.nanoseconds, decimals),
+                          unit.symbol);
 }
 
 TimeUnit TimeUnitToOnePlace(double nanoseconds) {
@@ -49,7 +50,8 @@ std::string TimeText(double nanoseconds) {
 
 int DecimalsFor(double value, int significant) {
     if (value == 0 || !std::isfinite(value)) return 0;
-    const int leading = static_cast<int>(std::floor(std::log10(std::fabs(value)) + kDecimalSlack));
+    const int leading =
+        static_cast<int>(std::floor(std::log10(std::fabs(value)) + chart::kDecimalSlack));
     return std::clamp(significant - 1 - leading, 0, kMostDecimals);
 }
 
@@ -81,4 +83,4 @@ std::string PerOneMoreNText(double nanosecondsPerN) {
            std::string(kPerOneMoreN);
 }
 
-}  // namespace core
+}  // namespace report

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace core {
+namespace report {
 
 // How the chart and the sentences about a comparison write times, which arrive as nanoseconds
 // per repetition: in ns, µs or ms, in Slovak number format (core/SlovakNumber.h) and joined to
@@ -43,4 +43,4 @@ std::vector<std::string> TimeTickLabels(std::span<const double> ticks, bool loga
 // below 0,1 of it so that it does not read as nothing.
 std::string PerOneMoreNText(double nanosecondsPerN);
 
-}  // namespace core
+}  // namespace report

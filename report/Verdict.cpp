@@ -10,85 +10,92 @@
 #include "report/Terms.h"
 #include "report/TimeLabels.h"
 
-namespace core {
+namespace report {
 namespace {
 
 // Above this, the samples of a kind, or the ratio from one batch to the next, scatter too
 // much to be trusted.
 constexpr double kNoisySpread = 0.05;
 
-std::string AtN(const ComparisonSummary& summary) { return std::string("Pri ") + NText(summary.n); }
+std::string AtN(const comparison::ComparisonSummary& summary) {
+    return std::string("Pri ") + NText(summary.n);
+}
 
 // Which step is faster, or that neither is; the ratio, which is the same way round whichever
 // is, follows.
-std::string StepsClaim(Decision decision) {
-    const std::string recursive = StepKindName(StepKind::Recursive);
-    const std::string iterative = StepKindName(StepKind::Iterative);
+std::string StepsClaim(comparison::Decision decision) {
+    const std::string recursive = StepKindName(comparison::StepKind::Recursive);
+    const std::string iterative = StepKindName(comparison::StepKind::Iterative);
     switch (decision) {
-        case Decision::IterativeFaster:
+        case comparison::Decision::IterativeFaster:
             return "je " + iterative + " rýchlejší ako " + recursive;
-        case Decision::RecursiveFaster:
+        case comparison::Decision::RecursiveFaster:
             return "je " + recursive + " rýchlejší ako " + iterative;
-        case Decision::PracticallyEqual:
+        case comparison::Decision::PracticallyEqual:
             return "sú " + recursive + " a " + iterative + " prakticky rovnako rýchle";
-        case Decision::Indistinguishable:
-        case Decision::NoData:
+        case comparison::Decision::Indistinguishable:
+        case comparison::Decision::NoData:
             break;
     }
-    return "sa rozdiel medzi " + StepKindName(StepKind::Recursive, &Term::instrumental) + " a " +
-           StepKindName(StepKind::Iterative, &Term::instrumental) + " nedá odlíšiť od šumu merania";
+    return "sa rozdiel medzi " +
+           StepKindName(comparison::StepKind::Recursive, &Term::instrumental) + " a " +
+           StepKindName(comparison::StepKind::Iterative, &Term::instrumental) +
+           " nedá odlíšiť od šumu merania";
 }
 
-std::string RatioSentence(const ComparisonSummary& summary) {
-    const Estimate& ratio = summary.stepRatio;
-    const Decision decision = Decide(ratio);
+std::string RatioSentence(const comparison::ComparisonSummary& summary) {
+    const stats::Estimate& ratio = summary.stepRatio;
+    const comparison::Decision decision = comparison::Decide(ratio);
     std::string sentence = AtN(summary) + " " + StepsClaim(decision) + " (" +
                            RoundsText(summary.rounds) + "): " + std::string(kRatioOfSteps) +
                            " je " + RatioText(ratio);
-    if (decision == Decision::PracticallyEqual) {
-        sentence += ", celý v pásme " + SlovakNumber(kPracticallyEqualBand.low, 2) + "\u2013" +
-                    SlovakNumber(kPracticallyEqualBand.high, 2) + "\u00D7";
+    if (decision == comparison::Decision::PracticallyEqual) {
+        sentence += ", celý v pásme " +
+                    core::SlovakNumber(comparison::kPracticallyEqualBand.low, 2) + "\u2013" +
+                    core::SlovakNumber(comparison::kPracticallyEqualBand.high, 2) + "\u00D7";
     }
     return sentence + ".";
 }
 
 // What the methods cost bare, and why the whole steps' ratio is closer to 1: the step's own
 // cost is in both.
-std::string BareSentence(const ComparisonSummary& summary) {
-    const Estimate& bare = summary.bareRatio;
-    std::string sentence = "Bez " + std::string(kStepCost.genitive) + " trvá " +
-                           StepKindName(StepKind::BareRecursion) + " " +
-                           TimeText(summary.kinds[StepKind::BareRecursion].nanoseconds.value) +
-                           " a " + StepKindName(StepKind::BareLoop) + " " +
-                           TimeText(summary.kinds[StepKind::BareLoop].nanoseconds.value) +
-                           " na opakovanie; ";
-    const Decision decision = Decide(bare);
+std::string BareSentence(const comparison::ComparisonSummary& summary) {
+    const stats::Estimate& bare = summary.bareRatio;
+    std::string sentence =
+        "Bez " + std::string(kStepCost.genitive) + " trvá " +
+        StepKindName(comparison::StepKind::BareRecursion) + " " +
+        TimeText(summary.kinds[comparison::StepKind::BareRecursion].nanoseconds.value) + " a " +
+        StepKindName(comparison::StepKind::BareLoop) + " " +
+        TimeText(summary.kinds[comparison::StepKind::BareLoop].nanoseconds.value) +
+        " na opakovanie; ";
+    const comparison::Decision decision = comparison::Decide(bare);
     switch (decision) {
-        case Decision::IterativeFaster:
-            sentence += StepKindName(StepKind::BareLoop) + " je rýchlejší";
+        case comparison::Decision::IterativeFaster:
+            sentence += StepKindName(comparison::StepKind::BareLoop) + " je rýchlejší";
             break;
-        case Decision::RecursiveFaster:
-            sentence += StepKindName(StepKind::BareRecursion) + " je rýchlejší";
+        case comparison::Decision::RecursiveFaster:
+            sentence += StepKindName(comparison::StepKind::BareRecursion) + " je rýchlejší";
             break;
-        case Decision::PracticallyEqual:
+        case comparison::Decision::PracticallyEqual:
             sentence += "sú prakticky rovnako rýchle";
             break;
-        case Decision::Indistinguishable:
-        case Decision::NoData:
+        case comparison::Decision::Indistinguishable:
+        case comparison::Decision::NoData:
             sentence += "ich rozdiel sa nedá odlíšiť od šumu";
             break;
     }
     sentence += ": " + std::string(kRatioOfComputations) + " je " + RatioText(bare) + ".";
-    const std::string stepCost = " Na " + std::string(kStepCost.accusative) + " pripadá " +
-                                 TimeText(summary.kinds[StepKind::LookedUp].nanoseconds.value) +
-                                 " na opakovanie";
-    if (StepCostThinsTheDifference(summary.stepRatio, bare)) {
+    const std::string stepCost =
+        " Na " + std::string(kStepCost.accusative) + " pripadá " +
+        TimeText(summary.kinds[comparison::StepKind::LookedUp].nanoseconds.value) +
+        " na opakovanie";
+    if (comparison::StepCostThinsTheDifference(summary.stepRatio, bare)) {
         sentence += stepCost + ", s " + std::string(kRecursion.instrumental) + " aj s " +
                     std::string(kLoop.instrumental) + " rovnako, preto je " +
                     std::string(kRatioOfSteps) + ", " +
                     TimesText(summary.stepRatio.value, summary.stepRatio.interval) +
                     ", bližšie k 1 ako " + std::string(kRatioOfComputations) + ".";
-    } else if (summary.Sampled(StepKind::LookedUp)) {
+    } else if (summary.Sampled(comparison::StepKind::LookedUp)) {
         sentence += stepCost + ".";
     }
     return sentence;
@@ -96,7 +103,7 @@ std::string BareSentence(const ComparisonSummary& summary) {
 
 // What the ratio's interval covers: this run, with the processor as it was, or, measured long
 // enough to meet the processor's states, where the ratio lies on this computer.
-std::string ScopeNote(const ComparisonSummary& summary) {
+std::string ScopeNote(const comparison::ComparisonSummary& summary) {
     const std::string run(kRun.nominative);
     if (!summary.thorough) {
         return "Interval hovorí, ako presne sa zmeral tento " + run +
@@ -106,7 +113,7 @@ std::string ScopeNote(const ComparisonSummary& summary) {
                " môže dať pomer mimo tohto intervalu; kde sa pomer na tomto počítači drží, ukáže "
                "dôkladné meranie (asi minútu).";
     }
-    const Interval& range = summary.stepRatioRange;
+    const stats::Interval& range = summary.stepRatioRange;
     return std::string("Dôkladné meranie trvalo ") + SecondsText(summary.seconds) +
            ", aby zastihlo viac stavov procesora: " + std::string(kRatioOfSteps) +
            " sa počas neho pohyboval od " + TimesText(range.low, range) + " do " +
@@ -117,9 +124,9 @@ std::string ScopeNote(const ComparisonSummary& summary) {
 
 // Empty when the samples can be trusted: a robust spread of each kind, and how far the
 // ratio moved from one batch of rounds to the next.
-std::string NoiseWarning(const ComparisonSummary& summary) {
+std::string NoiseWarning(const comparison::ComparisonSummary& summary) {
     double spread = 0.0;
-    for (const KindSummary& kind : summary.kinds.values) {
+    for (const comparison::KindSummary& kind : summary.kinds.values) {
         if (kind.samples > 0 && std::isfinite(kind.spread)) spread = std::max(spread, kind.spread);
     }
     const double batches = std::expm1(summary.logStepRatio.batchSpread);
@@ -135,22 +142,22 @@ std::string NoiseWarning(const ComparisonSummary& summary) {
            "): počítač pravdepodobne robil aj inú prácu; zatvorte iné programy a merajte znova.";
 }
 
-std::string DisturbedNote(const ComparisonSummary& summary) {
+std::string DisturbedNote(const comparison::ComparisonSummary& summary) {
     int disturbed = 0;
-    for (const KindSummary& kind : summary.kinds.values) disturbed += kind.disturbed;
+    for (const comparison::KindSummary& kind : summary.kinds.values) disturbed += kind.disturbed;
     if (disturbed == 0) return {};
     return std::string("Merania, počas ktorých sa v hlavnom okne počítalo, sa zopakovali: ") +
-           SlovakNumber(disturbed, 0) + ".";
+           core::SlovakNumber(disturbed, 0) + ".";
 }
 
-std::string StoppedNote(const ComparisonSummary& summary) {
+std::string StoppedNote(const comparison::ComparisonSummary& summary) {
     return std::string("Meranie bolo zastavené po ") + SecondsText(summary.seconds, 1) +
            "; údaje stoja len na tom, čo sa dovtedy zmeralo.";
 }
 
 }  // namespace
 
-std::string TooFewRoundsSentence(const ComparisonSummary& summary) {
+std::string TooFewRoundsSentence(const comparison::ComparisonSummary& summary) {
     const std::string how = summary.Stopped() ? "bolo zastavené" : "skončilo";
     return std::string("Meranie pri ") + NText(summary.n) + " " + how + ", keď malo " +
            RoundsText(summary.rounds) + " (v každom jedno meranie každého druhu); " +
@@ -158,7 +165,7 @@ std::string TooFewRoundsSentence(const ComparisonSummary& summary) {
            ", preto neuvádza pomer, čas ani interval.";
 }
 
-std::vector<std::string> VerdictSentences(const ComparisonSummary& summary) {
+std::vector<std::string> VerdictSentences(const comparison::ComparisonSummary& summary) {
     if (!summary.Enough()) {
         std::vector<std::string> sentences{TooFewRoundsSentence(summary)};
         if (std::string note = DisturbedNote(summary); !note.empty()) {
@@ -170,7 +177,8 @@ std::vector<std::string> VerdictSentences(const ComparisonSummary& summary) {
     if (summary.Stopped()) sentences.push_back(StoppedNote(summary));
     sentences.push_back(RatioSentence(summary));
     sentences.push_back(ScopeNote(summary));
-    if (summary.Sampled(StepKind::BareRecursion) && summary.Sampled(StepKind::BareLoop)) {
+    if (summary.Sampled(comparison::StepKind::BareRecursion) &&
+        summary.Sampled(comparison::StepKind::BareLoop)) {
         sentences.push_back(BareSentence(summary));
     }
     for (std::string note : {NoiseWarning(summary), DisturbedNote(summary)}) {
@@ -179,7 +187,7 @@ std::vector<std::string> VerdictSentences(const ComparisonSummary& summary) {
     return sentences;
 }
 
-std::string VerdictText(const ComparisonSummary& summary) {
+std::string VerdictText(const comparison::ComparisonSummary& summary) {
     std::string text;
     for (const std::string& sentence : VerdictSentences(summary)) {
         if (!text.empty()) text += '\n';
@@ -188,4 +196,4 @@ std::string VerdictText(const ComparisonSummary& summary) {
     return text;
 }
 
-}  // namespace core
+}  // namespace report

@@ -12,7 +12,7 @@
 #include "stats/StudentT.h"
 #include "stats/TrimmedMean.h"
 
-namespace core {
+namespace stats {
 namespace {
 
 constexpr int kLongerBatches = 4;
@@ -115,4 +115,4 @@ BatchEstimate BatchMeans(std::span<const double> values, const Batching& batchin
     return estimate;
 }
 
-}  // namespace core
+}  // namespace stats

@@ -4,7 +4,7 @@
 
 #include "stats/Interval.h"
 
-namespace core {
+namespace stats {
 
 // Consecutive samples of a timing are not independent: the machine's speed drifts and jumps
 // with other work, and the processor has states that last longer than a sample, so neighbours
@@ -67,4 +67,4 @@ struct Batching {
 BatchEstimate BatchMeans(std::span<const double> values, const Batching& batching = {},
                          std::span<const double> weights = {});
 
-}  // namespace core
+}  // namespace stats

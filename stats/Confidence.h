@@ -1,8 +1,8 @@
 #pragma once
 
-namespace core {
+namespace stats {
 
 // The confidence of every interval the program states.
 inline constexpr double kConfidenceLevel = 0.95;
 
-}  // namespace core
+}  // namespace stats

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace core {
+namespace stats {
 
 // A range of plausible values for a figure, low <= high, both ends included.
 struct Interval {
@@ -18,4 +18,4 @@ struct Estimate {
     bool operator==(const Estimate&) const = default;
 };
 
-}  // namespace core
+}  // namespace stats

@@ -4,7 +4,7 @@
 #include <limits>
 #include <numeric>
 
-namespace core {
+namespace stats {
 
 MeanAndDeviation SampleMeanAndDeviation(std::span<const double> values) {
     const auto count = static_cast<double>(values.size());
@@ -19,4 +19,4 @@ MeanAndDeviation SampleMeanAndDeviation(std::span<const double> values) {
     return {mean, std::sqrt(squares / (count - 1))};
 }
 
-}  // namespace core
+}  // namespace stats

@@ -2,7 +2,7 @@
 
 #include <span>
 
-namespace core {
+namespace stats {
 
 // The arithmetic mean of a sample and its standard deviation with n - 1 in the denominator,
 // as an estimate of the spread of what the sample was drawn from.
@@ -14,4 +14,4 @@ struct MeanAndDeviation {
 // NaN for the deviation of fewer than two values, and for both of none.
 MeanAndDeviation SampleMeanAndDeviation(std::span<const double> values);
 
-}  // namespace core
+}  // namespace stats

@@ -8,7 +8,7 @@
 
 #include "stats/Confidence.h"
 
-namespace core {
+namespace stats {
 namespace {
 
 // The largest k (1-based) with P(B <= k - 1) <= tail for B ~ Binomial(count, 1/2); 0 when even
@@ -59,4 +59,4 @@ Interval MedianInterval(std::span<const double> values) {
     return {sorted[k - 1], sorted[sorted.size() - k]};
 }
 
-}  // namespace core
+}  // namespace stats

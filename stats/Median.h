@@ -4,7 +4,7 @@
 
 #include "stats/Interval.h"
 
-namespace core {
+namespace stats {
 
 // The middle value; for an even count, the mean of the two middle values. NaN for no values.
 double Median(std::span<const double> values);
@@ -19,4 +19,4 @@ double MedianInPlace(std::span<double> values);
 // range, which covers less.
 Interval MedianInterval(std::span<const double> values);
 
-}  // namespace core
+}  // namespace stats

@@ -6,7 +6,7 @@
 #include "stats/Confidence.h"
 #include "stats/StudentT.h"
 
-namespace core {
+namespace stats {
 
 Estimate RandomEffectsPool(std::span<const double> values, std::span<const double> variances) {
     const auto count = static_cast<int>(values.size());
@@ -45,4 +45,4 @@ Estimate RandomEffectsPool(std::span<const double> values, std::span<const doubl
     return {mean, {mean - halfWidth, mean + halfWidth}};
 }
 
-}  // namespace core
+}  // namespace stats

@@ -4,7 +4,7 @@
 
 #include "stats/Interval.h"
 
-namespace core {
+namespace stats {
 
 // Estimates of one quantity from studies that each measured it as it was then, so that they
 // differ by more than their own errors: a random-effects pooling (DerSimonian and Laird's
@@ -15,4 +15,4 @@ namespace core {
 // variance.
 Estimate RandomEffectsPool(std::span<const double> values, std::span<const double> variances);
 
-}  // namespace core
+}  // namespace stats

@@ -5,7 +5,7 @@
 
 #include "stats/Median.h"
 
-namespace core {
+namespace stats {
 
 double RobustSpread(std::span<const double> values) {
     const double median = Median(values);
@@ -17,4 +17,4 @@ double RobustSpread(std::span<const double> values) {
     return kNormalScale * MedianInPlace(deviations) / median;
 }
 
-}  // namespace core
+}  // namespace stats

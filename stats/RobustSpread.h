@@ -2,7 +2,7 @@
 
 #include <span>
 
-namespace core {
+namespace stats {
 
 // How much the samples scatter, as a share of their median, without letting a few far ones
 // decide it: the median absolute deviation scaled by 1.4826 (1 over the normal 0.75 quantile),
@@ -11,4 +11,4 @@ namespace core {
 // standard deviation. NaN for no values.
 double RobustSpread(std::span<const double> values);
 
-}  // namespace core
+}  // namespace stats

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-namespace core {
+namespace stats {
 
 BatchEstimate LogRatioByRounds(std::span<const double> numerator,
                                std::span<const double> denominator, const Batching& batching,
@@ -32,4 +32,4 @@ Estimate Exponentiated(const BatchEstimate& logarithmic) {
             {std::exp(estimate.interval.low), std::exp(estimate.interval.high)}};
 }
 
-}  // namespace core
+}  // namespace stats

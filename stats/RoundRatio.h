@@ -5,7 +5,7 @@
 #include "stats/BatchMeans.h"
 #include "stats/Interval.h"
 
-namespace core {
+namespace stats {
 
 // Two kinds' samples taken round by round, index i of each from round i: the ratio of the
 // two, round by round, in logarithms, summed up by batch means. What the two samples of a
@@ -23,4 +23,4 @@ BatchEstimate LogTimeByRounds(std::span<const double> samples, const Batching& b
 // exponentiated, so that the interval stays whole on a ratio's scale.
 Estimate Exponentiated(const BatchEstimate& logarithmic);
 
-}  // namespace core
+}  // namespace stats

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace core {
+namespace stats {
 
 // Steele, Lea and Flood's SplitMix64 (2014): 64-bit numbers, the same from a seed on every
 // platform, since its whole algorithm is these lines. It takes the place of std::mt19937_64
@@ -29,4 +29,4 @@ private:
     std::uint64_t state_;
 };
 
-}  // namespace core
+}  // namespace stats

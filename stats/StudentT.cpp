@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace core {
+namespace stats {
 namespace {
 
 // P(|T| <= t) for t >= 0: with theta = atan(t / sqrt(df)), a finite sum of powers of
@@ -54,4 +54,4 @@ double StudentTQuantile(double p, int degreesOfFreedom) {
     return (low + high) / 2.0;
 }
 
-}  // namespace core
+}  // namespace stats

@@ -9,7 +9,7 @@
 
 #include "stats/MeanAndDeviation.h"
 
-namespace core {
+namespace stats {
 namespace {
 
 std::size_t Cut(std::size_t count) {
@@ -63,4 +63,4 @@ double TrimmedMeanStandardError(std::span<const double> values) {
            ((1.0 - 2.0 * kTrimmedShare) * std::sqrt(static_cast<double>(winsorized.size())));
 }
 
-}  // namespace core
+}  // namespace stats

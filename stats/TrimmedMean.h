@@ -2,7 +2,7 @@
 
 #include <span>
 
-namespace core {
+namespace stats {
 
 // The share cut from each end of a sorted sample: 20 %, where the trimmed mean loses little
 // against the mean for normal data and a few far values (a sample hit by an interruption) move
@@ -22,4 +22,4 @@ double TrimmedMean(std::span<const double> values, std::span<const double> weigh
 // McLaughlin 1963; Wilcox §3.3). NaN below two values.
 double TrimmedMeanStandardError(std::span<const double> values);
 
-}  // namespace core
+}  // namespace stats

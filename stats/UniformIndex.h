@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace core {
+namespace stats {
 
 // An index below bound (at least 1), each equally likely, from a 64-bit engine. The standard's
 // std::uniform_int_distribution bounds numbers each library its own way, so this bounds them
@@ -42,4 +42,4 @@ std::size_t IndexBelow(Engine& engine, std::size_t size) {
     return static_cast<std::size_t>(UniformIndex(engine, size));
 }
 
-}  // namespace core
+}  // namespace stats

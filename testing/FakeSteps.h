@@ -11,10 +11,10 @@
 // Steps that take no real time: each sample lasts what `duration` says and moves the clock on
 // by as much; every call is noted, and `beforeEach` runs before a sample is timed (to stop or
 // disturb the sampling at a chosen call).
-class FakeSteps final : public core::StepTimer {
+class FakeSteps final : public comparison::StepTimer {
 public:
     struct Call {
-        core::StepKind kind;
+        comparison::StepKind kind;
         std::int32_t n;
         int repetitions;
     };
@@ -24,7 +24,8 @@ public:
     FakeSteps(ManualClock& clock, Duration duration)
         : clock_(clock), duration_(std::move(duration)) {}
 
-    std::chrono::nanoseconds Time(core::StepKind kind, std::int32_t n, int repetitions) override {
+    std::chrono::nanoseconds Time(comparison::StepKind kind, std::int32_t n,
+                                  int repetitions) override {
         const Call call{kind, n, repetitions};
         const int index = static_cast<int>(calls.size());
         if (beforeEach) beforeEach(index);

@@ -12,10 +12,10 @@ namespace fake {
 
 // A run of 3 s whose log ratio is log(ratio) with the given standard error, over ten batches,
 // starting at `startSeconds`.
-inline core::RunRecord RunAt(std::int32_t n, double ratio, double standardError,
-                             bool stopped = false, double startSeconds = 0.0) {
+inline comparison::RunRecord RunAt(std::int32_t n, double ratio, double standardError,
+                                   bool stopped = false, double startSeconds = 0.0) {
     const double value = std::log(ratio);
-    const double halfWidth = core::StudentTQuantile(0.975, 9) * standardError;
+    const double halfWidth = stats::StudentTQuantile(0.975, 9) * standardError;
     return {.n = n,
             .timeOfDay = "10:00:00",
             .rounds = 60,
@@ -29,30 +29,31 @@ inline core::RunRecord RunAt(std::int32_t n, double ratio, double standardError,
 }
 
 // The same run at another time, which other programs took this share of the machine in.
-inline core::RunRecord At(core::RunRecord run, double startSeconds, double otherWork = 0.01) {
+inline comparison::RunRecord At(comparison::RunRecord run, double startSeconds,
+                                double otherWork = 0.01) {
     run.startSeconds = startSeconds;
     run.otherWork = otherWork;
     return run;
 }
 
 // The same run measured thoroughly, for a minute.
-inline core::RunRecord Thorough(core::RunRecord run) {
+inline comparison::RunRecord Thorough(comparison::RunRecord run) {
     run.seconds = 60.0;
     run.thorough = true;
     return run;
 }
 
 // Runs ten minutes apart, each a group of its own.
-inline std::vector<core::RunRecord> Apart(std::vector<core::RunRecord> runs) {
+inline std::vector<comparison::RunRecord> Apart(std::vector<comparison::RunRecord> runs) {
     for (std::size_t place = 0; place < runs.size(); ++place) {
         runs[place] = At(runs[place], 600.0 * static_cast<double>(place));
     }
     return runs;
 }
 
-inline core::RunRecord WithoutRatio(std::int32_t n) {
-    core::RunRecord run = RunAt(n, 1.0, 0.01, true);
-    run.logRatio = core::BatchMeans({});  // too few rounds
+inline comparison::RunRecord WithoutRatio(std::int32_t n) {
+    comparison::RunRecord run = RunAt(n, 1.0, 0.01, true);
+    run.logRatio = stats::BatchMeans({});  // too few rounds
     return run;
 }
 

@@ -9,20 +9,20 @@
 // test goes through a whole measurement quickly, and one that measures until it is stopped.
 inline constexpr std::chrono::nanoseconds kShortSample = std::chrono::milliseconds(1);
 
-inline constexpr core::SamplerSettings kShortVerdict{.budget = std::chrono::milliseconds(0),
-                                                     .sampleDuration = kShortSample};
+inline constexpr comparison::SamplerSettings kShortVerdict{.budget = std::chrono::milliseconds(0),
+                                                           .sampleDuration = kShortSample};
 
 // A thorough measurement's batches and their minimum of rounds, and no more.
-inline constexpr core::SamplerSettings kShortThorough = [] {
-    core::SamplerSettings settings = core::kThoroughSettings;
+inline constexpr comparison::SamplerSettings kShortThorough = [] {
+    comparison::SamplerSettings settings = comparison::kThoroughSettings;
     settings.budget = std::chrono::milliseconds(0);
     settings.sampleDuration = kShortSample;
     return settings;
 }();
 
 // The kinds a chart samples, in a few rounds at each n.
-inline constexpr core::SamplerSettings kShortChart = [] {
-    core::SamplerSettings settings = core::kCostSamplerSettings;
+inline constexpr comparison::SamplerSettings kShortChart = [] {
+    comparison::SamplerSettings settings = comparison::kCostSamplerSettings;
     settings.budget = std::chrono::milliseconds(0);
     settings.minimumRounds = 3;
     settings.sampleDuration = kShortSample;
@@ -30,5 +30,5 @@ inline constexpr core::SamplerSettings kShortChart = [] {
 }();
 
 // Long enough for any test to stop it first, however slow the build.
-inline constexpr core::SamplerSettings kEndless{
+inline constexpr comparison::SamplerSettings kEndless{
     .budget = std::chrono::hours(1), .minimumRounds = 1'000'000, .sampleDuration = kShortSample};

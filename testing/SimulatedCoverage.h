@@ -11,7 +11,7 @@ inline constexpr double kTrueBareRatio = 4.0;
 // Each kind's true nanoseconds per repetition, about as the program's steps at a small n
 // relate: the iterative step 10 ns, the looked-up step a little less, the bare loop a fraction of
 // the bare recursion; the recursive step `stepRatio` times the iterative one.
-core::PerKind<double> TrueNanoseconds(double stepRatio);
+comparison::PerKind<double> TrueNanoseconds(double stepRatio);
 
 // What many comparisons on one simulated machine said, against the truth they measured.
 struct CoverageTally {
@@ -34,4 +34,5 @@ struct CoverageTally {
 // machines with these effects whose recursive step takes `trueStepRatio` times the iterative
 // one's. Run by run both the sampler's seed and the machine's are new, drawn from `seed`.
 CoverageTally SimulateComparisons(const MachineEffects& effects, double trueStepRatio, int runs,
-                                  std::uint64_t seed, const core::SamplerSettings& settings = {});
+                                  std::uint64_t seed,
+                                  const comparison::SamplerSettings& settings = {});

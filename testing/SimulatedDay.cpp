@@ -12,7 +12,7 @@
 
 namespace {
 
-using core::StepKind;
+using comparison::StepKind;
 using Seconds = std::chrono::duration<double>;
 
 std::chrono::nanoseconds Nanoseconds(Seconds span) {
@@ -40,7 +40,7 @@ public:
           machine_(clock_, effects, TrueNanoseconds(trueStepRatio), seeds_()) {}
 
     struct Presses {
-        std::vector<core::RunRecord> runs;
+        std::vector<comparison::RunRecord> runs;
         double truth = 0.0;  // the true ratio over the day
     };
 
@@ -71,11 +71,12 @@ public:
     }
 
 private:
-    core::RunRecord Press() {
-        core::SamplerSettings settings;
+    comparison::RunRecord Press() {
+        comparison::SamplerSettings settings;
         settings.seed = seeds_();
-        const core::Instruments instruments{.steps = machine_, .clock = clock_};
-        return core::RecordOf(core::RunComparison(instruments, 13, settings, NoProcessorTimes), "");
+        const comparison::Instruments instruments{.steps = machine_, .clock = clock_};
+        return comparison::RecordOf(
+            comparison::RunComparison(instruments, 13, settings, NoProcessorTimes), "");
     }
 
     void IdleUntil(std::chrono::nanoseconds end) {
@@ -89,7 +90,7 @@ private:
 
     std::size_t Count(int least, int most) {
         return static_cast<std::size_t>(least) +
-               core::IndexBelow(seeds_, static_cast<std::size_t>(most - least + 1));
+               stats::IndexBelow(seeds_, static_cast<std::size_t>(most - least + 1));
     }
 
     double Uniform(double least, double most) {
@@ -98,7 +99,7 @@ private:
 
     double trueStepRatio_;
     DayHabits habits_;
-    core::SplitMix64 seeds_;
+    stats::SplitMix64 seeds_;
     ManualClock clock_;
     SimulatedMachine machine_;
 };
@@ -114,31 +115,31 @@ MachineEffects WithSlowShifts(MachineEffects effects) {
 
 DayTally SimulateDays(const MachineEffects& effects, double trueStepRatio, int days,
                       std::uint64_t seed, const DayHabits& habits, double sameStateGapSeconds) {
-    core::SplitMix64 seeds(seed);
+    stats::SplitMix64 seeds(seed);
     DayTally tally;
     std::vector<double> halfWidths;
     for (int day = 0; day < days; ++day) {
         const auto [runs, truth] = Day(effects, trueStepRatio, habits, seeds()).Run();
         ++tally.days;
         tally.runs += static_cast<int>(runs.size());
-        const std::optional<core::PooledRatio> pooled =
-            core::PoolRuns(runs, 13, sameStateGapSeconds);
+        const std::optional<comparison::PooledRatio> pooled =
+            comparison::PoolRuns(runs, 13, sameStateGapSeconds);
         if (!pooled || !pooled->ratio) continue;
-        const core::Estimate& ratio = *pooled->ratio;
+        const stats::Estimate& ratio = *pooled->ratio;
         const bool covered = ratio.interval.low <= truth && truth <= ratio.interval.high;
         ++tally.withInterval;
         tally.covered += covered ? 1 : 0;
-        if (core::PoolRuns(runs, 13)->groups == 1) {
+        if (comparison::PoolRuns(runs, 13)->groups == 1) {
             ++tally.inOneGroup;
             tally.inOneGroupCovered += covered ? 1 : 0;
         }
-        const core::Decision decision = core::Decide(ratio);
-        tally.saidFaster += decision == core::Decision::IterativeFaster ||
-                                    decision == core::Decision::RecursiveFaster
+        const comparison::Decision decision = comparison::Decide(ratio);
+        tally.saidFaster += decision == comparison::Decision::IterativeFaster ||
+                                    decision == comparison::Decision::RecursiveFaster
                                 ? 1
                                 : 0;
         halfWidths.push_back((ratio.interval.high - ratio.interval.low) / 2.0 / ratio.value);
     }
-    if (!halfWidths.empty()) tally.medianRelativeHalfWidth = core::Median(halfWidths);
+    if (!halfWidths.empty()) tally.medianRelativeHalfWidth = stats::Median(halfWidths);
     return tally;
 }

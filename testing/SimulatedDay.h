@@ -48,4 +48,4 @@ struct DayHabits {
 // groups). A new machine, clock and seeds each day, drawn from `seed`.
 DayTally SimulateDays(const MachineEffects& effects, double trueStepRatio, int days,
                       std::uint64_t seed, const DayHabits& habits = {},
-                      double sameStateGapSeconds = core::kSameStateGapSeconds);
+                      double sameStateGapSeconds = comparison::kSameStateGapSeconds);

@@ -33,7 +33,7 @@ double SimulatedMachine::AverageFactor(const ShiftSoFar& from, const ShiftSoFar&
 }
 
 SimulatedMachine::SimulatedMachine(ManualClock& clock, const MachineEffects& effects,
-                                   const core::PerKind<double>& nanosecondsPerRepetition,
+                                   const comparison::PerKind<double>& nanosecondsPerRepetition,
                                    std::uint64_t seed)
     : clock_(clock),
       effects_(effects),
@@ -57,14 +57,15 @@ SimulatedMachine::SimulatedMachine(ManualClock& clock, const MachineEffects& eff
                           : kNever;
 }
 
-std::chrono::nanoseconds SimulatedMachine::Time(core::StepKind kind, std::int32_t /*n*/,
+std::chrono::nanoseconds SimulatedMachine::Time(comparison::StepKind kind, std::int32_t /*n*/,
                                                 int repetitions) {
     const double autocorrelation = effects_.autocorrelation;
     double& logNoise = logNoise_[kind];
     logNoise = autocorrelation * logNoise +
                std::sqrt(1.0 - autocorrelation * autocorrelation) * effects_.noise * Normal();
     double work = repetitions * nanosecondsPerRepetition_[kind] * std::exp(logNoise);
-    const bool shifted = kind == core::StepKind::Recursive || kind == core::StepKind::BareRecursion;
+    const bool shifted =
+        kind == comparison::StepKind::Recursive || kind == comparison::StepKind::BareRecursion;
     if (Uniform() < effects_.outlierShare) {
         work *= Uniform(effects_.outlierLeast, effects_.outlierMost);
     }

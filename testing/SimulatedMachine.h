@@ -115,12 +115,14 @@ const MachineEffects& MachineCase(std::string_view name);
 // effects, and take no real time: each moves the clock on by what it lasted. The same seed
 // gives the same samples on every platform: its draws are SplitMix64's, its normal ones its own
 // Box-Muller.
-class SimulatedMachine final : public core::StepTimer {
+class SimulatedMachine final : public comparison::StepTimer {
 public:
     SimulatedMachine(ManualClock& clock, const MachineEffects& effects,
-                     const core::PerKind<double>& nanosecondsPerRepetition, std::uint64_t seed);
+                     const comparison::PerKind<double>& nanosecondsPerRepetition,
+                     std::uint64_t seed);
 
-    std::chrono::nanoseconds Time(core::StepKind kind, std::int32_t n, int repetitions) override;
+    std::chrono::nanoseconds Time(comparison::StepKind kind, std::int32_t n,
+                                  int repetitions) override;
 
     // The shift of the recursive kinds' log time, integrated over the machine's time spent in
     // samples so far, and that time: the difference of two readings over their time is the
@@ -151,9 +153,9 @@ private:
 
     ManualClock& clock_;
     MachineEffects effects_;
-    core::PerKind<double> nanosecondsPerRepetition_;
-    core::SplitMix64 engine_;
-    core::PerKind<double> logNoise_;
+    comparison::PerKind<double> nanosecondsPerRepetition_;
+    stats::SplitMix64 engine_;
+    comparison::PerKind<double> logNoise_;
     double driftPhase_;
     bool slow_;
     double nextSwitch_;

@@ -132,7 +132,7 @@ QLabel* LabelFor(const QString& caption, QWidget* buddy) {
 
 }  // namespace
 
-ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturbances,
+ComparisonWindow::ComparisonWindow(QWidget* parent, comparison::Disturbances& disturbances,
                                    std::int32_t n, const ComparisonSettings& settings)
     : QWidget(parent, Qt::Window),
       disturbances_(disturbances),
@@ -159,12 +159,12 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
       figures_(new FiguresTable(tr("Namerané hodnoty"))),
       stackFigures_(new FiguresTable(tr("Zásobník metód"))),
       charts_(new QStackedWidget),
-      timeChart_(new CostChart(core::ChartQuantity::Time)),
-      stackChart_(new CostChart(core::ChartQuantity::Stack)),
+      timeChart_(new CostChart(chart::ChartQuantity::Time)),
+      stackChart_(new CostChart(chart::ChartQuantity::Stack)),
       chartFigures_(new FiguresTable(tr("Hodnoty grafu"))),
       stackChartFigures_(new FiguresTable(tr("Hodnoty grafu pamäte"))),
-      runFigures_(
-          new FiguresTable(tr("%1 merania").arg(FromUtf8(core::Capitalized(core::kRun.plural))))),
+      runFigures_(new FiguresTable(
+          tr("%1 merania").arg(FromUtf8(report::Capitalized(report::kRun.plural))))),
       thread_({.steps = settings.steps,
                .stacks = settings.stacks,
                .disturbances = &disturbances,
@@ -210,7 +210,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, core::Disturbances& disturba
     showTime_->setChecked(true);
     tabs_->addTab(charts_, tr("Graf"));
     tabs_->addTab(Stacked({chartFigures_, stackChartFigures_}), tr("Hodnoty grafu"));
-    tabs_->addTab(runFigures_, FromUtf8(core::Capitalized(core::kRun.plural)));
+    tabs_->addTab(runFigures_, FromUtf8(report::Capitalized(report::kRun.plural)));
 
     auto* verdictRow = new QHBoxLayout;
     verdictRow->addWidget(LabelFor(tr("&n"), nBox_));
@@ -325,11 +325,11 @@ void ComparisonWindow::DrawChart() {
     if (!TakesItsNumber(*chartNBox_, *chartButton_)) return;
     focusAfterMeasuring_ = chartButton_;
     const std::int32_t largestN = chartNBox_->value();
-    std::vector<std::int32_t> ns = core::NValuesToChart(
-        largestN, logarithmicN_->isChecked() ? core::NSpacing::Geometric : core::NSpacing::Even);
+    std::vector<std::int32_t> ns = chart::NValuesToChart(
+        largestN, logarithmicN_->isChecked() ? chart::NSpacing::Geometric : chart::NSpacing::Even);
     session_.StartChart(static_cast<int>(ns.size()));
-    chartFigures_->Show(core::ChartCells(core::ChartQuantity::Time, {}));
-    stackChartFigures_->Show(core::ChartCells(core::ChartQuantity::Stack, {}));
+    chartFigures_->Show(report::ChartCells(chart::ChartQuantity::Time, {}));
+    stackChartFigures_->Show(report::ChartCells(chart::ChartQuantity::Stack, {}));
     for (CostChart* chart : {timeChart_, stackChart_}) {
         chart->Clear();
         chart->SetLargestN(largestN);
@@ -344,20 +344,20 @@ void ComparisonWindow::Stop() { thread_.RequestStop(); }
 void ComparisonWindow::TakeN(std::int32_t n, const QString& reason) {
     if (measuring_) return;
     nBox_->setValue(n);
-    ShowNotice(reason.isEmpty() ? std::string() : core::StartingNotice(n, reason.toStdString()));
+    ShowNotice(reason.isEmpty() ? std::string() : report::StartingNotice(n, reason.toStdString()));
 }
 
 bool ComparisonWindow::TakesItsNumber(QSpinBox& box, const QPushButton& button) {
     if (box.hasAcceptableInput()) return true;
-    ShowNotice(core::RefusedBoxNotice(box.accessibleName().toStdString(), box.minimum(),
-                                      box.maximum(), button.text().remove(u'&').toStdString()));
+    ShowNotice(report::RefusedBoxNotice(box.accessibleName().toStdString(), box.minimum(),
+                                        box.maximum(), button.text().remove(u'&').toStdString()));
     box.setFocus(Qt::OtherFocusReason);
     box.selectAll();
     return false;
 }
 
 void ComparisonWindow::CopyFigures() const {
-    QGuiApplication::clipboard()->setText(FromUtf8(core::CopiedText(session_)));
+    QGuiApplication::clipboard()->setText(FromUtf8(report::CopiedText(session_)));
 }
 
 void ComparisonWindow::SaveChart() {
@@ -392,34 +392,34 @@ void ComparisonWindow::ShowProgress(double share) {
     }
 }
 
-void ComparisonWindow::ShowSummary(const core::ComparisonSummary& summary) {
+void ComparisonWindow::ShowSummary(const comparison::ComparisonSummary& summary) {
     session_.AddSummary(summary,
                         QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString());
     ShowVerdict();
-    figures_->Show(core::ComparisonCells(summary));
-    runFigures_->Show(core::RunsCells(session_.Runs()));
+    figures_->Show(report::ComparisonCells(summary));
+    runFigures_->Show(report::RunsCells(session_.Runs()));
     tabs_->setCurrentWidget(comparisonTab_);
 }
 
-void ComparisonWindow::ShowStacks(const core::MethodStacks& stacks) {
+void ComparisonWindow::ShowStacks(const comparison::MethodStacks& stacks) {
     // As the stacks arrive, beside them: the figure the main window refuses by.
     session_.SetStacks(stacks, settings_.mainThreadRoom());
-    stackFigures_->Show(core::StackCells(stacks));
+    stackFigures_->Show(report::StackCells(stacks));
     ShowVerdict();
 }
 
-void ComparisonWindow::AddChartPoint(const core::KindPoint& point) {
-    session_.AddPoint(core::ChartQuantity::Time, point);
+void ComparisonWindow::AddChartPoint(const comparison::KindPoint& point) {
+    session_.AddPoint(chart::ChartQuantity::Time, point);
     timeChart_->AddPoint(point.kind, point.point);
-    chartFigures_->Show(
-        core::ChartCells(core::ChartQuantity::Time, session_.Points(core::ChartQuantity::Time)));
+    chartFigures_->Show(report::ChartCells(chart::ChartQuantity::Time,
+                                           session_.Points(chart::ChartQuantity::Time)));
 }
 
-void ComparisonWindow::AddStackPoint(const core::KindPoint& point) {
-    session_.AddPoint(core::ChartQuantity::Stack, point);
+void ComparisonWindow::AddStackPoint(const comparison::KindPoint& point) {
+    session_.AddPoint(chart::ChartQuantity::Stack, point);
     stackChart_->AddPoint(point.kind, point.point);
-    stackChartFigures_->Show(
-        core::ChartCells(core::ChartQuantity::Stack, session_.Points(core::ChartQuantity::Stack)));
+    stackChartFigures_->Show(report::ChartCells(chart::ChartQuantity::Stack,
+                                                session_.Points(chart::ChartQuantity::Stack)));
 }
 
 void ComparisonWindow::ShowChosenChart() {
@@ -481,11 +481,11 @@ std::array<QWidget*, 5> ComparisonWindow::StartingControls() const {
 }
 
 void ComparisonWindow::ShowVerdict() {
-    const std::string details = core::DetailsText(session_);
-    headline_->setText(FromUtf8(core::AnswerText(session_)));
+    const std::string details = report::DetailsText(session_);
+    headline_->setText(FromUtf8(report::AnswerText(session_)));
     verdict_->setText(FromUtf8(details));
     detailsButton_->setVisible(!details.empty());
-    setAccessibleDescription(FromUtf8(core::DescriptionText(session_)));
+    setAccessibleDescription(FromUtf8(report::DescriptionText(session_)));
     if (const auto& summary = session_.Summary()) {
         picture_->Show(*summary, session_.Stacks());
         GiveTheAnswerItsRoom();

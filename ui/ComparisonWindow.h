@@ -34,17 +34,17 @@ class CostChart;
 
 // How a comparison samples: for its verdict, and at each n of its chart.
 struct ComparisonSettings {
-    core::SamplerSettings verdict;
+    comparison::SamplerSettings verdict;
     // Merať with "dôkladne" ticked: long enough to meet the processor's states.
-    core::SamplerSettings thoroughVerdict = core::kThoroughSettings;
-    core::SamplerSettings chartPerN = core::kCostSamplerSettings;
+    comparison::SamplerSettings thoroughVerdict = comparison::kThoroughSettings;
+    comparison::SamplerSettings chartPerN = comparison::kCostSamplerSettings;
     // The steps a job times, made on the measuring thread: the buttons' own, unless a test
     // gives others.
-    std::function<std::unique_ptr<core::StepTimer>()> steps = [] {
-        return std::make_unique<core::MeasuredSteps>(core::kSteadyClock);
+    std::function<std::unique_ptr<comparison::StepTimer>()> steps = [] {
+        return std::make_unique<comparison::MeasuredSteps>(core::kSteadyClock);
     };
     // What measures each method's stack at an n, on the measuring thread.
-    core::StackMeasure stacks = core::MeasureMethodStacks;
+    comparison::StackMeasure stacks = comparison::MeasureMethodStacks;
     // What the main thread, where the buttons compute, holds for the recursion: asked on it.
     std::function<std::size_t()> mainThreadRoom = core::RoomForRecursion;
     // The measuring thread's stack, where Merať and Kresliť graf compute.
@@ -64,7 +64,7 @@ class ComparisonWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    ComparisonWindow(QWidget* parent, core::Disturbances& disturbances, std::int32_t n,
+    ComparisonWindow(QWidget* parent, comparison::Disturbances& disturbances, std::int32_t n,
                      const ComparisonSettings& settings = {});
     ~ComparisonWindow() override;
 
@@ -99,10 +99,10 @@ private:
     // Whether the box holds a number in its range; where not, says so and keeps the focus there.
     bool TakesItsNumber(QSpinBox& box, const QPushButton& button);
     void ShowProgress(double share);
-    void ShowSummary(const core::ComparisonSummary& summary);
-    void ShowStacks(const core::MethodStacks& stacks);
-    void AddChartPoint(const core::KindPoint& point);
-    void AddStackPoint(const core::KindPoint& point);
+    void ShowSummary(const comparison::ComparisonSummary& summary);
+    void ShowStacks(const comparison::MethodStacks& stacks);
+    void AddChartPoint(const comparison::KindPoint& point);
+    void AddStackPoint(const comparison::KindPoint& point);
     // The chart of time or of stack, as the choice says.
     void ShowChosenChart();
     CostChart& ShownChart() const;
@@ -123,9 +123,9 @@ private:
     // What starts a measurement or sets what it measures: off while one runs.
     std::array<QWidget*, 5> StartingControls() const;
 
-    core::Disturbances& disturbances_;
+    comparison::Disturbances& disturbances_;
     const ComparisonSettings settings_;
-    core::ComparisonSession session_;
+    report::ComparisonSession session_;
     bool measuring_ = false;
     // Where the focus goes back from Zastaviť as a measurement ends: what started it.
     QWidget* focusAfterMeasuring_ = nullptr;

@@ -16,7 +16,7 @@ FiguresTable::FiguresTable(const QString& accessibleName, QWidget* parent) : QTa
     Show({});
 }
 
-void FiguresTable::Show(const core::Table& table) {
+void FiguresTable::Show(const report::Table& table) {
     clear();
     setColumnCount(static_cast<int>(table.columns.size()));
     setRowCount(static_cast<int>(table.rows.size()));
@@ -30,7 +30,7 @@ void FiguresTable::Show(const core::Table& table) {
         for (int column = 0; column < columnCount(); ++column) {
             const auto place = static_cast<std::size_t>(column);
             auto* item = new QTableWidgetItem(FromUtf8(cells[place]));
-            if (table.columns[place].kind == core::ColumnKind::Figures) {
+            if (table.columns[place].kind == report::ColumnKind::Figures) {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             setItem(row, column, item);

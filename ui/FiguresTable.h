@@ -12,7 +12,7 @@ class FiguresTable final : public QTableWidget {
 public:
     explicit FiguresTable(const QString& accessibleName, QWidget* parent = nullptr);
 
-    void Show(const core::Table& table);
+    void Show(const report::Table& table);
 
     // As tall as its rows, and no taller: a short table leaves the room below it to the next.
     QSize sizeHint() const override;

@@ -13,30 +13,32 @@ MeasuringThread::MeasuringThread(Tools tools, QObject* parent)
 
 MeasuringThread::~MeasuringThread() { StopAndWait(); }
 
-void MeasuringThread::MeasureVerdict(std::int32_t n, const core::SamplerSettings& settings) {
-    Start([this, n, settings](const core::Instruments& instruments) {
+void MeasuringThread::MeasureVerdict(std::int32_t n, const comparison::SamplerSettings& settings) {
+    Start([this, n, settings](const comparison::Instruments& instruments) {
         // Refused here, where it would run, as the main window refuses on its own thread.
         core::WithinLargestN(n);
         // First, as it is quick and exact; also where the timing is stopped early.
         emit StacksMeasured(tools_.stacks(n));
-        const core::ComparisonSummary summary = core::RunComparison(instruments, n, settings);
+        const comparison::ComparisonSummary summary =
+            comparison::RunComparison(instruments, n, settings);
         emit Summarized(summary);
         return !summary.Stopped();
     });
 }
 
 void MeasuringThread::DrawChart(std::vector<std::int32_t> ns,
-                                const core::SamplerSettings& settings) {
-    Start([this, ns = std::move(ns), settings](const core::Instruments& instruments) {
+                                const comparison::SamplerSettings& settings) {
+    Start([this, ns = std::move(ns), settings](const comparison::Instruments& instruments) {
         // Refused here, where it would run, before anything is measured.
         core::WithinLargestN(ns.back());
         // The stack first: one call per method and n, so that its chart is there at once.
-        return core::MeasureStackAgainstN(
-                   ns, tools_.stacks, instruments.stop,
-                   [this](const core::KindPoint& point) { emit StackPointMeasured(point); }) &&
-               core::MeasureCostAgainstN(
+        return comparison::MeasureStackAgainstN(ns, tools_.stacks, instruments.stop,
+                                                [this](const comparison::KindPoint& point) {
+                                                    emit StackPointMeasured(point);
+                                                }) &&
+               comparison::MeasureCostAgainstN(
                    instruments, ns, settings,
-                   [this](const core::KindPoint& point) { emit PointMeasured(point); });
+                   [this](const comparison::KindPoint& point) { emit PointMeasured(point); });
     });
 }
 
@@ -48,8 +50,8 @@ void MeasuringThread::Start(Job job) {
     thread_.reset(QThread::create([this, job = std::move(job), stop = stop_.get_token()] {
         core::ReadThisThreadsStack();
         try {
-            const std::unique_ptr<core::StepTimer> steps = tools_.steps();
-            const core::Instruments instruments{
+            const std::unique_ptr<comparison::StepTimer> steps = tools_.steps();
+            const comparison::Instruments instruments{
                 .steps = *steps,
                 .clock = core::kSteadyClock,
                 .stop = stop,

@@ -34,11 +34,11 @@ public:
     // What a job measures with, made and called on the measuring thread.
     struct Tools {
         // The steps it times.
-        std::function<std::unique_ptr<core::StepTimer>()> steps;
+        std::function<std::unique_ptr<comparison::StepTimer>()> steps;
         // What measures each method's stack at an n.
-        core::StackMeasure stacks;
+        comparison::StackMeasure stacks;
         // The main window's runs, which pause the sampling.
-        const core::Disturbances* disturbances = nullptr;
+        const comparison::Disturbances* disturbances = nullptr;
         std::size_t stackBytes = kStackBytes;
     };
 
@@ -50,24 +50,24 @@ public:
 
     // Each method's stack at n, then rounds of samples of every kind summed up as a verdict.
     // A job that still runs is first stopped and waited for.
-    void MeasureVerdict(std::int32_t n, const core::SamplerSettings& settings);
+    void MeasureVerdict(std::int32_t n, const comparison::SamplerSettings& settings);
     // Each method's stack at every n, then the whole steps' time there.
-    void DrawChart(std::vector<std::int32_t> ns, const core::SamplerSettings& settings);
+    void DrawChart(std::vector<std::int32_t> ns, const comparison::SamplerSettings& settings);
     void RequestStop();
 
 signals:
     void Progressed(double share);
-    void Summarized(const core::ComparisonSummary& summary);
-    void StacksMeasured(const core::MethodStacks& stacks);
-    void PointMeasured(const core::KindPoint& point);
-    void StackPointMeasured(const core::KindPoint& point);
+    void Summarized(const comparison::ComparisonSummary& summary);
+    void StacksMeasured(const comparison::MethodStacks& stacks);
+    void PointMeasured(const comparison::KindPoint& point);
+    void StackPointMeasured(const comparison::KindPoint& point);
     // Whether the job measured all it was asked to, rather than being stopped.
     void Ended(bool completed);
     void Failed(std::exception_ptr failure);
 
 private:
     // Measures with the instruments it is given; whether it measured all it was asked to.
-    using Job = std::function<bool(const core::Instruments&)>;
+    using Job = std::function<bool(const comparison::Instruments&)>;
     void Start(Job job);
     void StopAndWait();
 

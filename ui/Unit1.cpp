@@ -44,7 +44,7 @@ ComparedN ComparedNOf(std::string_view typed) {
     }
     if (n >= 1 && n <= core::kLargestN) return {n, {}};
     return {kAdvisedN, QStringLiteral("%1 z hlavného okna nie je od 1 do %2")
-                           .arg(QString::fromStdString(core::NText(n)),
+                           .arg(QString::fromStdString(report::NText(n)),
                                 QString::fromStdString(core::SlovakNumber(core::kLargestN, 0)))};
 }
 
@@ -60,7 +60,7 @@ std::int32_t RefuseWhatARunWould(std::string_view typed) {
 template <std::int32_t (*Method)(std::int32_t)>
 void TForm1::Run(TLabeledEdit& timeBox) {
     const std::int32_t n = RefuseWhatARunWould(LabeledEdit1->Utf8Text());
-    const core::DisturbingRun marked(disturbances_);
+    const comparison::DisturbingRun marked(disturbances_);
     const auto elapsed = TimedRun<Method>(*LabeledEdit1, *LabeledEdit2, timeBox, clock_);
     timeBox.SetDescription(core::ExactTimeText(elapsed, core::kTimedRunRepetitions));
     LabeledEdit2->SetDescription(core::WrappedResultText(n));

@@ -50,7 +50,7 @@ public slots:
 
 public:
     // Where each run is marked for a comparison measuring meanwhile.
-    const core::Disturbances& RunMarks() const { return disturbances_; }
+    const comparison::Disturbances& RunMarks() const { return disturbances_; }
 
 private:
     // A press of either method's button: the timed run, marked for a comparison measuring
@@ -61,6 +61,6 @@ private:
 
     const core::Clock& clock_;
     // Each run is marked here, so that a comparison measuring meanwhile drops what it spoils.
-    core::Disturbances disturbances_;
+    comparison::Disturbances disturbances_;
     QPointer<ComparisonWindow> comparison_;
 };

@@ -26,13 +26,13 @@
 
 namespace {
 
-using core::StepKind;
+using comparison::StepKind;
 
 // The program's steps, noting the heap allocations made between each sample's two clock
 // readings (inside its timed loop), and the longest span from the start of one sample to the
 // start of the next: the sampler looks at a stop request just before each sample, so a stop
 // waits at most that long.
-class NotingSteps final : public core::StepTimer {
+class NotingSteps final : public comparison::StepTimer {
 public:
     std::chrono::nanoseconds Time(StepKind kind, std::int32_t n, int repetitions) override {
         const auto start = std::chrono::steady_clock::now();
@@ -51,13 +51,13 @@ public:
 private:
     std::chrono::steady_clock::time_point lastStart_;
     CountingClock clock_;
-    core::MeasuredSteps steps_{clock_};
+    comparison::MeasuredSteps steps_{clock_};
 };
 
 // The recursive run's exact time over the iterative one's, each a button's 100000 repetitions,
 // pressed in turn as a user would; the median of each, so that one disturbed run does not count.
 double RatioOfRunsInTurn(std::int32_t n, int pairs) {
-    core::MeasuredSteps steps(core::kSteadyClock);
+    comparison::MeasuredSteps steps(core::kSteadyClock);
     std::vector<double> recursive;
     std::vector<double> iterative;
     for (int pair = 0; pair < pairs; ++pair) {
@@ -66,18 +66,18 @@ double RatioOfRunsInTurn(std::int32_t n, int pairs) {
         iterative.push_back(static_cast<double>(
             steps.Time(StepKind::Iterative, n, core::kTimedRunRepetitions).count()));
     }
-    return core::Median(recursive) / core::Median(iterative);
+    return stats::Median(recursive) / stats::Median(iterative);
 }
 
-double HalfWidthPercent(const core::Estimate& ratio) {
+double HalfWidthPercent(const stats::Estimate& ratio) {
     return (ratio.interval.high - ratio.interval.low) / (2.0 * ratio.value) * 100.0;
 }
 
-const char* EndName(core::SamplingEnd end) {
+const char* EndName(comparison::SamplingEnd end) {
     switch (end) {
-        case core::SamplingEnd::BudgetSpent:
+        case comparison::SamplingEnd::BudgetSpent:
             return "budget spent";
-        case core::SamplingEnd::Stopped:
+        case comparison::SamplingEnd::Stopped:
             return "stopped";
     }
     return "";
@@ -86,21 +86,21 @@ const char* EndName(core::SamplingEnd end) {
 // One whole comparison with the window's settings (3 s).
 void Comparison(benchmark::State& state) {
     const auto n = static_cast<std::int32_t>(state.range(0));
-    const core::SamplerSettings settings;
+    const comparison::SamplerSettings settings;
     NotingSteps steps;
-    core::Sampling sampling;
+    comparison::Sampling sampling;
     for (auto _ : state) {
-        sampling =
-            core::SampleComparison({.steps = steps, .clock = core::kSteadyClock}, n, settings);
+        sampling = comparison::SampleComparison({.steps = steps, .clock = core::kSteadyClock}, n,
+                                                settings);
     }
     const auto summarizing = std::chrono::steady_clock::now();
-    const core::ComparisonSummary summary = core::Summarize(sampling, settings);
+    const comparison::ComparisonSummary summary = comparison::Summarize(sampling, settings);
     const std::chrono::duration<double, std::milli> summarized =
         std::chrono::steady_clock::now() - summarizing;
 
     const double inTurn = RatioOfRunsInTurn(n, 11);
     double spread = 0.0;
-    for (const core::KindSummary& kind : summary.kinds.values) {
+    for (const comparison::KindSummary& kind : summary.kinds.values) {
         spread = std::max(spread, kind.spread);
     }
     state.counters["recursive_step_ns"] = summary.kinds[StepKind::Recursive].nanoseconds.value;
@@ -131,12 +131,14 @@ void Comparison(benchmark::State& state) {
 BENCHMARK(Comparison)->Arg(13)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 
 // One comparison as the window runs it: on a thread of its own, started for the run.
-core::RunRecord RunOnAFreshThread(std::int32_t n, const core::SamplerSettings& settings) {
-    core::RunRecord record;
+comparison::RunRecord RunOnAFreshThread(std::int32_t n,
+                                        const comparison::SamplerSettings& settings) {
+    comparison::RunRecord record;
     std::thread([&] {
-        core::MeasuredSteps steps(core::kSteadyClock);
-        record = core::RecordOf(
-            core::RunComparison({.steps = steps, .clock = core::kSteadyClock}, n, settings), "");
+        comparison::MeasuredSteps steps(core::kSteadyClock);
+        record = comparison::RecordOf(
+            comparison::RunComparison({.steps = steps, .clock = core::kSteadyClock}, n, settings),
+            "");
     }).join();
     return record;
 }
@@ -145,9 +147,9 @@ core::RunRecord RunOnAFreshThread(std::int32_t n, const core::SamplerSettings& s
 // again, as a user presses Merať, with the default settings or the thorough ones; how its
 // ratios spread between the runs against the half-widths the runs state, and how many pairs of
 // runs have intervals that do not overlap.
-void RunsInARow(benchmark::State& state, const core::SamplerSettings& settings) {
+void RunsInARow(benchmark::State& state, const comparison::SamplerSettings& settings) {
     const auto runs = static_cast<int>(state.range(0));
-    std::vector<core::RunRecord> records;
+    std::vector<comparison::RunRecord> records;
     for (auto _ : state) {
         for (int run = 0; run < runs; ++run) records.push_back(RunOnAFreshThread(13, settings));
     }
@@ -156,7 +158,7 @@ void RunsInARow(benchmark::State& state, const core::SamplerSettings& settings) 
     std::vector<double> otherWork;
     double lowest = records.front().Ratio().value;
     double highest = lowest;
-    for (const core::RunRecord& record : records) {
+    for (const comparison::RunRecord& record : records) {
         logRatios.push_back(record.logRatio.estimate.value);
         halfWidths.push_back(HalfWidthPercent(record.Ratio()));
         otherWork.push_back(record.otherWork * 100.0);
@@ -164,21 +166,21 @@ void RunsInARow(benchmark::State& state, const core::SamplerSettings& settings) 
         highest = std::max(highest, record.Ratio().value);
     }
     const auto pairs = static_cast<double>(runs * (runs - 1) / 2);
-    const auto apart = static_cast<double>(core::DisagreeingRuns(records, 13).size());
+    const auto apart = static_cast<double>(comparison::DisagreeingRuns(records, 13).size());
     state.counters["runs"] = runs;
     state.counters["lowest_ratio"] = lowest;
     state.counters["highest_ratio"] = highest;
     state.counters["ratio_sd_between_runs_pct"] =
-        core::SampleMeanAndDeviation(logRatios).standardDeviation * 100.0;
-    state.counters["median_half_width_pct"] = core::Median(halfWidths);
+        stats::SampleMeanAndDeviation(logRatios).standardDeviation * 100.0;
+    state.counters["median_half_width_pct"] = stats::Median(halfWidths);
     state.counters["pairs_apart"] = apart;
     state.counters["pairs_apart_pct"] = apart / pairs * 100.0;
-    state.counters["other_work_median_pct"] = core::Median(otherWork);
+    state.counters["other_work_median_pct"] = stats::Median(otherWork);
     state.counters["other_work_max_pct"] = *std::max_element(otherWork.begin(), otherWork.end());
     // Runs in a row are one group: they pool to an interval only as if they were independent.
     for (const auto& [name, gap] :
-         {std::pair{"", core::kSameStateGapSeconds}, std::pair{"independent_", 0.0}}) {
-        const auto pooled = core::PoolRuns(records, 13, gap);
+         {std::pair{"", comparison::kSameStateGapSeconds}, std::pair{"independent_", 0.0}}) {
+        const auto pooled = comparison::PoolRuns(records, 13, gap);
         if (!pooled) continue;
         state.counters[std::string(name) + "groups"] = pooled->groups;
         if (pooled->ratio) {
@@ -189,12 +191,12 @@ void RunsInARow(benchmark::State& state, const core::SamplerSettings& settings) 
     }
 }
 
-BENCHMARK_CAPTURE(RunsInARow, default, core::SamplerSettings{})
+BENCHMARK_CAPTURE(RunsInARow, default, comparison::SamplerSettings{})
     ->Arg(20)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 // Ten minutes: ten thorough measurements of a minute each.
-BENCHMARK_CAPTURE(RunsInARow, thorough, core::kThoroughSettings)
+BENCHMARK_CAPTURE(RunsInARow, thorough, comparison::kThoroughSettings)
     ->Arg(10)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

@@ -17,13 +17,13 @@ namespace {
 
 void ChartTo(benchmark::State& state) {
     const auto largestN = static_cast<std::int32_t>(state.range(0));
-    const auto ns = core::NValuesToChart(largestN, core::NSpacing::Even);
+    const auto ns = chart::NValuesToChart(largestN, chart::NSpacing::Even);
     int points = 0;
     for (auto _ : state) {
-        core::MeasuredSteps steps(core::kSteadyClock);
-        core::MeasureCostAgainstN({.steps = steps, .clock = core::kSteadyClock}, ns,
-                                  core::kCostSamplerSettings,
-                                  [&points](const core::KindPoint&) { ++points; });
+        comparison::MeasuredSteps steps(core::kSteadyClock);
+        comparison::MeasureCostAgainstN({.steps = steps, .clock = core::kSteadyClock}, ns,
+                                        comparison::kCostSamplerSettings,
+                                        [&points](const comparison::KindPoint&) { ++points; });
     }
     state.counters["points"] = points;
 }
@@ -36,12 +36,12 @@ constexpr double kMostSecondsForTheStackChart = 1.0;
 
 void StackChartTo(benchmark::State& state) {
     const auto largestN = static_cast<std::int32_t>(state.range(0));
-    const auto ns = core::NValuesToChart(largestN, core::NSpacing::Even);
+    const auto ns = chart::NValuesToChart(largestN, chart::NSpacing::Even);
     int points = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        core::MeasureStackAgainstN(ns, core::MeasureMethodStacks, {},
-                                   [&points](const core::KindPoint&) { ++points; });
+        comparison::MeasureStackAgainstN(ns, comparison::MeasureMethodStacks, {},
+                                         [&points](const comparison::KindPoint&) { ++points; });
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         if (took.count() > kMostSecondsForTheStackChart) {
             state.SkipWithError("the chart of memory took more than a second");

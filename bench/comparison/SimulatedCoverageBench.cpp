@@ -27,14 +27,14 @@ constexpr std::array kStateTruths{Truth{"1.88", 1.88}, Truth{"equal", 1.0}};
 
 struct Length {
     const char* name;
-    core::SamplerSettings settings;
+    comparison::SamplerSettings settings;
 };
 
-constexpr std::array kLengths{Length{"default", core::SamplerSettings{}},
-                              Length{"thorough", core::kThoroughSettings}};
+constexpr std::array kLengths{Length{"default", comparison::SamplerSettings{}},
+                              Length{"thorough", comparison::kThoroughSettings}};
 
 void SimulatedCoverage(benchmark::State& state, const MachineEffects& effects, double stepRatio,
-                       const core::SamplerSettings& settings, int runs) {
+                       const comparison::SamplerSettings& settings, int runs) {
     CoverageTally tally;
     for (auto _ : state) {
         tally = SimulateComparisons(effects, stepRatio, runs, 0x51a1'a7ed'c0ff'ee00, settings);
@@ -51,7 +51,7 @@ void SimulatedCoverage(benchmark::State& state, const MachineEffects& effects, d
 }
 
 void Register(const std::string& name, const MachineEffects& effects, double stepRatio,
-              const core::SamplerSettings& settings, int runs) {
+              const comparison::SamplerSettings& settings, int runs) {
     benchmark::RegisterBenchmark(("SimulatedCoverage/" + name).c_str(), SimulatedCoverage, effects,
                                  stepRatio, settings, runs)
         ->Iterations(1)

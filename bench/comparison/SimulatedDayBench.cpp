@@ -41,7 +41,7 @@ constexpr std::array kHabits{
            {.leastBursts = 2, .mostBursts = 2, .leastPresses = 5, .mostPresses = 5}}};
 
 // Every run a group of its own: the pooling as it was.
-constexpr std::array kPoolings{Pooling{"groups", core::kSameStateGapSeconds},
+constexpr std::array kPoolings{Pooling{"groups", comparison::kSameStateGapSeconds},
                                Pooling{"independent", 0.0}};
 
 void SimulatedDay(benchmark::State& state, const MachineEffects& effects, double stepRatio,

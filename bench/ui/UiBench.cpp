@@ -121,7 +121,7 @@ void RunEvents(std::chrono::milliseconds most, const ComparisonWindow* untilMeas
 // steps at n, each time well into a run of Merať, as a user stops it: what the sampler takes to
 // see the stop, to sum up and hand the figures back, and the window to take them.
 void StopLatency(benchmark::State& state) {
-    core::Disturbances disturbances;
+    comparison::Disturbances disturbances;
     ComparisonWindow window(nullptr, disturbances, static_cast<std::int32_t>(state.range(0)));
     window.show();
     QPushButton* stop = nullptr;

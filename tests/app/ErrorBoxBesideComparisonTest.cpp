@@ -27,7 +27,7 @@ TEST(ErrorBoxOfTheMainWindow, LeavesZastavitOfTheComparisonUsable) {
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    core::Disturbances disturbances;
+    comparison::Disturbances disturbances;
     ComparisonWindow comparison(&form, disturbances, 13, {.verdict = kEndless});
     comparison.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&comparison));

@@ -7,7 +7,7 @@
 namespace {
 
 struct Case {
-    core::AxisScale scale;
+    chart::AxisScale scale;
     double value;
     double pixel;
 };
@@ -26,11 +26,11 @@ TEST_P(Scales, PlaceAValueAndFindItAgainAtItsPixel) {
                 1e-12 * (1 + GetParam().value));
 }
 
-constexpr core::AxisScale kAcross{0, 100, 50, 450, false};
+constexpr chart::AxisScale kAcross{0, 100, 50, 450, false};
 // Up the screen: larger values have smaller pixel rows.
-constexpr core::AxisScale kUp{0, 2000, 300, 20, false};
-constexpr core::AxisScale kDecades{1, 1000, 50, 350, true};
-constexpr core::AxisScale kDecadesUp{0.1, 1e7, 400, 0, true};
+constexpr chart::AxisScale kUp{0, 2000, 300, 20, false};
+constexpr chart::AxisScale kDecades{1, 1000, 50, 350, true};
+constexpr chart::AxisScale kDecadesUp{0.1, 1e7, 400, 0, true};
 
 INSTANTIATE_TEST_SUITE_P(Table, Scales,
                          testing::Values(Case{kAcross, 0, 50}, Case{kAcross, 100, 450},

@@ -24,8 +24,8 @@ void PrintTo(const Case& tested, std::ostream* out) {
 
 std::vector<double> TicksOf(const Case& tested) {
     return tested.logarithmic
-               ? core::LogarithmicTicks(tested.low, tested.high, tested.mostIntervals)
-               : core::LinearTicks(tested.low, tested.high, tested.mostIntervals);
+               ? chart::LogarithmicTicks(tested.low, tested.high, tested.mostIntervals)
+               : chart::LinearTicks(tested.low, tested.high, tested.mostIntervals);
 }
 
 class Ticks : public testing::TestWithParam<Case> {};
@@ -38,7 +38,7 @@ TEST_P(Ticks, AreRoundValuesThatEncloseTheRange) {
 // The ticks give the axis its ends: the range's own ends then lie inside the plot.
 TEST_P(Ticks, PutTheRangeInsideThePlotOnTheirScale) {
     const std::vector<double> ticks = TicksOf(GetParam());
-    const core::AxisScale scale{ticks.front(), ticks.back(), 300, 20, GetParam().logarithmic};
+    const chart::AxisScale scale{ticks.front(), ticks.back(), 300, 20, GetParam().logarithmic};
     for (const double value : {GetParam().low, GetParam().high}) {
         const double pixel = scale.ToPixel(value);
         EXPECT_GE(pixel, 20 - 1e-9) << value;
@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Ticks,
                                          Case{true, 0.4, 2e6, 4, {0.1, 10, 1000, 1e5, 1e7}}));
 
 TEST(LinearTicks, OfACountStayWhole) {
-    EXPECT_EQ(core::LinearTicks(1, 3, 10, 1), (std::vector<double>{1, 2, 3}));
-    EXPECT_EQ(core::LinearTicks(0, 1, 10, 1), (std::vector<double>{0, 1}));
+    EXPECT_EQ(chart::LinearTicks(1, 3, 10, 1), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(chart::LinearTicks(0, 1, 10, 1), (std::vector<double>{0, 1}));
 }
 
 }  // namespace

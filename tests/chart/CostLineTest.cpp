@@ -19,10 +19,10 @@ TEST(CostLine, IsTheLeastSquaresLineOverNFromTwo) {
     // intercept 11,4 - 1,5 * 6 = 2,4. The residuals -0,4, 0,6, -0,4, 0,6, -0,4 leave 1,2 over
     // 3 degrees of freedom: a standard error of sqrt(0,4 / 40) = 0,1, times t(0,975; 3) =
     // 3,182446. The point at n = 1 would pull the line far off if it counted.
-    const std::vector<core::ChartPoint> points = {{1, 1000, {990, 1010}}, {2, 5, {4, 6}},
-                                                  {4, 9, {8, 10}},        {6, 11, {10, 12}},
-                                                  {8, 15, {14, 16}},      {10, 17, {16, 18}}};
-    const auto fit = core::FitCostLine(points);
+    const std::vector<chart::ChartPoint> points = {{1, 1000, {990, 1010}}, {2, 5, {4, 6}},
+                                                   {4, 9, {8, 10}},        {6, 11, {10, 12}},
+                                                   {8, 15, {14, 16}},      {10, 17, {16, 18}}};
+    const auto fit = chart::FitCostLine(points);
     ASSERT_TRUE(fit.has_value());
     EXPECT_DOUBLE_EQ(fit->line.slope, 1.5);
     EXPECT_NEAR(fit->line.intercept, 2.4, 1e-12);
@@ -44,26 +44,26 @@ TEST(CostLine, GivesNistsCertifiedSlopeAndStandardErrorForTheNorrisData) {
                         778.9, 559.2, 0.3,   0.1,   778.1, 668.8, 339.3, 448.9, 10.8,
                         557.7, 228.3, 998.0, 888.8, 119.6, 0.3,   0.6,   557.6, 339.3,
                         888.0, 998.5, 778.9, 10.2,  117.6, 228.9, 668.4, 449.2, 0.2};
-    std::vector<core::ChartPoint> points;
+    std::vector<chart::ChartPoint> points;
     for (std::size_t index = 0; index < std::size(x); ++index) {
         points.push_back({static_cast<std::int32_t>(std::lround(x[index] * 10)), y[index], {}});
     }
-    const auto fit = core::FitCostLine(points);
+    const auto fit = chart::FitCostLine(points);
     ASSERT_TRUE(fit.has_value());
     EXPECT_NEAR(fit->line.slope * 10, 1.00211681802045, 1e-12);
     EXPECT_NEAR(fit->line.intercept, -0.262323073774029, 1e-9);
     const double halfWidth = (fit->slope.high - fit->slope.low) / 2;
-    EXPECT_NEAR(halfWidth * 10 / core::StudentTQuantile(0.975, 34), 4.29796848199937e-4, 1e-12);
+    EXPECT_NEAR(halfWidth * 10 / stats::StudentTQuantile(0.975, 34), 4.29796848199937e-4, 1e-12);
     EXPECT_NEAR((fit->slope.low + fit->slope.high) / 2, fit->line.slope, 1e-15);
 }
 
 TEST(CostLine, KeepsItsFiguresAtTheLargestN) {
     // Exactly 3 + 2n: n squared near 4e8 must not drown the slope.
-    std::vector<core::ChartPoint> points;
+    std::vector<chart::ChartPoint> points;
     for (const int n : {19'000, 19'250, 19'500, 19'750, 20'000}) {
         points.push_back({n, 3 + 2.0 * n, {0, 0}});
     }
-    const auto fit = core::FitCostLine(points);
+    const auto fit = chart::FitCostLine(points);
     ASSERT_TRUE(fit.has_value());
     EXPECT_NEAR(fit->line.slope, 2, 1e-12);
     EXPECT_NEAR(fit->line.intercept, 3, 1e-7);
@@ -74,12 +74,12 @@ TEST(CostLine, KeepsItsFiguresAtTheLargestN) {
 
 struct Stretch {
     const char* name;
-    core::StraightLine line;
+    chart::StraightLine line;
     double fromN;
     double toN;
     double lowNs;
     double highNs;
-    std::optional<core::NStretch> within;
+    std::optional<chart::NStretch> within;
 };
 
 void PrintTo(const Stretch& stretch, std::ostream* out) { *out << stretch.name; }
@@ -89,7 +89,7 @@ class StretchWithin : public testing::TestWithParam<Stretch> {};
 TEST_P(StretchWithin, IsWhereTheLineLiesBetweenTheTimes) {
     const Stretch& tested = GetParam();
     const auto within =
-        core::StretchWithin(tested.line, tested.fromN, tested.toN, tested.lowNs, tested.highNs);
+        chart::StretchWithin(tested.line, tested.fromN, tested.toN, tested.lowNs, tested.highNs);
     ASSERT_EQ(within.has_value(), tested.within.has_value());
     if (!within) return;
     EXPECT_DOUBLE_EQ(within->from, tested.within->from);
@@ -99,26 +99,26 @@ TEST_P(StretchWithin, IsWhereTheLineLiesBetweenTheTimes) {
 // -500 + 2n is 1 at n = 250.5 and 1000 at n = 750; 1000 - 2n is 1000 at n = 0, 1 at n = 499.5.
 INSTANTIATE_TEST_SUITE_P(
     Table, StretchWithin,
-    testing::Values(Stretch{"Rising", {2, -500}, 2, 20000, 1, 1000, core::NStretch{250.5, 750}},
-                    Stretch{"Falling", {-2, 1000}, 2, 20000, 1, 1000, core::NStretch{2, 499.5}},
-                    Stretch{"AllInside", {2, 10}, 2, 100, 1, 1000, core::NStretch{2, 100}},
+    testing::Values(Stretch{"Rising", {2, -500}, 2, 20000, 1, 1000, chart::NStretch{250.5, 750}},
+                    Stretch{"Falling", {-2, 1000}, 2, 20000, 1, 1000, chart::NStretch{2, 499.5}},
+                    Stretch{"AllInside", {2, 10}, 2, 100, 1, 1000, chart::NStretch{2, 100}},
                     Stretch{"BelowTheLowest", {2, -500}, 2, 200, 1, 1000, std::nullopt},
                     Stretch{"AboveTheHighest", {2, 2000}, 2, 200, 1, 1000, std::nullopt},
-                    Stretch{"Flat", {0, 8}, 1, 100, 1, 1000, core::NStretch{1, 100}},
+                    Stretch{"Flat", {0, 8}, 1, 100, 1, 1000, chart::NStretch{1, 100}},
                     Stretch{"FlatOutside", {0, 0}, 1, 100, 1, 1000, std::nullopt}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CostLine, NeedsFivePointsFromTwoAtMoreThanOneN) {
-    EXPECT_FALSE(core::FitCostLine({}).has_value());
-    const std::vector<core::ChartPoint> fourFromTwo = {
+    EXPECT_FALSE(chart::FitCostLine({}).has_value());
+    const std::vector<chart::ChartPoint> fourFromTwo = {
         {1, 8, {}}, {2, 10, {}}, {3, 12, {}}, {4, 14, {}}, {5, 16, {}}};
-    EXPECT_FALSE(core::FitCostLine(fourFromTwo).has_value());
-    std::vector<core::ChartPoint> fiveFromTwo = fourFromTwo;
+    EXPECT_FALSE(chart::FitCostLine(fourFromTwo).has_value());
+    std::vector<chart::ChartPoint> fiveFromTwo = fourFromTwo;
     fiveFromTwo.push_back({6, 18, {}});
-    EXPECT_TRUE(core::FitCostLine(fiveFromTwo).has_value());
-    const std::vector<core::ChartPoint> oneN = {
+    EXPECT_TRUE(chart::FitCostLine(fiveFromTwo).has_value());
+    const std::vector<chart::ChartPoint> oneN = {
         {5, 20, {}}, {5, 22, {}}, {5, 21, {}}, {5, 20, {}}, {5, 23, {}}};
-    EXPECT_FALSE(core::FitCostLine(oneN).has_value());
+    EXPECT_FALSE(chart::FitCostLine(oneN).has_value());
 }
 
 struct Flatness {
@@ -132,12 +132,12 @@ void PrintTo(const Flatness& tested, std::ostream* out) { *out << tested.name; }
 class FlatSlope : public testing::TestWithParam<Flatness> {};
 
 TEST_P(FlatSlope, IsOneWhoseIntervalHoldsZero) {
-    std::vector<core::ChartPoint> points;
+    std::vector<chart::ChartPoint> points;
     std::int32_t n = 2;
     for (const double value : GetParam().values) points.push_back({n++, value, {}});
-    const auto fit = core::FitCostLine(points);
+    const auto fit = chart::FitCostLine(points);
     ASSERT_TRUE(fit.has_value());
-    EXPECT_EQ(core::IsFlat(*fit), GetParam().flat) << fit->slope.low << " to " << fit->slope.high;
+    EXPECT_EQ(chart::IsFlat(*fit), GetParam().flat) << fit->slope.low << " to " << fit->slope.high;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,21 +12,21 @@ namespace {
 
 struct Case {
     std::int32_t largestN;
-    core::NSpacing spacing;
+    chart::NSpacing spacing;
 };
 
 void PrintTo(const Case& tested, std::ostream* out) {
     *out << "to " << tested.largestN
-         << (tested.spacing == core::NSpacing::Even ? " evenly" : " geometrically");
+         << (tested.spacing == chart::NSpacing::Even ? " evenly" : " geometrically");
 }
 
 class ChartedN : public testing::TestWithParam<Case> {};
 
 TEST_P(ChartedN, AreDistinctFromOneToTheLargestAndAsManyAsThereAreRoom) {
     const std::vector<std::int32_t> values =
-        core::NValuesToChart(GetParam().largestN, GetParam().spacing);
+        chart::NValuesToChart(GetParam().largestN, GetParam().spacing);
     ASSERT_EQ(values.size(),
-              static_cast<std::size_t>(std::min(GetParam().largestN, core::kChartedNValues)));
+              static_cast<std::size_t>(std::min(GetParam().largestN, chart::kChartedNValues)));
     EXPECT_EQ(values.front(), 1);
     EXPECT_EQ(values.back(), GetParam().largestN);
     EXPECT_TRUE(std::ranges::adjacent_find(values, std::greater_equal<>()) == values.end());
@@ -34,30 +34,31 @@ TEST_P(ChartedN, AreDistinctFromOneToTheLargestAndAsManyAsThereAreRoom) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ChartedN,
-    testing::Values(Case{1, core::NSpacing::Even}, Case{1, core::NSpacing::Geometric},
-                    Case{7, core::NSpacing::Even}, Case{7, core::NSpacing::Geometric},
-                    Case{20, core::NSpacing::Geometric}, Case{21, core::NSpacing::Even},
-                    Case{21, core::NSpacing::Geometric}, Case{100, core::NSpacing::Even},
-                    Case{100, core::NSpacing::Geometric},
-                    Case{core::kLargestN, core::NSpacing::Even},
-                    Case{core::kLargestN, core::NSpacing::Geometric}));
+    testing::Values(Case{1, chart::NSpacing::Even}, Case{1, chart::NSpacing::Geometric},
+                    Case{7, chart::NSpacing::Even}, Case{7, chart::NSpacing::Geometric},
+                    Case{20, chart::NSpacing::Geometric}, Case{21, chart::NSpacing::Even},
+                    Case{21, chart::NSpacing::Geometric}, Case{100, chart::NSpacing::Even},
+                    Case{100, chart::NSpacing::Geometric},
+                    Case{core::kLargestN, chart::NSpacing::Even},
+                    Case{core::kLargestN, chart::NSpacing::Geometric}));
 
 TEST(ChartedN, ToAHundredAreEvenlySpreadOrGeometricallyWhole) {
-    EXPECT_EQ(core::NValuesToChart(100, core::NSpacing::Even),
+    EXPECT_EQ(chart::NValuesToChart(100, chart::NSpacing::Even),
               (std::vector<std::int32_t>{1,  6,  11, 17, 22, 27, 32, 37, 43, 48,
                                          53, 58, 64, 69, 74, 79, 84, 90, 95, 100}));
     // 100^(k/19) rounded, each at least one above the one before.
-    EXPECT_EQ(core::NValuesToChart(100, core::NSpacing::Geometric),
+    EXPECT_EQ(chart::NValuesToChart(100, chart::NSpacing::Geometric),
               (std::vector<std::int32_t>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                          11, 14, 18, 23, 30, 38, 48, 62, 78, 100}));
 }
 
 TEST(ChartedN, RefuseAnNAboveTheCommonBound) {
-    EXPECT_THROW(core::NValuesToChart(core::kLargestN + 1, core::NSpacing::Even), core::ENTooLarge);
+    EXPECT_THROW(chart::NValuesToChart(core::kLargestN + 1, chart::NSpacing::Even),
+                 core::ENTooLarge);
 }
 
 TEST(ChartedN, BelowOneAreOneAlone) {
-    EXPECT_EQ(core::NValuesToChart(0, core::NSpacing::Geometric), std::vector<std::int32_t>{1});
+    EXPECT_EQ(chart::NValuesToChart(0, chart::NSpacing::Geometric), std::vector<std::int32_t>{1});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 struct BreakdownCase {
     const char* name;
     double step, computation, cost;
-    core::Interval computationPart, costPart, overlap, rest;
+    stats::Interval computationPart, costPart, overlap, rest;
     double end;
 };
 
@@ -17,9 +17,9 @@ class Breakdowns : public testing::TestWithParam<BreakdownCase> {};
 
 TEST_P(Breakdowns, PlaceTheComputationFirstAndTheCostLast) {
     const BreakdownCase& expected = GetParam();
-    const core::StepBreakdown parts =
-        core::BreakDownStep(expected.step, expected.computation, expected.cost);
-    const auto expectInterval = [](const core::Interval& actual, const core::Interval& wanted) {
+    const chart::StepBreakdown parts =
+        chart::BreakDownStep(expected.step, expected.computation, expected.cost);
+    const auto expectInterval = [](const stats::Interval& actual, const stats::Interval& wanted) {
         EXPECT_DOUBLE_EQ(actual.low, wanted.low);
         EXPECT_DOUBLE_EQ(actual.high, wanted.high);
     };

@@ -17,7 +17,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using core::StepKind;
+using comparison::StepKind;
 
 constexpr std::int32_t kN = 13;
 
@@ -51,7 +51,7 @@ std::chrono::nanoseconds Steady(const FakeSteps::Call& call, int) {
         static_cast<std::int64_t>(PerRepetition(call.kind) * call.repetitions));
 }
 
-core::SamplerSettings Quick() {
+comparison::SamplerSettings Quick() {
     return {.budget = 200ms, .minimumRounds = 20, .sampleDuration = 1ms, .seed = 1};
 }
 
@@ -61,32 +61,32 @@ struct Fixture {
 
     ManualClock clock;
     FakeSteps steps;
-    core::Disturbances disturbances;
+    comparison::Disturbances disturbances;
     std::stop_source stop;
     std::vector<double> progress;
     std::function<void()> betweenSamples;
 
-    core::Sampling Sample(const core::SamplerSettings& settings) {
-        return core::SampleComparison({.steps = steps,
-                                       .clock = clock,
-                                       .stop = stop.get_token(),
-                                       .disturbances = &disturbances,
-                                       .progress =
-                                           [this](double share) {
-                                               progress.push_back(share);
-                                               if (betweenSamples) betweenSamples();
-                                           }},
-                                      kN, settings);
+    comparison::Sampling Sample(const comparison::SamplerSettings& settings) {
+        return comparison::SampleComparison({.steps = steps,
+                                             .clock = clock,
+                                             .stop = stop.get_token(),
+                                             .disturbances = &disturbances,
+                                             .progress =
+                                                 [this](double share) {
+                                                     progress.push_back(share);
+                                                     if (betweenSamples) betweenSamples();
+                                                 }},
+                                            kN, settings);
     }
 
     // Index of the call each kept sample came from, by kind and round.
-    int CallOf(const core::Sampling& sampling, StepKind kind, std::size_t round) const {
-        const core::KindSamples& samples = sampling.samples[kind];
+    int CallOf(const comparison::Sampling& sampling, StepKind kind, std::size_t round) const {
+        const comparison::KindSamples& samples = sampling.samples[kind];
         return static_cast<int>(std::lround(
             (samples.nanosecondsPerRepetition[round] - PerRepetition(kind)) * samples.repetitions));
     }
 
-    std::set<int> KeptCalls(const core::Sampling& sampling) const {
+    std::set<int> KeptCalls(const comparison::Sampling& sampling) const {
         std::set<int> kept;
         for (const StepKind kind : sampling.kinds) {
             for (std::size_t round = 0; round < static_cast<std::size_t>(sampling.rounds);
@@ -100,11 +100,11 @@ struct Fixture {
 
 TEST(ComparisonSampler, TakesRoundsOfEveryKindInShuffledOrderAfterCalibrationAndWarmUp) {
     Fixture fixture;
-    const core::Sampling sampling = fixture.Sample(Quick());
+    const comparison::Sampling sampling = fixture.Sample(Quick());
     const auto& calls = fixture.steps.calls;
-    const auto kinds = static_cast<std::size_t>(core::kAllStepKinds.size());
+    const auto kinds = static_cast<std::size_t>(comparison::kAllStepKinds.size());
     ASSERT_GE(sampling.rounds, Quick().minimumRounds);
-    for (const StepKind kind : core::kAllStepKinds) {
+    for (const StepKind kind : comparison::kAllStepKinds) {
         EXPECT_EQ(sampling.samples[kind].nanosecondsPerRepetition.size(),
                   static_cast<std::size_t>(sampling.rounds));
     }
@@ -121,7 +121,8 @@ TEST(ComparisonSampler, TakesRoundsOfEveryKindInShuffledOrderAfterCalibrationAnd
             order.push_back(calls[index].kind);
             EXPECT_EQ(calls[index].repetitions, sampling.samples[calls[index].kind].repetitions);
         }
-        EXPECT_TRUE(std::is_permutation(order.begin(), order.end(), core::kAllStepKinds.begin()));
+        EXPECT_TRUE(
+            std::is_permutation(order.begin(), order.end(), comparison::kAllStepKinds.begin()));
         orders.insert(order);
     }
     EXPECT_GT(orders.size(), 1u);
@@ -131,7 +132,7 @@ TEST(ComparisonSampler, TakesRoundsOfEveryKindInShuffledOrderAfterCalibrationAnd
 
     // Round r of every kind holds the sample of that round, and nothing else is kept.
     for (int round = 0; round < sampling.rounds; ++round) {
-        for (const StepKind kind : core::kAllStepKinds) {
+        for (const StepKind kind : comparison::kAllStepKinds) {
             const int call = fixture.CallOf(sampling, kind, static_cast<std::size_t>(round));
             EXPECT_GE(call,
                       static_cast<int>(roundsStart + kinds * static_cast<std::size_t>(round)));
@@ -145,7 +146,7 @@ TEST(ComparisonSampler, TheSameSeedGivesTheSameOrderAndAnotherSeedAnother) {
     Fixture first;
     Fixture again;
     Fixture other;
-    core::SamplerSettings otherSeed = Quick();
+    comparison::SamplerSettings otherSeed = Quick();
     otherSeed.seed = 2;
     first.Sample(Quick());
     again.Sample(Quick());
@@ -175,14 +176,14 @@ TEST_P(Calibrations, ScaleEachKindsSamplesToTheSampleDuration) {
     FakeSteps steps(clock, [&](const FakeSteps::Call& call, int) {
         return expected.perRepetition * call.repetitions;
     });
-    core::SamplerSettings settings = Quick();
+    comparison::SamplerSettings settings = Quick();
     settings.sampleDuration = expected.sampleDuration;
     settings.minimumRounds = 1;
     settings.budget = 0s;
-    settings.kinds = core::kWholeSteps;
-    const core::Sampling sampling =
-        core::SampleComparison({.steps = steps, .clock = clock}, kN, settings);
-    for (const StepKind kind : core::kWholeSteps) {
+    settings.kinds = comparison::kWholeSteps;
+    const comparison::Sampling sampling =
+        comparison::SampleComparison({.steps = steps, .clock = clock}, kN, settings);
+    for (const StepKind kind : comparison::kWholeSteps) {
         EXPECT_EQ(sampling.samples[kind].repetitions, expected.repetitions);
     }
     // The first calibration doubles from 1 up to where it scales.
@@ -208,20 +209,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ComparisonSampler, TakesTheMinimumOfRoundsEvenWithNoBudget) {
     Fixture fixture;
-    core::SamplerSettings settings = Quick();
+    comparison::SamplerSettings settings = Quick();
     settings.budget = 0s;
     settings.minimumRounds = 7;
-    const core::Sampling sampling = fixture.Sample(settings);
-    EXPECT_EQ(sampling.end, core::SamplingEnd::BudgetSpent);
+    const comparison::Sampling sampling = fixture.Sample(settings);
+    EXPECT_EQ(sampling.end, comparison::SamplingEnd::BudgetSpent);
     EXPECT_EQ(sampling.rounds, 7);
 }
 
 TEST(ComparisonSampler, StopsAtTheEndOfTheRoundInWhichTheBudgetRunsOut) {
     Fixture fixture;
-    const core::Sampling sampling = fixture.Sample(Quick());
-    EXPECT_EQ(sampling.end, core::SamplingEnd::BudgetSpent);
+    const comparison::Sampling sampling = fixture.Sample(Quick());
+    EXPECT_EQ(sampling.end, comparison::SamplingEnd::BudgetSpent);
     const auto& calls = fixture.steps.calls;
-    const std::size_t kinds = core::kAllStepKinds.size();
+    const std::size_t kinds = comparison::kAllStepKinds.size();
     std::chrono::nanoseconds lastRound{};
     for (std::size_t index = calls.size() - kinds; index < calls.size(); ++index) {
         lastRound += Traceable(calls[index], static_cast<int>(index));
@@ -252,12 +253,12 @@ TEST(ComparisonSampler, MeetsAStateThatChangesHalfwayThroughTheRunAndStatesItsAv
         const double noise = 1.0 + 0.002 * ((index * 7919) % 11 - 5) / 5.0;
         return std::chrono::nanoseconds(std::llround(perRepetition * noise * call.repetitions));
     });
-    const core::SamplerSettings settings;
-    const core::Sampling sampling =
-        core::SampleComparison({.steps = steps, .clock = clock}, kN, settings);
-    EXPECT_EQ(sampling.end, core::SamplingEnd::BudgetSpent);
+    const comparison::SamplerSettings settings;
+    const comparison::Sampling sampling =
+        comparison::SampleComparison({.steps = steps, .clock = clock}, kN, settings);
+    EXPECT_EQ(sampling.end, comparison::SamplingEnd::BudgetSpent);
     EXPECT_GE(sampling.elapsed, settings.budget);
-    const core::ComparisonSummary summary = core::Summarize(sampling, settings);
+    const comparison::ComparisonSummary summary = comparison::Summarize(sampling, settings);
     const double metAverage = std::sqrt(1.91 * 1.85);
     EXPECT_LE(summary.stepRatio.interval.low, metAverage);
     EXPECT_GE(summary.stepRatio.interval.high, metAverage);
@@ -267,21 +268,21 @@ TEST(ComparisonSampler, MeetsAStateThatChangesHalfwayThroughTheRunAndStatesItsAv
 
 TEST(ComparisonSampler, HonoursAStopAtTheNextSampleAndKeepsOnlyCompleteRounds) {
     Fixture complete;
-    const core::Sampling whole = complete.Sample(Quick());
+    const comparison::Sampling whole = complete.Sample(Quick());
     const int firstRoundCall = static_cast<int>(complete.steps.calls.size()) -
-                               static_cast<int>(core::kAllStepKinds.size()) * whole.rounds;
+                               static_cast<int>(comparison::kAllStepKinds.size()) * whole.rounds;
     // Stops in calibration, in the third round's second sample, and just after a round ends.
     for (const int stopAt : {2, firstRoundCall + 11, firstRoundCall + 15}) {
         Fixture fixture;
         fixture.steps.beforeEach = [&](int index) {
             if (index == stopAt) fixture.stop.request_stop();
         };
-        const core::Sampling sampling = fixture.Sample(Quick());
-        EXPECT_EQ(sampling.end, core::SamplingEnd::Stopped) << stopAt;
+        const comparison::Sampling sampling = fixture.Sample(Quick());
+        EXPECT_EQ(sampling.end, comparison::SamplingEnd::Stopped) << stopAt;
         EXPECT_EQ(fixture.steps.calls.size(), static_cast<std::size_t>(stopAt) + 1) << stopAt;
         const int expectedRounds = std::max(0, (stopAt - firstRoundCall) / 5);
         EXPECT_EQ(sampling.rounds, expectedRounds) << stopAt;
-        for (const StepKind kind : core::kAllStepKinds) {
+        for (const StepKind kind : comparison::kAllStepKinds) {
             EXPECT_EQ(sampling.samples[kind].nanosecondsPerRepetition.size(),
                       static_cast<std::size_t>(expectedRounds))
                 << stopAt;
@@ -292,14 +293,14 @@ TEST(ComparisonSampler, HonoursAStopAtTheNextSampleAndKeepsOnlyCompleteRounds) {
 TEST(ComparisonSampler, TakesNoSampleWhenAskedToStopBeforeItBegins) {
     Fixture fixture;
     fixture.stop.request_stop();
-    const core::Sampling sampling = fixture.Sample(Quick());
-    EXPECT_EQ(sampling.end, core::SamplingEnd::Stopped);
+    const comparison::Sampling sampling = fixture.Sample(Quick());
+    EXPECT_EQ(sampling.end, comparison::SamplingEnd::Stopped);
     EXPECT_TRUE(fixture.steps.calls.empty());
 }
 
 TEST(ComparisonSampler, TakesASampleAMainWindowRunOverlappedAgainAfterTheRunsEnd) {
     Fixture undisturbed;
-    const core::Sampling expected = undisturbed.Sample(Quick());
+    const comparison::Sampling expected = undisturbed.Sample(Quick());
     const int first = static_cast<int>(undisturbed.steps.calls.size()) - 5 * expected.rounds + 7;
 
     // A run that begins during one sample and ends on the main window's thread a little later;
@@ -322,13 +323,14 @@ TEST(ComparisonSampler, TakesASampleAMainWindowRunOverlappedAgainAfterTheRunsEnd
     };
     disturbed.betweenSamples = [&] {
         if (disturbed.steps.calls.size() == static_cast<std::size_t>(first) + 9) {
-            const core::DisturbingRun between(disturbed.disturbances);
+            const comparison::DisturbingRun between(disturbed.disturbances);
         }
     };
-    const core::Sampling sampling = disturbed.Sample(Quick());
+    const comparison::Sampling sampling = disturbed.Sample(Quick());
 
     int retaken = 0;
-    for (const StepKind kind : core::kAllStepKinds) retaken += sampling.samples[kind].disturbed;
+    for (const StepKind kind : comparison::kAllStepKinds)
+        retaken += sampling.samples[kind].disturbed;
     EXPECT_EQ(retaken, 2);
     const std::set<int> kept = disturbed.KeptCalls(sampling);
     for (const int index : {first, first + 5}) EXPECT_FALSE(kept.contains(index));
@@ -341,7 +343,7 @@ TEST(ComparisonSampler, TakesASampleAMainWindowRunOverlappedAgainAfterTheRunsEnd
     }
     // No sample began while a run lasted: the one after the first run waited for its end.
     for (const std::uint64_t counter : marksAtEachSample) EXPECT_EQ(counter % 2, 0U);
-    for (const StepKind kind : core::kAllStepKinds) {
+    for (const StepKind kind : comparison::kAllStepKinds) {
         EXPECT_EQ(sampling.samples[kind].repetitions, expected.samples[kind].repetitions);
     }
 }
@@ -358,14 +360,14 @@ TEST(ComparisonSampler, AStopAskedForWhileWaitingForAMainWindowRunTimesNoFurther
             fixture.stop.request_stop();
         });
     };
-    const core::Sampling sampling = fixture.Sample(Quick());
-    EXPECT_EQ(sampling.end, core::SamplingEnd::Stopped);
+    const comparison::Sampling sampling = fixture.Sample(Quick());
+    EXPECT_EQ(sampling.end, comparison::SamplingEnd::Stopped);
     EXPECT_EQ(fixture.steps.calls.size(), static_cast<std::size_t>(kRunBeganDuring) + 1);
 }
 
 TEST(ComparisonSampler, TimesADisturbedCalibrationSampleAgainAtTheSameCount) {
     Fixture undisturbed(Steady);
-    const core::Sampling expected = undisturbed.Sample(Quick());
+    const comparison::Sampling expected = undisturbed.Sample(Quick());
     Fixture disturbed(Steady);
     constexpr int kDisturbedCall = 6;
     disturbed.steps.beforeEach = [&](int index) {
@@ -374,10 +376,10 @@ TEST(ComparisonSampler, TimesADisturbedCalibrationSampleAgainAtTheSameCount) {
     disturbed.steps.afterEach = [&](int index) {
         if (index == kDisturbedCall) disturbed.disturbances.EndRun();
     };
-    const core::Sampling sampling = disturbed.Sample(Quick());
+    const comparison::Sampling sampling = disturbed.Sample(Quick());
     EXPECT_EQ(disturbed.steps.calls[kDisturbedCall].repetitions,
               disturbed.steps.calls[kDisturbedCall + 1].repetitions);
-    for (const StepKind kind : core::kAllStepKinds) {
+    for (const StepKind kind : comparison::kAllStepKinds) {
         EXPECT_EQ(sampling.samples[kind].repetitions, expected.samples[kind].repetitions);
     }
 }

@@ -6,38 +6,39 @@
 
 namespace {
 
-using core::StepKind;
+using comparison::StepKind;
 
 constexpr double kTrue[] = {20.0, 10.0, 8.0, 12.0, 3.0};  // per kind, in StepKind's order
 
 // Rounds of all five kinds, each sample its kind's time times the machine's speed in that
 // round, which changes by a fifth every three rounds.
-core::Sampling SharedSpeedChanges(int rounds) {
-    core::Sampling sampling;
+comparison::Sampling SharedSpeedChanges(int rounds) {
+    comparison::Sampling sampling;
     sampling.n = 13;
-    sampling.kinds = core::kAllStepKinds;
+    sampling.kinds = comparison::kAllStepKinds;
     sampling.rounds = rounds;
-    sampling.end = core::SamplingEnd::BudgetSpent;
+    sampling.end = comparison::SamplingEnd::BudgetSpent;
     for (int round = 0; round < rounds; ++round) {
         const double speed = 1.0 + 0.2 * ((round / 3) % 3);
-        for (const StepKind kind : core::kAllStepKinds) {
-            sampling.samples[kind].nanosecondsPerRepetition.push_back(kTrue[core::IndexOf(kind)] *
-                                                                      speed);
+        for (const StepKind kind : comparison::kAllStepKinds) {
+            sampling.samples[kind].nanosecondsPerRepetition.push_back(
+                kTrue[comparison::IndexOf(kind)] * speed);
         }
     }
     sampling.samples[StepKind::LookedUp].disturbed = 4;
     return sampling;
 }
 
-const core::SamplerSettings kSettings;  // 20 rounds at least
+const comparison::SamplerSettings kSettings;  // 20 rounds at least
 
 TEST(ComparisonSummary, TheRoundsPairingCancelsWhatTheirSamplesShare) {
-    const core::ComparisonSummary summary = core::Summarize(SharedSpeedChanges(30), kSettings);
+    const comparison::ComparisonSummary summary =
+        comparison::Summarize(SharedSpeedChanges(30), kSettings);
     EXPECT_EQ(summary.n, 13);
     EXPECT_EQ(summary.rounds, 30);
     EXPECT_TRUE(summary.Enough());
     // Each kind on its own is as uncertain as the speed changes make it...
-    const core::KindSummary& recursive = summary.kinds[StepKind::Recursive];
+    const comparison::KindSummary& recursive = summary.kinds[StepKind::Recursive];
     EXPECT_EQ(recursive.samples, 30);
     EXPECT_GT(recursive.nanoseconds.interval.high / recursive.nanoseconds.interval.low, 1.1);
     EXPECT_GT(recursive.spread, 0.1);
@@ -51,15 +52,15 @@ TEST(ComparisonSummary, TheRoundsPairingCancelsWhatTheirSamplesShare) {
 }
 
 TEST(ComparisonSummary, GivesEachKindItsTimeAndWhatAButtonWouldShow) {
-    core::Sampling steady = SharedSpeedChanges(20);
-    for (const StepKind kind : core::kAllStepKinds) {
+    comparison::Sampling steady = SharedSpeedChanges(20);
+    for (const StepKind kind : comparison::kAllStepKinds) {
         for (double& sample : steady.samples[kind].nanosecondsPerRepetition) {
-            sample = kTrue[core::IndexOf(kind)];
+            sample = kTrue[comparison::IndexOf(kind)];
         }
     }
-    const core::ComparisonSummary summary = core::Summarize(steady, kSettings);
-    for (const StepKind kind : core::kAllStepKinds) {
-        EXPECT_NEAR(summary.kinds[kind].nanoseconds.value, kTrue[core::IndexOf(kind)], 1e-12);
+    const comparison::ComparisonSummary summary = comparison::Summarize(steady, kSettings);
+    for (const StepKind kind : comparison::kAllStepKinds) {
+        EXPECT_NEAR(summary.kinds[kind].nanoseconds.value, kTrue[comparison::IndexOf(kind)], 1e-12);
         EXPECT_EQ(summary.kinds[kind].spread, 0.0);
     }
     // 20 ns a repetition is 2 ms for a button's 100000.
@@ -68,27 +69,27 @@ TEST(ComparisonSummary, GivesEachKindItsTimeAndWhatAButtonWouldShow) {
 
 TEST(ComparisonSummary, StatesNoFigureBelowTheMinimumOfRounds) {
     for (const int rounds : {0, 1, 19}) {
-        core::Sampling sampling = SharedSpeedChanges(rounds);
-        sampling.end = core::SamplingEnd::Stopped;
-        const core::ComparisonSummary summary = core::Summarize(sampling, kSettings);
+        comparison::Sampling sampling = SharedSpeedChanges(rounds);
+        sampling.end = comparison::SamplingEnd::Stopped;
+        const comparison::ComparisonSummary summary = comparison::Summarize(sampling, kSettings);
         EXPECT_FALSE(summary.Enough()) << rounds;
         EXPECT_TRUE(summary.Stopped()) << rounds;
         EXPECT_EQ(summary.kinds[StepKind::Iterative].samples, rounds);
         EXPECT_TRUE(std::isnan(summary.stepRatio.interval.low)) << rounds;
         EXPECT_TRUE(std::isnan(summary.bareRatio.value)) << rounds;
         EXPECT_TRUE(std::isnan(summary.logStepRatio.standardError)) << rounds;
-        for (const StepKind kind : core::kAllStepKinds) {
+        for (const StepKind kind : comparison::kAllStepKinds) {
             EXPECT_TRUE(std::isnan(summary.kinds[kind].nanoseconds.interval.high)) << rounds;
         }
     }
 }
 
 TEST(ComparisonSummary, OfAChartsWholeStepsHasNoBareMethods) {
-    core::Sampling sampling = SharedSpeedChanges(20);
-    sampling.kinds = core::kWholeSteps;
+    comparison::Sampling sampling = SharedSpeedChanges(20);
+    sampling.kinds = comparison::kWholeSteps;
     sampling.samples[StepKind::BareRecursion] = {};
     sampling.samples[StepKind::BareLoop] = {};
-    const core::ComparisonSummary summary = core::Summarize(sampling, kSettings);
+    const comparison::ComparisonSummary summary = comparison::Summarize(sampling, kSettings);
     EXPECT_TRUE(summary.Sampled(StepKind::LookedUp));
     EXPECT_FALSE(summary.Sampled(StepKind::BareLoop));
     EXPECT_NEAR(summary.stepRatio.value, 2.0, 1e-12);

@@ -11,7 +11,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using core::StepKind;
+using comparison::StepKind;
 
 // Nanoseconds a repetition of each kind takes at n: the step's 8 ns, and 2 or 1 ns a level.
 double PerRepetition(StepKind kind, std::int32_t n) {
@@ -28,8 +28,8 @@ double PerRepetition(StepKind kind, std::int32_t n) {
     return 8.0;
 }
 
-constexpr core::SamplerSettings kQuick{
-    .budget = 50ms, .minimumRounds = 3, .sampleDuration = 1ms, .kinds = core::kWholeSteps};
+constexpr comparison::SamplerSettings kQuick{
+    .budget = 50ms, .minimumRounds = 3, .sampleDuration = 1ms, .kinds = comparison::kWholeSteps};
 
 struct CostFixture {
     ManualClock clock;
@@ -38,16 +38,16 @@ struct CostFixture {
                             PerRepetition(call.kind, call.n) * call.repetitions));
                     }};
     std::stop_source stop;
-    std::vector<core::KindPoint> points;
+    std::vector<comparison::KindPoint> points;
     std::vector<double> progress;
 
     bool Measure(const std::vector<std::int32_t>& ns) {
-        return core::MeasureCostAgainstN(
+        return comparison::MeasureCostAgainstN(
             {.steps = steps,
              .clock = clock,
              .stop = stop.get_token(),
              .progress = [this](double share) { progress.push_back(share); }},
-            ns, kQuick, [this](const core::KindPoint& point) { points.push_back(point); });
+            ns, kQuick, [this](const comparison::KindPoint& point) { points.push_back(point); });
     }
 };
 

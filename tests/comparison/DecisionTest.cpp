@@ -6,7 +6,7 @@
 
 namespace {
 
-using core::Decision;
+using comparison::Decision;
 
 struct Case {
     double low;
@@ -20,7 +20,7 @@ class Decisions : public testing::TestWithParam<Case> {};
 TEST_P(Decisions, FollowTheIntervalAlone) {
     const Case& tested = GetParam();
     const double middle = std::sqrt(tested.low * tested.high);
-    EXPECT_EQ(core::Decide({middle, {tested.low, tested.high}}), tested.decision)
+    EXPECT_EQ(comparison::Decide({middle, {tested.low, tested.high}}), tested.decision)
         << tested.low << "–" << tested.high;
 }
 

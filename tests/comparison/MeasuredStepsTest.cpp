@@ -21,19 +21,19 @@ TEST(KnownFactorial, IsTheComputedFactorialForEveryNARunTakes) {
 
 TEST(MeasuredSteps, TimesEachKindOverTheGivenRepetitionsWithTheGivenClock) {
     FakeClock clock({1s, 1s + 7ms, 2s, 2s + 3ms, 3s, 3s + 1ms, 4s, 4s + 5ms, 5s, 5s + 2ms});
-    core::MeasuredSteps steps(clock);
-    EXPECT_EQ(steps.Time(core::StepKind::Recursive, 13, 50), 7ms);
-    EXPECT_EQ(steps.Time(core::StepKind::Iterative, 13, 50), 3ms);
-    EXPECT_EQ(steps.Time(core::StepKind::LookedUp, 100, 1), 1ms);
-    EXPECT_EQ(steps.Time(core::StepKind::BareRecursion, 100, 1000), 5ms);
-    EXPECT_EQ(steps.Time(core::StepKind::BareLoop, 0, 1000), 2ms);
+    comparison::MeasuredSteps steps(clock);
+    EXPECT_EQ(steps.Time(comparison::StepKind::Recursive, 13, 50), 7ms);
+    EXPECT_EQ(steps.Time(comparison::StepKind::Iterative, 13, 50), 3ms);
+    EXPECT_EQ(steps.Time(comparison::StepKind::LookedUp, 100, 1), 1ms);
+    EXPECT_EQ(steps.Time(comparison::StepKind::BareRecursion, 100, 1000), 5ms);
+    EXPECT_EQ(steps.Time(comparison::StepKind::BareLoop, 0, 1000), 2ms);
     EXPECT_EQ(clock.readingsTaken(), 10);
 }
 
 TEST(MeasuredSteps, RefusesAnNAboveTheBoundAsAButtonDoesBareOrNot) {
-    for (const core::StepKind kind : core::kAllStepKinds) {
+    for (const comparison::StepKind kind : comparison::kAllStepKinds) {
         FakeClock clock({1s, 2s});
-        core::MeasuredSteps steps(clock);
+        comparison::MeasuredSteps steps(clock);
         EXPECT_THROW(steps.Time(kind, core::kLargestN + 1, 10), core::ENTooLarge);
     }
 }

@@ -8,20 +8,20 @@
 
 namespace {
 
-using core::StepKind;
+using comparison::StepKind;
 
-std::vector<core::KindPoint> Measured(const std::vector<std::int32_t>& ns, std::stop_token stop,
-                                      bool& completed) {
-    std::vector<core::KindPoint> points;
-    completed =
-        core::MeasureStackAgainstN(ns, core::MeasureMethodStacks, stop,
-                                   [&](const core::KindPoint& point) { points.push_back(point); });
+std::vector<comparison::KindPoint> Measured(const std::vector<std::int32_t>& ns,
+                                            std::stop_token stop, bool& completed) {
+    std::vector<comparison::KindPoint> points;
+    completed = comparison::MeasureStackAgainstN(
+        ns, comparison::MeasureMethodStacks, stop,
+        [&](const comparison::KindPoint& point) { points.push_back(point); });
     return points;
 }
 
 TEST(MeasureStackAgainstN, HandsOnBothMethodsAtEveryNTheRecursionGrowingTheLoopFlat) {
     bool completed = false;
-    const std::vector<core::KindPoint> points = Measured({2, 200, 2000}, {}, completed);
+    const std::vector<comparison::KindPoint> points = Measured({2, 200, 2000}, {}, completed);
     EXPECT_TRUE(completed);
     ASSERT_EQ(points.size(), 6u);
     const std::vector<std::int32_t> ns{2, 2, 200, 200, 2000, 2000};
@@ -40,7 +40,7 @@ TEST(MeasureStackAgainstN, HandsOnBothMethodsAtEveryNTheRecursionGrowingTheLoopF
 
 TEST(MeasureMethodStacks, GivesTheRecursionsFormulaAndTheRoomOfTheThreadThatMeasured) {
     for (const std::int32_t n : {13, 15'000}) {
-        const core::MethodStacks stacks = core::MeasureMethodStacks(n);
+        const comparison::MethodStacks stacks = comparison::MeasureMethodStacks(n);
         EXPECT_EQ(stacks.recursion, core::RecursionBytes(n, stacks.recursionStack)) << n;
         EXPECT_EQ(stacks.ownThreadRoom, core::RoomForRecursion()) << n;
     }

@@ -36,13 +36,13 @@ class Pooling : public testing::TestWithParam<PoolReference> {};
 // are each a group of one.
 TEST_P(Pooling, AgreesWithStatsmodels) {
     const PoolReference& expected = GetParam();
-    std::vector<core::RunRecord> runs;
+    std::vector<comparison::RunRecord> runs;
     for (std::size_t run = 0; run < expected.ratios.size(); ++run) {
         runs.push_back(RunAt(13, expected.ratios[run], expected.standardErrors[run]));
     }
     runs.push_back(RunAt(1000, 2.4, 0.01));  // another n: left out
     runs.push_back(WithoutRatio(13));        // no ratio: left out
-    const auto pooled = core::PoolRuns(Apart(runs), 13);
+    const auto pooled = comparison::PoolRuns(Apart(runs), 13);
     ASSERT_TRUE(pooled);
     EXPECT_EQ(pooled->runs, static_cast<int>(expected.ratios.size()));
     EXPECT_EQ(pooled->groups, pooled->runs);
@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PoolRuns, OfAgreeingRunsIsNoNarrowerThanTheirOwnStandardErrorsAllow) {
     // Two identical runs: no spread between them, so the scale factor is held at 1 and the
     // interval is t(1) * se / sqrt(2) about their common ratio (by hand).
-    const auto pooled = core::PoolRuns(Apart({RunAt(13, 2.0, 0.01), RunAt(13, 2.0, 0.01)}), 13);
+    const auto pooled =
+        comparison::PoolRuns(Apart({RunAt(13, 2.0, 0.01), RunAt(13, 2.0, 0.01)}), 13);
     ASSERT_TRUE(pooled && pooled->ratio);
     const double halfWidth = 12.706204736432095 * 0.01 / std::sqrt(2.0);
     EXPECT_NEAR(pooled->ratio->value, 2.0, 1e-12);
@@ -89,10 +90,10 @@ TEST(PoolRuns, TakesRunsCloseTogetherAsOneGroup) {
     // Q = d² / 2v, so DerSimonian and Laird's tau² = (Q - 1) / (1 / v) = d² / 2 - v
     // = 4,92e-5 > 0; the weights are equal, the mean is (g1 + g2) / 2, the HKSJ scale is
     // 2 (d / 2)² / (d² / 2) = 1, and the half-width t(1) sqrt((v + tau²) / 2) = t(1) |d| / 2.
-    const std::vector<core::RunRecord> runs{
+    const std::vector<comparison::RunRecord> runs{
         At(RunAt(13, 1.90, 0.004), 0.0), At(RunAt(13, 1.86, 0.004), 20.0),
         At(RunAt(13, 1.84, 0.004), 200.0), At(RunAt(13, 1.88, 0.004), 263.0)};
-    const auto pooled = core::PoolRuns(runs, 13);
+    const auto pooled = comparison::PoolRuns(runs, 13);
     ASSERT_TRUE(pooled && pooled->ratio);
     EXPECT_EQ(pooled->runs, 4);
     EXPECT_EQ(pooled->groups, 2);
@@ -101,14 +102,14 @@ TEST(PoolRuns, TakesRunsCloseTogetherAsOneGroup) {
     EXPECT_NEAR(pooled->ratio->value, std::exp(mean), 1e-12);
     EXPECT_NEAR(pooled->ratio->interval.low, std::exp(mean - halfWidth), 1e-9);
     EXPECT_NEAR(pooled->ratio->interval.high, std::exp(mean + halfWidth), 1e-9);
-    EXPECT_EQ(pooled->range, (core::Interval{1.84, 1.90}));
+    EXPECT_EQ(pooled->range, (stats::Interval{1.84, 1.90}));
     // The sample standard deviation of the four logarithms, by hand: 0,0138087.
     EXPECT_NEAR(pooled->runSpread, 0.0138087, 1e-6);
 }
 
 struct GroupCase {
     const char* name;
-    std::vector<core::RunRecord> runs;
+    std::vector<comparison::RunRecord> runs;
     int groups;
 };
 
@@ -117,7 +118,7 @@ void PrintTo(const GroupCase& groupCase, std::ostream* out) { *out << groupCase.
 class Groups : public testing::TestWithParam<GroupCase> {};
 
 TEST_P(Groups, BeginWhereARunStartsMoreThanAMinuteAfterThePreviousOnesEnd) {
-    const auto pooled = core::PoolRuns(GetParam().runs, 13);
+    const auto pooled = comparison::PoolRuns(GetParam().runs, 13);
     ASSERT_TRUE(pooled);
     EXPECT_EQ(pooled->groups, GetParam().groups);
     // Below two groups, the processor's state and the methods cannot be told apart.
@@ -159,17 +160,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<GroupCase>& tested) { return std::string(tested.param.name); });
 
 TEST(PoolRuns, NeedsTwoRunsWithARatioAtTheN) {
-    EXPECT_FALSE(core::PoolRuns(std::vector{RunAt(13, 2.0, 0.01)}, 13));
-    EXPECT_FALSE(core::PoolRuns(Apart({RunAt(13, 2.0, 0.01), WithoutRatio(13)}), 13));
-    EXPECT_FALSE(core::PoolRuns(Apart({RunAt(13, 2.0, 0.01), RunAt(14, 2.0, 0.01)}), 13));
+    EXPECT_FALSE(comparison::PoolRuns(std::vector{RunAt(13, 2.0, 0.01)}, 13));
+    EXPECT_FALSE(comparison::PoolRuns(Apart({RunAt(13, 2.0, 0.01), WithoutRatio(13)}), 13));
+    EXPECT_FALSE(comparison::PoolRuns(Apart({RunAt(13, 2.0, 0.01), RunAt(14, 2.0, 0.01)}), 13));
 }
 
 TEST(DisagreeingRuns, AreThePairsAtTheNWhoseIntervalsDoNotOverlap) {
     // 1,90 (1,88–1,92), 1,81 (1,78–1,84), 1,89 (1,87–1,91), and one at another n.
-    const std::vector<core::RunRecord> runs{RunAt(13, 1.90, 0.005), RunAt(13, 1.81, 0.007),
-                                            RunAt(100, 1.81, 0.005), RunAt(13, 1.89, 0.005)};
-    EXPECT_EQ(core::DisagreeingRuns(runs, 13), (std::vector<std::pair<int, int>>{{1, 2}, {2, 4}}));
-    EXPECT_TRUE(core::DisagreeingRuns(runs, 100).empty());
+    const std::vector<comparison::RunRecord> runs{RunAt(13, 1.90, 0.005), RunAt(13, 1.81, 0.007),
+                                                  RunAt(100, 1.81, 0.005), RunAt(13, 1.89, 0.005)};
+    EXPECT_EQ(comparison::DisagreeingRuns(runs, 13),
+              (std::vector<std::pair<int, int>>{{1, 2}, {2, 4}}));
+    EXPECT_TRUE(comparison::DisagreeingRuns(runs, 100).empty());
 }
 
 }  // namespace

@@ -64,11 +64,11 @@ TEST(ProcessorStates, ADefaultRunHoldsTheRatioOfItsOwnRun) {
 TEST(ProcessorStates, AThoroughMinuteHoldsTheMachinesRatioAndCallsNoEqualMethodsDifferent) {
     for (const std::string_view machine : {"ratio_states_0.5-2s", "ratio_states_2-8s"}) {
         const CoverageTally ratio = SimulateComparisons(MachineCase(machine), 1.88, kStateRuns,
-                                                        kSeed, core::kThoroughSettings);
+                                                        kSeed, comparison::kThoroughSettings);
         EXPECT_GE(ratio.Share(ratio.stepRatioCovered), kLeastCoverage) << machine;
         EXPECT_EQ(ratio.zeroWidth, 0) << machine;
         const CoverageTally equal = SimulateComparisons(MachineCase(machine), 1.0, kStateRuns,
-                                                        kSeed, core::kThoroughSettings);
+                                                        kSeed, comparison::kThoroughSettings);
         EXPECT_LE(equal.Share(equal.iterativeFaster + equal.recursiveFaster), kMostFalseDifferences)
             << machine;
     }

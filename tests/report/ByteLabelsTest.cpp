@@ -17,10 +17,10 @@ TEST(ByteTickLabels, LabelEveryTickInWholeBytesOnEitherAxis) {
         "10\u00A0B",  "20\u00A0B",  "50\u00A0B",        "100\u00A0B",
         "200\u00A0B", "500\u00A0B", "1\u00A0000\u00A0B"};
     for (const bool logarithmicAxis : {false, true}) {
-        EXPECT_EQ(core::ByteTickLabels(linear, logarithmicAxis), linearLabels);
-        EXPECT_EQ(core::ByteTickLabels(logarithmic, logarithmicAxis), logarithmicLabels);
+        EXPECT_EQ(report::ByteTickLabels(linear, logarithmicAxis), linearLabels);
+        EXPECT_EQ(report::ByteTickLabels(logarithmic, logarithmicAxis), logarithmicLabels);
     }
-    EXPECT_TRUE(core::ByteTickLabels({}, false).empty());
+    EXPECT_TRUE(report::ByteTickLabels({}, false).empty());
 }
 
 // A slope fitted through exact figures lands a hair off the whole byte it is.
@@ -39,7 +39,7 @@ TEST(PerLevelText, ShowsWholeBytesWithinAHundredthElseATenth) {
         {-12.5, "\u221212,5\u00A0B na úroveň"},
         {1234, "1\u00A0234\u00A0B na úroveň"}};
     for (const auto& [slope, text] : table) {
-        EXPECT_EQ(core::PerLevelText(slope), text) << slope;
+        EXPECT_EQ(report::PerLevelText(slope), text) << slope;
     }
 }
 

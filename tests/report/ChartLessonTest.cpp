@@ -11,13 +11,13 @@
 
 namespace {
 
-using core::ChartQuantity;
+using chart::ChartQuantity;
 
 // intercept + slope * n at n = 1 to `last`, each off the line by `scatter`, up at even n and down
 // at odd ones: a scatter that leaves the slope as it is and widens its interval.
-std::vector<core::ChartPoint> Line(double intercept, double slope, double scatter,
-                                   std::int32_t last = 20) {
-    std::vector<core::ChartPoint> points;
+std::vector<chart::ChartPoint> Line(double intercept, double slope, double scatter,
+                                    std::int32_t last = 20) {
+    std::vector<chart::ChartPoint> points;
     for (std::int32_t n = 1; n <= last; ++n) {
         const double value = intercept + slope * n + (n % 2 == 0 ? scatter : -scatter);
         points.push_back({n, value, {value, value}});
@@ -28,8 +28,8 @@ std::vector<core::ChartPoint> Line(double intercept, double slope, double scatte
 struct Lesson {
     const char* name;
     ChartQuantity quantity;
-    std::vector<core::ChartPoint> recursion;
-    std::vector<core::ChartPoint> loop;
+    std::vector<chart::ChartPoint> recursion;
+    std::vector<chart::ChartPoint> loop;
     std::string begins;  // ~ for a no-break space
     std::string ends;
 };
@@ -40,7 +40,7 @@ class ChartLesson : public testing::TestWithParam<Lesson> {};
 
 TEST_P(ChartLesson, SaysOnlyWhatTheFittedLinesSupport) {
     const std::string lesson =
-        core::ChartLesson(GetParam().quantity, GetParam().recursion, GetParam().loop);
+        report::ChartLesson(GetParam().quantity, GetParam().recursion, GetParam().loop);
     EXPECT_TRUE(lesson.starts_with(NoBreakSpaces(GetParam().begins))) << lesson;
     EXPECT_TRUE(lesson.ends_with(NoBreakSpaces(GetParam().ends))) << lesson;
 }
@@ -72,13 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ChartLesson, SaysNothingOfAChartWithoutPoints) {
-    EXPECT_EQ(core::ChartLesson(ChartQuantity::Time, {}, {}), "");
+    EXPECT_EQ(report::ChartLesson(ChartQuantity::Time, {}, {}), "");
 }
 
 struct Slope {
     ChartQuantity quantity;
     double slope;
-    core::Interval interval;
+    stats::Interval interval;
     std::string text;  // ~ for a no-break space
 };
 
@@ -89,8 +89,8 @@ void PrintTo(const Slope& slope, std::ostream* out) {
 class SlopeText : public testing::TestWithParam<Slope> {};
 
 TEST_P(SlopeText, GivesTheFigureOnlyWhereItsIntervalLeavesOutZero) {
-    const core::CostFit fit{{GetParam().slope, 0}, GetParam().interval, 19};
-    EXPECT_EQ(core::SlopeText(GetParam().quantity, fit), NoBreakSpaces(GetParam().text));
+    const chart::CostFit fit{{GetParam().slope, 0}, GetParam().interval, 19};
+    EXPECT_EQ(report::SlopeText(GetParam().quantity, fit), NoBreakSpaces(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(

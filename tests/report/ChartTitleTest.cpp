@@ -9,13 +9,13 @@
 
 namespace {
 
-using core::ChartQuantity;
+using chart::ChartQuantity;
 
 struct Title {
     ChartQuantity quantity;
     std::int32_t firstN;
     std::int32_t lastN;
-    std::optional<core::ChartReach> incomplete;
+    std::optional<report::ChartReach> incomplete;
     std::string text;  // ~ for a no-break space
 };
 
@@ -24,8 +24,8 @@ void PrintTo(const Title& title, std::ostream* out) { *out << title.text; }
 class ChartTitle : public testing::TestWithParam<Title> {};
 
 TEST_P(ChartTitle, SaysWhatTheChartShowsWhenInWhichBuildAndWhetherItIsWhole) {
-    EXPECT_EQ(core::ChartTitle(GetParam().quantity, GetParam().firstN, GetParam().lastN,
-                               "16. 12. 2026", "amd64, optimalizované", GetParam().incomplete),
+    EXPECT_EQ(report::ChartTitle(GetParam().quantity, GetParam().firstN, GetParam().lastN,
+                                 "16. 12. 2026", "amd64, optimalizované", GetParam().incomplete),
               NoBreakSpaces(GetParam().text));
 }
 
@@ -37,20 +37,20 @@ INSTANTIATE_TEST_SUITE_P(
         Title{ChartQuantity::Stack, 1, 20'000, std::nullopt,
               "Zásobník volania podľa n od n~=~1 do n~=~20~000 · 16. 12. 2026 · amd64, "
               "optimalizované"},
-        Title{ChartQuantity::Time, 1, 6, core::ChartReach{3, 20},
+        Title{ChartQuantity::Time, 1, 6, report::ChartReach{3, 20},
               "Čas kroku podľa n od n~=~1 do n~=~6 · 16. 12. 2026 · amd64, optimalizované · "
               "neúplný: 3 z 20 hodnôt n"},
-        Title{ChartQuantity::Stack, 1, 1, core::ChartReach{1, 20},
+        Title{ChartQuantity::Stack, 1, 1, report::ChartReach{1, 20},
               "Zásobník volania podľa n pri n~=~1 · 16. 12. 2026 · amd64, optimalizované · "
               "neúplný: 1 z 20 hodnôt n"}));
 
 TEST(ChartStoppedSentence, NamesTheChartsLeftIncompleteNotAMeasurement) {
-    EXPECT_EQ(core::ChartStoppedSentence({7, 20}, {20, 20}),
+    EXPECT_EQ(report::ChartStoppedSentence({7, 20}, {20, 20}),
               "Kreslenie grafu bolo zastavené; neúplný je graf času (7 z 20 hodnôt n).");
-    EXPECT_EQ(core::ChartStoppedSentence({0, 20}, {3, 20}),
+    EXPECT_EQ(report::ChartStoppedSentence({0, 20}, {3, 20}),
               "Kreslenie grafu bolo zastavené; neúplné sú graf pamäte (3 z 20 hodnôt n) a graf "
               "času (0 z 20 hodnôt n).");
-    EXPECT_EQ(core::ChartStoppedSentence({20, 20}, {20, 20}),
+    EXPECT_EQ(report::ChartStoppedSentence({20, 20}, {20, 20}),
               "Kreslenie grafu bolo zastavené, keď už mal všetky hodnoty n.");
 }
 

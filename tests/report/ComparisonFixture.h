@@ -6,7 +6,7 @@
 // A comparison as measured, made up for the tests of what is said and copied of it.
 namespace fake {
 
-inline core::KindSummary Kind(double nanoseconds) {
+inline comparison::KindSummary Kind(double nanoseconds) {
     return {.samples = 60,
             .disturbed = 0,
             .nanoseconds = {nanoseconds, {nanoseconds * 0.99, nanoseconds * 1.01}},
@@ -14,12 +14,12 @@ inline core::KindSummary Kind(double nanoseconds) {
 }
 
 // n = 13 as measured on a quiet amd64: 16,0 ns recursion, 3,4 ns loop, 8,0 ns the step's cost.
-inline core::ComparisonSummary AtThirteen() {
-    core::ComparisonSummary summary;
+inline comparison::ComparisonSummary AtThirteen() {
+    comparison::ComparisonSummary summary;
     summary.n = 13;
     summary.rounds = 60;
     summary.minimumRounds = 20;
-    summary.end = core::SamplingEnd::BudgetSpent;
+    summary.end = comparison::SamplingEnd::BudgetSpent;
     summary.kinds.values = {Kind(19.57), Kind(10.36), Kind(7.96), Kind(16.0), Kind(3.4)};
     summary.stepRatio = {1.89, {1.87, 1.91}};
     summary.bareRatio = {4.70, {4.62, 4.78}};
@@ -27,7 +27,7 @@ inline core::ComparisonSummary AtThirteen() {
 }
 
 // Each method's stack at n as the recursion at 16 B a level and a loop of nothing take it.
-inline core::MethodStacks StacksAt(std::int32_t n) {
+inline comparison::MethodStacks StacksAt(std::int32_t n) {
     return {.n = n,
             .recursion = 16 * static_cast<std::size_t>(n - 1),
             .loop = 0,

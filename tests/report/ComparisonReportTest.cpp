@@ -18,15 +18,15 @@
 
 namespace {
 
-using core::ChartQuantity;
-using core::StepKind;
+using chart::ChartQuantity;
+using comparison::StepKind;
 
-constexpr core::SamplerSettings kSevenSeconds{.budget = std::chrono::seconds(7)};
-constexpr core::SamplerSettings kFortyTwoSeconds{.budget = std::chrono::seconds(42)};
+constexpr comparison::SamplerSettings kSevenSeconds{.budget = std::chrono::seconds(7)};
+constexpr comparison::SamplerSettings kFortyTwoSeconds{.budget = std::chrono::seconds(42)};
 
 // A session that has measured at n = 13 with the box still at 13.
-core::ComparisonSession MeasuredAtThirteen() {
-    core::ComparisonSession session(kSevenSeconds, kFortyTwoSeconds);
+report::ComparisonSession MeasuredAtThirteen() {
+    report::ComparisonSession session(kSevenSeconds, kFortyTwoSeconds);
     session.SetBoxN("13", 13);
     session.StartVerdict();
     session.SetStacks(fake::StacksAt(13), 8 * 1024 * 1024);
@@ -36,8 +36,8 @@ core::ComparisonSession MeasuredAtThirteen() {
 }
 
 TEST(ComparisonReport, SaysWhatMeratAndKreslitGrafWillDoBeforeTheFirstVerdict) {
-    core::ComparisonSession session(kSevenSeconds, kFortyTwoSeconds);
-    const std::string answer = core::AnswerText(session);
+    report::ComparisonSession session(kSevenSeconds, kFortyTwoSeconds);
+    const std::string answer = report::AnswerText(session);
     EXPECT_TRUE(answer.starts_with(
         "Stlačte Merať: program zmeria, koľko zásobníka zaberie volanie rekurzie a volanie "
         "cyklu; potom bude asi 7\u00A0s opakovať kolá, v ktorých raz zmeria krok s rekurziou, "))
@@ -45,23 +45,23 @@ TEST(ComparisonReport, SaysWhatMeratAndKreslitGrafWillDoBeforeTheFirstVerdict) {
     EXPECT_NE(answer.find("„dôkladne“ meria 42\u00A0s, aby ich zastihol viac."), std::string::npos)
         << answer;
     EXPECT_TRUE(answer.ends_with("a čas krokov.")) << answer;
-    EXPECT_EQ(core::DetailsText(session), "");
-    EXPECT_EQ(core::DescriptionText(session), answer);
-    EXPECT_EQ(core::CopiedText(session), "");
+    EXPECT_EQ(report::DetailsText(session), "");
+    EXPECT_EQ(report::DescriptionText(session), answer);
+    EXPECT_EQ(report::CopiedText(session), "");
     EXPECT_FALSE(session.HasFigures());
 
     // A notice stands above, on a line of its own, until a measurement starts.
-    session.SetNotice(core::StartingNotice(13, "v poli n hlavného okna nie je celé číslo"));
-    EXPECT_EQ(core::AnswerText(session),
+    session.SetNotice(report::StartingNotice(13, "v poli n hlavného okna nie je celé číslo"));
+    EXPECT_EQ(report::AnswerText(session),
               NoBreakSpaces("Porovnanie začína pri n~=~13: v poli n hlavného okna nie je celé "
                             "číslo.\n") +
                   answer);
     session.StartVerdict();
-    EXPECT_EQ(core::AnswerText(session), answer);
+    EXPECT_EQ(report::AnswerText(session), answer);
 }
 
 TEST(ComparisonReport, SaysWhyABoxsNumberStartsNothing) {
-    EXPECT_EQ(core::RefusedBoxNotice("graf do n", 2, 20000, "Kresliť graf"),
+    EXPECT_EQ(report::RefusedBoxNotice("graf do n", 2, 20000, "Kresliť graf"),
               NoBreakSpaces("Pole „graf do n“ berie celé číslo od 2 do 20~000; opravte ho a "
                             "stlačte Kresliť graf znova."));
 }
@@ -69,54 +69,55 @@ TEST(ComparisonReport, SaysWhyABoxsNumberStartsNothing) {
 // The answer first, the statistics in the details, a screen reader gets both and the copy has
 // both with the tables.
 TEST(ComparisonReport, ShowsAndCopiesTheVerdictFromTheSameWords) {
-    const core::ComparisonSession session = MeasuredAtThirteen();
-    const std::string answer = core::AnswerText(session);
-    const std::string details = core::DetailsText(session);
-    EXPECT_EQ(answer, core::HeadlineText(fake::AtThirteen(), session.Stacks()));
+    const report::ComparisonSession session = MeasuredAtThirteen();
+    const std::string answer = report::AnswerText(session);
+    const std::string details = report::DetailsText(session);
+    EXPECT_EQ(answer, report::HeadlineText(fake::AtThirteen(), session.Stacks()));
     EXPECT_TRUE(answer.starts_with(NoBreakSpaces("Pri n~=~13 vypočíta "))) << answer;
-    EXPECT_TRUE(details.starts_with(core::VerdictText(fake::AtThirteen()))) << details;
+    EXPECT_TRUE(details.starts_with(report::VerdictText(fake::AtThirteen()))) << details;
     EXPECT_NE(details.find(NoBreakSpaces("\nZásobník jedného volania pri n~=~13 (skúšobné)")),
               std::string::npos)
         << details;
     EXPECT_NE(details.find("\nHlavnému vláknu, v ktorom počítajú tlačidlá, "), std::string::npos)
         << details;
 
-    const std::string description = core::DescriptionText(session);
+    const std::string description = report::DescriptionText(session);
     EXPECT_TRUE(description.starts_with(answer + '\n')) << description;
     EXPECT_NE(description.find("Bez réžie kroku trvá výpočet rekurziou"), std::string::npos)
         << description;
     EXPECT_TRUE(description.ends_with('\n' + details)) << description;
 
-    const std::string copied = core::CopiedText(session);
+    const std::string copied = report::CopiedText(session);
     EXPECT_TRUE(copied.starts_with(answer + '\n')) << copied;
-    EXPECT_NE(copied.find("\n\n" + core::ComparisonTable(fake::AtThirteen())), std::string::npos)
+    EXPECT_NE(copied.find("\n\n" + report::ComparisonTable(fake::AtThirteen())), std::string::npos)
         << copied;
     // The details' sentences after the verdict, a line each.
     EXPECT_NE(copied.find(details.substr(details.find("Zásobník jedného volania"))),
               std::string::npos)
         << copied;
     EXPECT_NE(copied.find("\n\nbeh\tzačiatok\tn\t"), std::string::npos) << copied;
-    EXPECT_TRUE(copied.ends_with("\n\n" + core::TabSeparated(core::StackCells(fake::StacksAt(13)))))
+    EXPECT_TRUE(
+        copied.ends_with("\n\n" + report::TabSeparated(report::StackCells(fake::StacksAt(13)))))
         << copied;
 }
 
 TEST(ComparisonReport, LeavesTheStackAtAnotherNToItsTable) {
-    core::ComparisonSession session = MeasuredAtThirteen();
+    report::ComparisonSession session = MeasuredAtThirteen();
     session.SetStacks(fake::StacksAt(500), 8 * 1024 * 1024);
-    EXPECT_EQ(core::DetailsText(session).find("Zásobník jedného volania"), std::string::npos);
-    EXPECT_NE(core::CopiedText(session).find(NoBreakSpaces("rekurzia\t500\t499\t16\t0\t7~984\t")),
+    EXPECT_EQ(report::DetailsText(session).find("Zásobník jedného volania"), std::string::npos);
+    EXPECT_NE(report::CopiedText(session).find(NoBreakSpaces("rekurzia\t500\t499\t16\t0\t7~984\t")),
               std::string::npos)
-        << core::CopiedText(session);
+        << report::CopiedText(session);
 }
 
 TEST(ComparisonReport, SaysWhatTheRunsAtItsNSayTogether) {
-    core::ComparisonSession session = MeasuredAtThirteen();
+    report::ComparisonSession session = MeasuredAtThirteen();
     session.AddSummary(fake::AtThirteen(), "10:00:05");
-    EXPECT_NE(core::DetailsText(session).find(NoBreakSpaces("Spolu 2~behy pri n~=~13:")),
+    EXPECT_NE(report::DetailsText(session).find(NoBreakSpaces("Spolu 2~behy pri n~=~13:")),
               std::string::npos)
-        << core::DetailsText(session);
-    EXPECT_NE(core::CopiedText(session).find("\n2\t10:00:05\t13\t60\t"), std::string::npos)
-        << core::CopiedText(session);
+        << report::DetailsText(session);
+    EXPECT_NE(report::CopiedText(session).find("\n2\t10:00:05\t13\t60\t"), std::string::npos)
+        << report::CopiedText(session);
 }
 
 // The verdict is of the n it measured: what the box holds, as typed, where it is not that n.
@@ -134,42 +135,42 @@ TEST(ComparisonReport, MarksTheVerdictForWhateverTheBoxHoldsAsTyped) {
         {"  ", std::nullopt, "Tento verdikt platí pre n~=~13, nie pre prázdne pole;"},
         {"0", std::nullopt, "Tento verdikt platí pre n~=~13, nie pre „0“ v poli;"},
         {"13", 13, "Pri n~=~13 "}};
-    core::ComparisonSession session = MeasuredAtThirteen();
+    report::ComparisonSession session = MeasuredAtThirteen();
     session.SetNotice("Upozornenie.");
     for (const auto& tested : cases) {
         session.SetBoxN(tested.typed, tested.taken);
-        const std::string answer = core::AnswerText(session);
+        const std::string answer = report::AnswerText(session);
         EXPECT_TRUE(answer.starts_with("Upozornenie.\n" + NoBreakSpaces(tested.mark)))
             << tested.typed << ": " << answer;
-        EXPECT_TRUE(core::DescriptionText(session).starts_with(answer));
+        EXPECT_TRUE(report::DescriptionText(session).starts_with(answer));
         // The copy is of the verdict, whatever the box holds now.
-        EXPECT_TRUE(core::CopiedText(session).starts_with(NoBreakSpaces("Pri n~=~13 ")));
+        EXPECT_TRUE(report::CopiedText(session).starts_with(NoBreakSpaces("Pri n~=~13 ")));
     }
 }
 
 // Stopped while it measured the stack: both charts say how far they got, the notice says that
 // it was the chart that was stopped, and the copy has each chart's words above its figures.
 TEST(ComparisonReport, SaysAStoppedChartIsIncompleteAboveItsFigures) {
-    core::ComparisonSession session = MeasuredAtThirteen();
+    report::ComparisonSession session = MeasuredAtThirteen();
     session.StartChart(20);
     for (const std::int32_t n : {1, 2}) {
         for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative}) {
-            session.AddPoint(ChartQuantity::Stack, core::StackPoint(fake::StacksAt(n), kind));
+            session.AddPoint(ChartQuantity::Stack, comparison::StackPoint(fake::StacksAt(n), kind));
         }
     }
     session.AddPoint(ChartQuantity::Stack,
-                     core::StackPoint(fake::StacksAt(3), StepKind::Recursive));
+                     comparison::StackPoint(fake::StacksAt(3), StepKind::Recursive));
     session.AddPoint(ChartQuantity::Time,
                      {StepKind::LookedUp, {.n = 1, .value = 8.0, .interval = {7.0, 9.0}}});
     session.Ended(false);
 
-    EXPECT_EQ(session.Incomplete(ChartQuantity::Stack), (core::ChartReach{2, 20}));
-    EXPECT_EQ(session.Incomplete(ChartQuantity::Time), (core::ChartReach{0, 20}));
-    EXPECT_TRUE(core::AnswerText(session).starts_with(
+    EXPECT_EQ(session.Incomplete(ChartQuantity::Stack), (report::ChartReach{2, 20}));
+    EXPECT_EQ(session.Incomplete(ChartQuantity::Time), (report::ChartReach{0, 20}));
+    EXPECT_TRUE(report::AnswerText(session).starts_with(
         NoBreakSpaces("Kreslenie grafu bolo zastavené; neúplné sú graf pamäte (2 z 20 hodnôt n) "
                       "a graf času (0 z 20 hodnôt n).\nPri n~=~13 ")))
-        << core::AnswerText(session);
-    const std::string copied = core::CopiedText(session);
+        << report::AnswerText(session);
+    const std::string copied = report::CopiedText(session);
     EXPECT_NE(copied.find(NoBreakSpaces("\n\nGraf zásobníka, ktorý zaberie volanie metódy, podľa "
                                         "n od 1 do 3; od 0~B do 32~B. Graf je neúplný: 2 z 20 "
                                         "hodnôt n.")),
@@ -187,28 +188,28 @@ TEST(ComparisonReport, SaysAStoppedChartIsIncompleteAboveItsFigures) {
     // Drawn anew, whole again, and the notice goes; a verdict stopped says nothing of a chart.
     session.StartChart(20);
     EXPECT_FALSE(session.Incomplete(ChartQuantity::Stack).has_value());
-    EXPECT_TRUE(core::AnswerText(session).starts_with(NoBreakSpaces("Pri n~=~13 ")));
+    EXPECT_TRUE(report::AnswerText(session).starts_with(NoBreakSpaces("Pri n~=~13 ")));
     session.StartVerdict();
     session.Ended(false);
-    EXPECT_TRUE(core::AnswerText(session).starts_with(NoBreakSpaces("Pri n~=~13 ")));
+    EXPECT_TRUE(report::AnswerText(session).starts_with(NoBreakSpaces("Pri n~=~13 ")));
 }
 
 TEST(ComparisonSession, HasFiguresToCopyOnceAnythingWasMeasured) {
-    core::ComparisonSession stacks(kSevenSeconds, kFortyTwoSeconds);
+    report::ComparisonSession stacks(kSevenSeconds, kFortyTwoSeconds);
     stacks.SetStacks(fake::StacksAt(13), 0);
     EXPECT_TRUE(stacks.HasFigures());
-    EXPECT_NE(core::CopiedText(stacks).find("metóda\tn\túrovne"), std::string::npos);
+    EXPECT_NE(report::CopiedText(stacks).find("metóda\tn\túrovne"), std::string::npos);
 
-    core::ComparisonSession chart(kSevenSeconds, kFortyTwoSeconds);
+    report::ComparisonSession chart(kSevenSeconds, kFortyTwoSeconds);
     chart.StartChart(20);
     EXPECT_FALSE(chart.HasFigures());
     chart.AddPoint(ChartQuantity::Time,
                    {StepKind::LookedUp, {.n = 1, .value = 8.0, .interval = {7.0, 9.0}}});
     EXPECT_TRUE(chart.HasFigures());
     EXPECT_TRUE(
-        core::CopiedText(chart).starts_with("Graf času jedného opakovania podľa n pri "
-                                            "n = 1; medián 8,00\u00A0ns."))
-        << core::CopiedText(chart);
+        report::CopiedText(chart).starts_with("Graf času jedného opakovania podľa n pri "
+                                              "n = 1; medián 8,00\u00A0ns."))
+        << report::CopiedText(chart);
 }
 
 }  // namespace

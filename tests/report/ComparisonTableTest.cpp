@@ -7,16 +7,16 @@
 
 namespace {
 
-core::KindSummary Kind(double value, double low, double high, double spread) {
+comparison::KindSummary Kind(double value, double low, double high, double spread) {
     return {.samples = 21, .disturbed = 0, .nanoseconds = {value, {low, high}}, .spread = spread};
 }
 
-core::ComparisonSummary AtThousand() {
-    core::ComparisonSummary summary;
+comparison::ComparisonSummary AtThousand() {
+    comparison::ComparisonSummary summary;
     summary.n = 1000;
     summary.rounds = 21;
     summary.minimumRounds = 20;
-    summary.end = core::SamplingEnd::BudgetSpent;
+    summary.end = comparison::SamplingEnd::BudgetSpent;
     summary.kinds.values = {Kind(2468.25, 2460.0, 2475.5, 0.0123),
                             Kind(1234.5, 1230.0, 1240.0, 0.0234), Kind(8.25, 8.2, 8.3, 0.0345),
                             Kind(2400.0, 2390.0, 2410.0, 0.01), Kind(1200.0, 1195.0, 1205.0, 0.01)};
@@ -26,7 +26,7 @@ core::ComparisonSummary AtThousand() {
 }
 
 TEST(ComparisonTable, IsTabSeparatedWithSlovakNumbersThenTheVerdictLines) {
-    const std::string table = core::ComparisonTable(AtThousand());
+    const std::string table = report::ComparisonTable(AtThousand());
     const std::string head =
         "druh\tn\tmeraní\tčas opakovania (ns)\t95\u00A0% interval od (ns)\t95\u00A0% interval "
         "do (ns)\tms na 100\u00A0000 opakovaní\trozptyl (%)\tmeranie\n"
@@ -49,14 +49,14 @@ TEST(ComparisonTable, IsTabSeparatedWithSlovakNumbersThenTheVerdictLines) {
 }
 
 TEST(ComparisonTable, MarksAStoppedRunAndLeavesOutFiguresItHasNot) {
-    core::ComparisonSummary summary = AtThousand();
-    summary.end = core::SamplingEnd::Stopped;
+    comparison::ComparisonSummary summary = AtThousand();
+    summary.end = comparison::SamplingEnd::Stopped;
     summary.rounds = 3;
     const double none = std::nan("");
-    for (core::KindSummary& kind : summary.kinds.values) {
+    for (comparison::KindSummary& kind : summary.kinds.values) {
         kind = {.samples = 3, .disturbed = 0, .nanoseconds = {none, {none, none}}, .spread = none};
     }
-    const core::TableCells cells = core::ComparisonCells(summary).Cells();
+    const core::TableCells cells = report::ComparisonCells(summary).Cells();
     ASSERT_EQ(cells.size(), 6U);
     EXPECT_EQ(cells[1], (std::vector<std::string>{"krok s rekurziou", "1\u00A0000", "3", "–", "–",
                                                   "–", "–", "–", "zastavené"}));

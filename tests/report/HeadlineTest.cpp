@@ -13,14 +13,14 @@
 
 namespace {
 
-using core::StepKind;
+using comparison::StepKind;
 
 using fake::AtThirteen;
 using fake::Kind;
 
 // Times of tens of microseconds, as at the largest n: 58,0 µs recursion, 25,1 µs loop.
-core::ComparisonSummary AtTwentyThousand() {
-    core::ComparisonSummary summary = AtThirteen();
+comparison::ComparisonSummary AtTwentyThousand() {
+    comparison::ComparisonSummary summary = AtThirteen();
     summary.n = 20'000;
     summary.kinds.values = {Kind(58'013.1), Kind(25'420.4), Kind(7.96), Kind(57'990.0),
                             Kind(25'100.0)};
@@ -29,7 +29,7 @@ core::ComparisonSummary AtTwentyThousand() {
     return summary;
 }
 
-const core::MethodStacks kStacks{
+const comparison::MethodStacks kStacks{
     .n = 13, .recursion = 192, .loop = 0, .recursionStack = {.perLevel = 16, .deepestCall = 0}};
 
 const std::string kButtons = NoBreakSpaces(
@@ -39,7 +39,7 @@ const std::string kButtons = NoBreakSpaces(
 
 struct Case {
     const char* name;
-    std::function<void(core::ComparisonSummary&)> change;
+    std::function<void(comparison::ComparisonSummary&)> change;
     bool withStacks;
     std::vector<std::string> sentences;
 };
@@ -49,9 +49,9 @@ void PrintTo(const Case& tested, std::ostream* out) { *out << tested.name; }
 class Headlines : public testing::TestWithParam<Case> {};
 
 TEST_P(Headlines, AnswerFirstInPlainWords) {
-    core::ComparisonSummary summary = AtThirteen();
+    comparison::ComparisonSummary summary = AtThirteen();
     GetParam().change(summary);
-    EXPECT_EQ(core::HeadlineSentences(summary, GetParam().withStacks ? &kStacks : nullptr),
+    EXPECT_EQ(report::HeadlineSentences(summary, GetParam().withStacks ? &kStacks : nullptr),
               GetParam().sentences);
 }
 
@@ -66,13 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
                             "cyklus 0~B."),
               kButtons}},
         Case{"stack_of_another_n_left_out",
-             [](core::ComparisonSummary& s) { s.n = 14; },
+             [](comparison::ComparisonSummary& s) { s.n = 14; },
              true,
              {NoBreakSpaces("Pri n~=~14 vypočíta cyklus n! asi 4,7× rýchlejšie ako rekurzia: za "
                             "3,4~ns oproti 16,0~ns."),
               kButtons}},
         Case{"recursion_faster",
-             [](core::ComparisonSummary& s) {
+             [](comparison::ComparisonSummary& s) {
                  s.kinds[StepKind::BareRecursion] = Kind(3.0);
                  s.kinds[StepKind::Recursive] = Kind(10.0);
                  s.bareRatio = {0.882, {0.85, 0.91}};
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "(réžia kroku, 8,0~ns), ktoré majú obe rovnaké; preto krok s cyklom "
                             "(10,4~ns) trvá len 1,04× dlhšie ako krok s rekurziou (10,0~ns).")}},
         Case{"practically_equal",
-             [](core::ComparisonSummary& s) {
+             [](comparison::ComparisonSummary& s) {
                  s.kinds[StepKind::BareRecursion] = Kind(3.41);
                  s.bareRatio = {1.003, {0.99, 1.01}};
                  s.stepRatio = {1.001, {0.995, 1.007}};
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "(réžia kroku, 8,0~ns): krok s rekurziou trvá 10,4~ns, krok s cyklom "
                             "10,4~ns.")}},
         Case{"cannot_tell_apart",
-             [](core::ComparisonSummary& s) {
+             [](comparison::ComparisonSummary& s) {
                  s.kinds[StepKind::BareRecursion] = Kind(3.5);
                  s.bareRatio = {1.03, {0.97, 1.09}};
              },
@@ -110,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                             "10,4~ns.")}},
         // Stopped before the rounds a figure needs: no figure, only how far it got.
         Case{"too_few_rounds",
-             [](core::ComparisonSummary& s) {
+             [](comparison::ComparisonSummary& s) {
                  s.rounds = 7;
-                 s.end = core::SamplingEnd::Stopped;
+                 s.end = comparison::SamplingEnd::Stopped;
              },
              true,
              {NoBreakSpaces("Meranie pri n~=~13 bolo zastavené, keď malo 7~kôl (v každom jedno "
@@ -131,10 +131,10 @@ std::string ToOnePlace(const std::string& cell) {
 }
 
 TEST(Headline, GivesTheTimesOfTheTableItStandsAbove) {
-    const core::ComparisonSummary summary = AtThirteen();
-    const core::TableCells table = core::ComparisonCells(summary).Cells();
+    const comparison::ComparisonSummary summary = AtThirteen();
+    const core::TableCells table = report::ComparisonCells(summary).Cells();
     std::string headline;
-    for (const std::string& sentence : core::HeadlineSentences(summary, &kStacks)) {
+    for (const std::string& sentence : report::HeadlineSentences(summary, &kStacks)) {
         headline += sentence;
     }
     ASSERT_EQ(table.size(), 6u);  // the header and the five kinds
@@ -146,7 +146,7 @@ TEST(Headline, GivesTheTimesOfTheTableItStandsAbove) {
 
 TEST(Headline, GivesLongTimesInTheUnitTheirFiguresNeed) {
     EXPECT_EQ(
-        core::HeadlineSentences(AtTwentyThousand(), nullptr),
+        report::HeadlineSentences(AtTwentyThousand(), nullptr),
         (std::vector<std::string>{
             NoBreakSpaces("Pri n~=~20~000 vypočíta cyklus n! asi 2,3× rýchlejšie ako rekurzia: "
                           "za 25,1~µs oproti 58,0~µs."),
@@ -158,7 +158,7 @@ TEST(Headline, GivesLongTimesInTheUnitTheirFiguresNeed) {
 TEST(Breakdown, SaysWhyAStepIsNotItsPartsAddedUp) {
     // 16,0 + 8,0 = 24,0 ns of work in a 19,6 ns step; 3,4 + 8,0 = 11,4 ns in 10,4 ns.
     EXPECT_EQ(
-        core::BreakdownSentences(AtThirteen()),
+        report::BreakdownSentences(AtThirteen()),
         (std::vector<std::string>{
             NoBreakSpaces("Krok s rekurziou trvá 19,6~ns, menej ako výpočet rekurziou a "
                           "réžia kroku spolu (16,0 + 8,0 = 24,0~ns): 4,4~ns z réžie kroku urobí "
@@ -166,16 +166,16 @@ TEST(Breakdown, SaysWhyAStepIsNotItsPartsAddedUp) {
             NoBreakSpaces("Krok s cyklom trvá 10,4~ns, menej ako výpočet cyklom a réžia "
                           "kroku spolu (3,4 + 8,0 = 11,4~ns): 1,0~ns z réžie kroku urobí "
                           "procesor popri výpočte.")}));
-    core::ComparisonSummary slower = AtThirteen();
+    comparison::ComparisonSummary slower = AtThirteen();
     slower.kinds[StepKind::Iterative] = Kind(12.0);
     slower.kinds[StepKind::Recursive] = Kind(24.0);
-    EXPECT_EQ(core::BreakdownSentences(slower),
+    EXPECT_EQ(report::BreakdownSentences(slower),
               (std::vector<std::string>{NoBreakSpaces(
                   "Krok s cyklom trvá 12,0~ns, o 0,6~ns viac ako výpočet cyklom a réžia kroku "
                   "spolu (3,4 + 8,0 = 11,4~ns).")}));
     // Every figure of the arithmetic in the unit of the step: the cost of 8 ns is 0,0 µs, and the
     // recursion's step is its computation to the figures shown.
-    EXPECT_EQ(core::BreakdownSentences(AtTwentyThousand()),
+    EXPECT_EQ(report::BreakdownSentences(AtTwentyThousand()),
               (std::vector<std::string>{NoBreakSpaces(
                   "Krok s cyklom trvá 25,4~µs, o 0,3~µs viac ako výpočet cyklom a réžia kroku "
                   "spolu (25,1 + 0,0 = 25,1~µs).")}));

@@ -17,15 +17,15 @@ constexpr std::size_t kMiB = 1024 * 1024;
 constexpr core::RecursionStack kOptimized{.perLevel = 16, .deepestCall = 0};
 
 // As measured in an optimized amd64 build on a measuring thread of 8 MiB less 64 KiB.
-constexpr core::MethodStacks kAtThirteen{.n = 13,
-                                         .recursion = 192,
-                                         .loop = 0,
-                                         .recursionStack = kOptimized,
-                                         .build = "amd64, optimalizované",
-                                         .ownThreadRoom = 8 * kMiB - 64 * 1024};
+constexpr comparison::MethodStacks kAtThirteen{.n = 13,
+                                               .recursion = 192,
+                                               .loop = 0,
+                                               .recursionStack = kOptimized,
+                                               .build = "amd64, optimalizované",
+                                               .ownThreadRoom = 8 * kMiB - 64 * 1024};
 
 // As measured in an unoptimized one, where the deepest call keeps a frame of its own.
-constexpr core::MethodStacks kUnoptimizedAtFifteenThousand{
+constexpr comparison::MethodStacks kUnoptimizedAtFifteenThousand{
     .n = 15'000,
     .recursion = 719'964,
     .loop = 12,
@@ -34,7 +34,7 @@ constexpr core::MethodStacks kUnoptimizedAtFifteenThousand{
     .ownThreadRoom = 8 * kMiB - 64 * 1024};
 
 TEST(StackSentence, GivesTheRecursionAsLevelsTimesTheirBytesAndTheLoopsBytes) {
-    EXPECT_EQ(core::StackSentence(kAtThirteen),
+    EXPECT_EQ(report::StackSentence(kAtThirteen),
               NoBreakSpaces(
                   "Zásobník jedného volania pri n~=~13 (amd64, optimalizované), navyše oproti "
                   "volaniu, ktoré nerobí nič: rekurzia 12~úrovní~×~16~B + 0~B = 192~B, cyklus "
@@ -45,8 +45,8 @@ TEST(StackSentence, GivesTheRecursionAsLevelsTimesTheirBytesAndTheLoopsBytes) {
 
 // The arithmetic a reader redoes gives the bytes measured, at a small and a large n.
 TEST(StackSentence, AddsUpToTheMeasuredBytesWithTheDeepestCallAsATermOfItsOwn) {
-    for (const core::MethodStacks& stacks : {kAtThirteen, kUnoptimizedAtFifteenThousand}) {
-        const std::string sentence = core::StackSentence(stacks);
+    for (const comparison::MethodStacks& stacks : {kAtThirteen, kUnoptimizedAtFifteenThousand}) {
+        const std::string sentence = report::StackSentence(stacks);
         const std::string levels = core::SlovakNumber(stacks.n - 1, 0);
         const std::string formula =
             levels + NoBreakSpaces("~úrovní~×~") +
@@ -60,14 +60,14 @@ TEST(StackSentence, AddsUpToTheMeasuredBytesWithTheDeepestCallAsATermOfItsOwn) {
                       stacks.recursionStack.deepestCall,
                   stacks.recursion);
     }
-    EXPECT_NE(core::StackSentence(kUnoptimizedAtFifteenThousand)
+    EXPECT_NE(report::StackSentence(kUnoptimizedAtFifteenThousand)
                   .find(NoBreakSpaces("rekurzia 14~999~úrovní~×~48~B + 12~B = 719~964~B")),
               std::string::npos);
 }
 
 TEST(StackRoomSentences, SayForEachThreadItsRoomAndTheLargestNWithItsFormula) {
     // 190 000 B hold 11 875 levels of 16 B: n = 11 876.
-    EXPECT_EQ(core::StackRoomSentences(kAtThirteen, 190'000),
+    EXPECT_EQ(report::StackRoomSentences(kAtThirteen, 190'000),
               NoBreakSpaces(
                   "Hlavnému vláknu, v ktorom počítajú tlačidlá, ostáva na rekurziu 190~000~B "
                   "zásobníka; zmestí sa doň najviac n~=~11~876 (11~875~úrovní~×~16~B + 0~B = "
@@ -77,11 +77,11 @@ TEST(StackRoomSentences, SayForEachThreadItsRoomAndTheLargestNWithItsFormula) {
 }
 
 TEST(StackRoomSentences, ExplainAnNTheMainWindowRefusesAndNameTheNItRefusesItBy) {
-    core::MethodStacks stacks = kAtThirteen;
+    comparison::MethodStacks stacks = kAtThirteen;
     stacks.n = 15'000;
     stacks.recursion = 239'984;
     const std::size_t room = 230'000;
-    EXPECT_EQ(core::StackRoomSentences(stacks, room)
+    EXPECT_EQ(report::StackRoomSentences(stacks, room)
                   .rfind(NoBreakSpaces(
                              "Pri n~=~15~000 by rekurzia potrebovala 14~999~úrovní~×~16~B + 0~B = "
                              "239~984~B, ale hlavnému vláknu, v ktorom počítajú tlačidlá, ostáva "
@@ -95,9 +95,9 @@ TEST(StackRoomSentences, ExplainAnNTheMainWindowRefusesAndNameTheNItRefusesItBy)
 }
 
 TEST(StackRoomSentences, RefuseOnTheOwnThreadWhatMeratAndKreslitGrafRefuse) {
-    core::MethodStacks stacks = kUnoptimizedAtFifteenThousand;
+    comparison::MethodStacks stacks = kUnoptimizedAtFifteenThousand;
     stacks.ownThreadRoom = 100'000;
-    const std::string sentences = core::StackRoomSentences(stacks, 8 * kMiB);
+    const std::string sentences = report::StackRoomSentences(stacks, 8 * kMiB);
     EXPECT_NE(sentences.find(NoBreakSpaces(
                   "ale vlastnému vláknu porovnania, v ktorom merajú Merať a Kresliť graf, ostáva "
                   "na ňu len 100~000~B zásobníka; zmestí sa doň najviac n~=~2~084 "
@@ -109,18 +109,18 @@ TEST(StackRoomSentences, RefuseOnTheOwnThreadWhatMeratAndKreslitGrafRefuse) {
 
 TEST(StackRoomSentences, TakeTheLastNThatFitsAndRefuseTheNext) {
     const std::size_t room = 16 * 100;  // exactly 100 levels: n = 101
-    core::MethodStacks stacks = kAtThirteen;
+    comparison::MethodStacks stacks = kAtThirteen;
     stacks.n = 101;
-    EXPECT_EQ(core::StackRoomSentences(stacks, room).rfind("Hlavnému", 0), 0u);
+    EXPECT_EQ(report::StackRoomSentences(stacks, room).rfind("Hlavnému", 0), 0u);
     stacks.n = 102;
-    EXPECT_EQ(core::StackRoomSentences(stacks, room).rfind(NoBreakSpaces("Pri n~=~102"), 0), 0u);
+    EXPECT_EQ(report::StackRoomSentences(stacks, room).rfind(NoBreakSpaces("Pri n~=~102"), 0), 0u);
     // n = 1 does not recurse and fits where no level does.
     stacks.n = 1;
-    EXPECT_EQ(core::StackRoomSentences(stacks, 0).rfind("Hlavnému", 0), 0u);
+    EXPECT_EQ(report::StackRoomSentences(stacks, 0).rfind("Hlavnému", 0), 0u);
 }
 
 TEST(StackCells, HoldTheTermsOfTheRecursionsFormulaBesideItsBytes) {
-    EXPECT_EQ(core::TabSeparated(core::StackCells(kUnoptimizedAtFifteenThousand)),
+    EXPECT_EQ(report::TabSeparated(report::StackCells(kUnoptimizedAtFifteenThousand)),
               NoBreakSpaces("metóda\tn\túrovne\tna úroveň (B)\tnajhlbšie volanie (B)\tzásobník "
                             "(B)\tzostavenie\n"
                             "rekurzia\t15~000\t14~999\t48\t12\t719~964\tamd64, "

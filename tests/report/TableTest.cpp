@@ -30,7 +30,7 @@ bool IsFigure(std::string cell) {
 
 struct Made {
     const char* name;
-    std::function<core::Table()> table;
+    std::function<report::Table()> table;
     std::vector<std::string> wordColumns;
 };
 
@@ -41,15 +41,15 @@ class Tables : public testing::TestWithParam<Made> {};
 // The window lines each column up by its kind: a column of figures holds nothing else, and a
 // column of words is the one named so.
 TEST_P(Tables, SayOfEachColumnWhetherItHoldsWordsOrFigures) {
-    const core::Table table = GetParam().table();
+    const report::Table table = GetParam().table();
     ASSERT_FALSE(table.rows.empty());
     std::vector<std::string> words;
     for (std::size_t column = 0; column < table.columns.size(); ++column) {
-        const core::Column& kind = table.columns[column];
-        if (kind.kind == core::ColumnKind::Words) words.push_back(kind.header);
+        const report::Column& kind = table.columns[column];
+        if (kind.kind == report::ColumnKind::Words) words.push_back(kind.header);
         for (const auto& row : table.rows) {
             ASSERT_EQ(row.size(), table.columns.size()) << kind.header;
-            if (kind.kind == core::ColumnKind::Figures) {
+            if (kind.kind == report::ColumnKind::Figures) {
                 EXPECT_TRUE(IsFigure(row[column])) << kind.header << ": " << row[column];
             }
         }
@@ -60,32 +60,32 @@ TEST_P(Tables, SayOfEachColumnWhetherItHoldsWordsOrFigures) {
 INSTANTIATE_TEST_SUITE_P(
     Each, Tables,
     testing::Values(Made{"Comparison",
-                         [] { return core::ComparisonCells(fake::AtThirteen()); },
+                         [] { return report::ComparisonCells(fake::AtThirteen()); },
                          {"druh", "meranie"}},
                     Made{"Stack",
-                         [] { return core::StackCells(fake::StacksAt(13)); },
+                         [] { return report::StackCells(fake::StacksAt(13)); },
                          {"metóda", "zostavenie"}},
                     Made{"Runs",
                          [] {
-                             const std::vector<core::RunRecord> runs{fake::RunAt(13, 1.9, 0.01),
-                                                                     fake::WithoutRatio(20000)};
-                             return core::RunsCells(runs);
+                             const std::vector<comparison::RunRecord> runs{
+                                 fake::RunAt(13, 1.9, 0.01), fake::WithoutRatio(20000)};
+                             return report::RunsCells(runs);
                          },
                          {"meranie"}},
                     Made{"ChartOfStack",
                          [] {
-                             const std::vector<core::KindPoint> points{
-                                 core::StackPoint(fake::StacksAt(7), core::StepKind::Recursive)};
-                             return core::ChartCells(core::ChartQuantity::Stack, points);
+                             const std::vector<comparison::KindPoint> points{comparison::StackPoint(
+                                 fake::StacksAt(7), comparison::StepKind::Recursive)};
+                             return report::ChartCells(chart::ChartQuantity::Stack, points);
                          },
                          {}}),
     [](const auto& made) { return std::string(made.param.name); });
 
 TEST(Table, GivesTheHeaderRowFirstAndTabSeparatesEveryRow) {
-    const core::Table table{.columns = {core::WordsColumn("druh"), core::FiguresColumn("n")},
-                            .rows = {{"a", "1"}, {"b", "2"}}};
+    const report::Table table{.columns = {report::WordsColumn("druh"), report::FiguresColumn("n")},
+                              .rows = {{"a", "1"}, {"b", "2"}}};
     EXPECT_EQ(table.Cells(), (core::TableCells{{"druh", "n"}, {"a", "1"}, {"b", "2"}}));
-    EXPECT_EQ(core::TabSeparated(table), "druh\tn\na\t1\nb\t2\n");
+    EXPECT_EQ(report::TabSeparated(table), "druh\tn\na\t1\nb\t2\n");
 }
 
 }  // namespace

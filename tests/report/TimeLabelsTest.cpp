@@ -29,7 +29,7 @@ void PrintTo(const TimeCase& tested, std::ostream* out) { *out << tested.nanosec
 class TimesInSentences : public testing::TestWithParam<TimeCase> {};
 
 TEST_P(TimesInSentences, TakeTheUnitTheirFigureNeedsToOnePlace) {
-    EXPECT_EQ(core::TimeText(GetParam().nanoseconds), GetParam().text);
+    EXPECT_EQ(report::TimeText(GetParam().nanoseconds), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
 class TimeTickLabels : public testing::TestWithParam<LabelCase> {};
 
 TEST_P(TimeTickLabels, NameTheUnitInSlovakNumberFormat) {
-    EXPECT_EQ(core::TimeTickLabels(GetParam().ticks, GetParam().logarithmic), GetParam().labels);
+    EXPECT_EQ(report::TimeTickLabels(GetParam().ticks, GetParam().logarithmic), GetParam().labels);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,13 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{true, {0.02, 0.05}, {"0,02\u00A0ns", "0,05\u00A0ns"}}));
 
 TEST(TimeUnitFor, TakesTheLargestUnitOfWhichTheValueMakesOne) {
-    EXPECT_EQ(core::TimeUnitFor(0).symbol, "ns");
-    EXPECT_EQ(core::TimeUnitFor(999.9).symbol, "ns");
-    EXPECT_EQ(core::TimeUnitFor(1000).symbol, "\u00B5s");
-    EXPECT_EQ(core::TimeUnitFor(-2500).symbol, "\u00B5s");
-    EXPECT_EQ(core::TimeUnitFor(999'999).symbol, "\u00B5s");
-    EXPECT_EQ(core::TimeUnitFor(1e6).symbol, "ms");
-    EXPECT_EQ(core::TimeUnitFor(5e9).symbol, "ms");
+    EXPECT_EQ(report::TimeUnitFor(0).symbol, "ns");
+    EXPECT_EQ(report::TimeUnitFor(999.9).symbol, "ns");
+    EXPECT_EQ(report::TimeUnitFor(1000).symbol, "\u00B5s");
+    EXPECT_EQ(report::TimeUnitFor(-2500).symbol, "\u00B5s");
+    EXPECT_EQ(report::TimeUnitFor(999'999).symbol, "\u00B5s");
+    EXPECT_EQ(report::TimeUnitFor(1e6).symbol, "ms");
+    EXPECT_EQ(report::TimeUnitFor(5e9).symbol, "ms");
 }
 
 TEST(PerOneMoreNText, ShowsAFigureEvenForASlopeBelowATenthInTheSlopesOwnUnit) {
@@ -97,7 +97,7 @@ TEST(PerOneMoreNText, ShowsAFigureEvenForASlopeBelowATenthInTheSlopesOwnUnit) {
         {58'013.1, "58,0\u00A0\u00B5s na každé ďalšie n"},
         {2.5e6, "2,5\u00A0ms na každé ďalšie n"}};
     for (const auto& [slope, text] : table) {
-        EXPECT_EQ(core::PerOneMoreNText(slope), text) << slope;
+        EXPECT_EQ(report::PerOneMoreNText(slope), text) << slope;
     }
 }
 

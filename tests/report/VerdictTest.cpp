@@ -10,9 +10,9 @@
 
 namespace {
 
-using core::StepKind;
+using comparison::StepKind;
 
-core::KindSummary Kind(double nanoseconds, double spread = 0.01) {
+comparison::KindSummary Kind(double nanoseconds, double spread = 0.01) {
     return {.samples = 60,
             .disturbed = 0,
             .nanoseconds = {nanoseconds, {nanoseconds * 0.99, nanoseconds * 1.01}},
@@ -20,12 +20,12 @@ core::KindSummary Kind(double nanoseconds, double spread = 0.01) {
 }
 
 // The figures of n = 13 on a quiet machine: the loop twice as fast, three times bare.
-core::ComparisonSummary Typical() {
-    core::ComparisonSummary summary;
+comparison::ComparisonSummary Typical() {
+    comparison::ComparisonSummary summary;
     summary.n = 13;
     summary.rounds = 60;
     summary.minimumRounds = 20;
-    summary.end = core::SamplingEnd::BudgetSpent;
+    summary.end = comparison::SamplingEnd::BudgetSpent;
     summary.seconds = 1.5;
     summary.kinds.values = {Kind(20.4), Kind(10.0), Kind(8.2), Kind(12.3), Kind(3.9)};
     summary.logStepRatio = {.estimate = {std::log(2.04), {std::log(2.03), std::log(2.05)}},
@@ -56,7 +56,7 @@ const std::string kBare = NoBreakSpaces(
 
 struct Case {
     const char* name;
-    std::function<void(core::ComparisonSummary&)> change;
+    std::function<void(comparison::ComparisonSummary&)> change;
     std::vector<std::string> sentences;
 };
 
@@ -65,9 +65,9 @@ void PrintTo(const Case& tested, std::ostream* out) { *out << tested.name; }
 class Verdicts : public testing::TestWithParam<Case> {};
 
 TEST_P(Verdicts, SayWhatTheFiguresAllow) {
-    core::ComparisonSummary summary = Typical();
+    comparison::ComparisonSummary summary = Typical();
     GetParam().change(summary);
-    EXPECT_EQ(core::VerdictSentences(summary), GetParam().sentences);
+    EXPECT_EQ(report::VerdictSentences(summary), GetParam().sentences);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Case{"iterative faster", [](auto&) {}, {kFaster, kThisRun, kBare}},
         Case{"recursive faster",
-             [](core::ComparisonSummary& s) {
+             [](comparison::ComparisonSummary& s) {
                  s.stepRatio = {0.5, {0.4, 0.63}};
              },
              {NoBreakSpaces(
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
               NoBreakSpaces(kBareTimes + kBareFaster +
                             " Na réžiu kroku pripadá 8,2~ns na opakovanie.")}},
         Case{"practically equal though above 1: decided on the unrounded ends",
-             [](core::ComparisonSummary& s) {
+             [](comparison::ComparisonSummary& s) {
                  s.stepRatio = {1.008, {1.002, 1.014}};
              },
              {NoBreakSpaces(
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "cyklom rovnako, preto je čas kroku s rekurziou ÷ čas kroku s cyklom, "
                             "1,008×, bližšie k 1 ako čas rekurzie ÷ čas cyklu.")}},
         Case{"indistinguishable, its interval's ends to three places where two show 1,00",
-             [](core::ComparisonSummary& s) {
+             [](comparison::ComparisonSummary& s) {
                  s.stepRatio = {1.01, {0.996, 1.024}};
                  s.bareRatio = {1.05, {0.97, 1.14}};
              },
@@ -113,12 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
                             "opakovanie.")}},
         Case{
             "stopped with enough rounds: said first",
-            [](core::ComparisonSummary& s) { s.end = core::SamplingEnd::Stopped; },
+            [](comparison::ComparisonSummary& s) { s.end = comparison::SamplingEnd::Stopped; },
             {NoBreakSpaces("Meranie bolo zastavené po 1,5~s; údaje stoja len na tom, čo sa dovtedy "
                            "zmeralo."),
              kFaster, kThisRun, kBare}},
         Case{"noisy samples and batches that disagree",
-             [](core::ComparisonSummary& s) {
+             [](comparison::ComparisonSummary& s) {
                  s.kinds[StepKind::LookedUp].spread = 0.12;
                  s.logStepRatio.batchSpread = 0.0534;
              },
@@ -128,26 +128,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "kroku s cyklom sa medzi dávkami kôl líšil o 5,5~%): počítač pravdepodobne "
                   "robil aj inú prácu; zatvorte iné programy a merajte znova.")}},
         Case{"quiet enough",
-             [](core::ComparisonSummary& s) {
+             [](comparison::ComparisonSummary& s) {
                  s.kinds[StepKind::Iterative].spread = 0.049;
                  s.logStepRatio.batchSpread = 0.048;
              },
              {kFaster, kThisRun, kBare}},
         Case{"disturbed by main-window runs",
-             [](core::ComparisonSummary& s) {
+             [](comparison::ComparisonSummary& s) {
                  s.kinds[StepKind::Recursive].disturbed = 2;
                  s.kinds[StepKind::BareLoop].disturbed = 1;
              },
              {kFaster, kThisRun, kBare,
               "Merania, počas ktorých sa v hlavnom okne počítalo, sa zopakovali: 3."}},
         Case{"a chart's whole steps: no bare sentence",
-             [](core::ComparisonSummary& s) {
+             [](comparison::ComparisonSummary& s) {
                  s.kinds[StepKind::BareRecursion].samples = 0;
                  s.kinds[StepKind::BareLoop].samples = 0;
              },
              {kFaster, kThisRun}},
         Case{"thorough: the interval is of the computer, and the range the ratio took",
-             [](core::ComparisonSummary& s) {
+             [](comparison::ComparisonSummary& s) {
                  s.thorough = true;
                  s.seconds = 60.2;
                  s.stepRatioRange = {1.83, 1.93};
@@ -164,11 +164,11 @@ class TooFewRounds : public testing::TestWithParam<int> {};
 
 // No ratio, no time, no interval: only how far it got and what a verdict needs.
 TEST_P(TooFewRounds, GiveNoFigure) {
-    core::ComparisonSummary summary = Typical();
+    comparison::ComparisonSummary summary = Typical();
     summary.rounds = GetParam();
-    summary.end = core::SamplingEnd::Stopped;
+    summary.end = comparison::SamplingEnd::Stopped;
     const char* rounds = GetParam() == 1 ? "1~kolo" : (GetParam() == 0 ? "0~kôl" : "19~kôl");
-    EXPECT_EQ(core::VerdictSentences(summary),
+    EXPECT_EQ(report::VerdictSentences(summary),
               std::vector<std::string>{NoBreakSpaces(
                   std::string("Meranie pri n~=~13 bolo zastavené, keď malo ") + rounds +
                   " (v každom jedno meranie každého druhu); verdikt "
@@ -179,7 +179,7 @@ TEST_P(TooFewRounds, GiveNoFigure) {
 INSTANTIATE_TEST_SUITE_P(Table, TooFewRounds, testing::Values(0, 1, 19));
 
 TEST(VerdictText, IsTheSentencesALineEach) {
-    EXPECT_EQ(core::VerdictText(Typical()), kFaster + "\n" + kThisRun + "\n" + kBare);
+    EXPECT_EQ(report::VerdictText(Typical()), kFaster + "\n" + kThisRun + "\n" + kBare);
 }
 
 }  // namespace

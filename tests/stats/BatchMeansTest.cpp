@@ -30,7 +30,7 @@ class BatchMeanReferences : public testing::TestWithParam<Reference> {};
 
 TEST_P(BatchMeanReferences, AgreeWithTheHandComputation) {
     const Reference& expected = GetParam();
-    const core::BatchEstimate batches = core::BatchMeans(expected.values);
+    const stats::BatchEstimate batches = stats::BatchMeans(expected.values);
     EXPECT_NEAR(batches.estimate.value, expected.mean, 1e-12);
     EXPECT_NEAR(batches.batchSpread, expected.spread, 1e-12);
     EXPECT_NEAR(batches.standardError, expected.standardError, 1e-12);
@@ -71,7 +71,7 @@ TEST(BatchMeans, TwoLevelsInEveryBatchGiveTheirAverageAndAnIntervalOfWidth) {
             logRatios.push_back(std::log(round == batch % 4 ? 1.85 : 1.91));
         }
     }
-    const core::BatchEstimate batches = core::BatchMeans(logRatios);
+    const stats::BatchEstimate batches = stats::BatchMeans(logRatios);
     EXPECT_NEAR(std::exp(batches.estimate.value), 1.8948199888224437, 1e-12);
     EXPECT_NEAR(batches.standardError, 0.003688479297824521, 1e-12);
     EXPECT_NEAR(batches.estimate.interval.high - batches.estimate.value, kT9 * 0.003688479297824521,
@@ -86,10 +86,10 @@ TEST(BatchMeans, TwoLevelsInEveryBatchGiveTheirAverageAndAnIntervalOfWidth) {
 // independent, sqrt(10/9) / (0,6 sqrt(10)) = 0,556 (winsorizing two at each end changes none).
 TEST(BatchMeans, OfAProcessCountsCorrelatedBatchesAsFewer) {
     const std::vector<double> step{1, 1, 1, 1, 1, 3, 3, 3, 3, 3};
-    const core::BatchEstimate process =
-        core::BatchMeans(step, {.batches = 10, .of = core::BatchesOf::TheProcess});
+    const stats::BatchEstimate process =
+        stats::BatchMeans(step, {.batches = 10, .of = stats::BatchesOf::TheProcess});
     EXPECT_NEAR(process.estimate.value, 2.0, 1e-12);
-    EXPECT_NEAR(process.batchCorrelation, core::kMostBatchCorrelation, 1e-12);
+    EXPECT_NEAR(process.batchCorrelation, stats::kMostBatchCorrelation, 1e-12);
     EXPECT_NEAR(process.effectiveBatches, 10.0 / 9.0, 1e-12);
     EXPECT_NEAR(process.standardError, 1.0, 1e-12);
     EXPECT_EQ(process.degreesOfFreedom, 1);
@@ -97,7 +97,7 @@ TEST(BatchMeans, OfAProcessCountsCorrelatedBatchesAsFewer) {
     EXPECT_NEAR(process.batchRange.low, 1.0, 1e-12);
     EXPECT_NEAR(process.batchRange.high, 3.0, 1e-12);
 
-    const core::BatchEstimate values = core::BatchMeans(step);
+    const stats::BatchEstimate values = stats::BatchMeans(step);
     EXPECT_NEAR(values.standardError, std::sqrt(10.0 / 9.0) / (0.6 * std::sqrt(10.0)), 1e-12);
     EXPECT_EQ(values.degreesOfFreedom, 9);
 }
@@ -106,10 +106,10 @@ TEST(BatchMeans, OfAProcessCountsCorrelatedBatchesAsFewer) {
 // batches do.
 TEST(BatchMeans, OfAProcessTakesNoCreditForNeighboursThatAlternate) {
     const std::vector<double> alternating{1, 2, 1, 2, 1, 2, 1, 2, 1, 2};
-    const core::BatchEstimate process =
-        core::BatchMeans(alternating, {.batches = 10, .of = core::BatchesOf::TheProcess});
+    const stats::BatchEstimate process =
+        stats::BatchMeans(alternating, {.batches = 10, .of = stats::BatchesOf::TheProcess});
     EXPECT_EQ(process.batchCorrelation, 0.0);
-    EXPECT_NEAR(process.standardError, core::BatchMeans(alternating).standardError, 1e-15);
+    EXPECT_NEAR(process.standardError, stats::BatchMeans(alternating).standardError, 1e-15);
     EXPECT_EQ(process.degreesOfFreedom, 9);
 }
 
@@ -118,13 +118,13 @@ TEST(BatchMeans, OfAProcessTakesNoCreditForNeighboursThatAlternate) {
 TEST(BatchMeans, AnInterruptionInABatchOfTwelveMovesNothing) {
     std::vector<double> values(120, 10.0);
     values[40] = 1000.0;
-    const core::BatchEstimate batches = core::BatchMeans(values);
+    const stats::BatchEstimate batches = stats::BatchMeans(values);
     EXPECT_EQ(batches.estimate.value, 10.0);
     EXPECT_EQ(batches.standardError, 0.0);
 }
 
 TEST(BatchMeans, GivesNoEstimateBelowOneValueABatch) {
-    const core::BatchEstimate batches = core::BatchMeans(std::vector<double>(9, 1.0));
+    const stats::BatchEstimate batches = stats::BatchMeans(std::vector<double>(9, 1.0));
     EXPECT_TRUE(std::isnan(batches.estimate.value));
     EXPECT_TRUE(std::isnan(batches.estimate.interval.low));
     EXPECT_TRUE(std::isnan(batches.estimate.interval.high));

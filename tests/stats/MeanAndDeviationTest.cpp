@@ -19,7 +19,7 @@ class SampleMeanAndDeviationOf : public testing::TestWithParam<Case> {};
 // standard deviation 1), made to catch a one-pass formula losing its digits.
 TEST_P(SampleMeanAndDeviationOf, MatchesTheReference) {
     const auto& [values, mean, deviation] = GetParam();
-    const core::MeanAndDeviation result = core::SampleMeanAndDeviation(values);
+    const stats::MeanAndDeviation result = stats::SampleMeanAndDeviation(values);
     EXPECT_NEAR(result.mean, mean, 1e-9 * std::fabs(mean));
     EXPECT_NEAR(result.standardDeviation, deviation, 1e-12 + 1e-9 * deviation);
 }
@@ -33,10 +33,10 @@ INSTANTIATE_TEST_SUITE_P(Table, SampleMeanAndDeviationOf,
                              Case{{10000001, 10000003, 10000002}, 10000002.0, 1.0}));
 
 TEST(SampleMeanAndDeviation, HasNoDeviationBelowTwoValuesAndNothingForNone) {
-    const core::MeanAndDeviation one = core::SampleMeanAndDeviation(std::vector<double>{3.5});
+    const stats::MeanAndDeviation one = stats::SampleMeanAndDeviation(std::vector<double>{3.5});
     EXPECT_EQ(one.mean, 3.5);
     EXPECT_TRUE(std::isnan(one.standardDeviation));
-    const core::MeanAndDeviation none = core::SampleMeanAndDeviation({});
+    const stats::MeanAndDeviation none = stats::SampleMeanAndDeviation({});
     EXPECT_TRUE(std::isnan(none.mean));
     EXPECT_TRUE(std::isnan(none.standardDeviation));
 }

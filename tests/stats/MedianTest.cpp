@@ -11,10 +11,10 @@
 namespace {
 
 TEST(Median, IsTheMiddleValueOrTheMeanOfTheTwoMiddleOnes) {
-    EXPECT_EQ(core::Median(std::vector{3.0, 1.0, 2.0}), 2.0);
-    EXPECT_EQ(core::Median(std::vector{4.0, 1.0, 3.0, 2.0}), 2.5);
-    EXPECT_EQ(core::Median(std::vector{7.0}), 7.0);
-    EXPECT_TRUE(std::isnan(core::Median(std::vector<double>{})));
+    EXPECT_EQ(stats::Median(std::vector{3.0, 1.0, 2.0}), 2.0);
+    EXPECT_EQ(stats::Median(std::vector{4.0, 1.0, 3.0, 2.0}), 2.5);
+    EXPECT_EQ(stats::Median(std::vector{7.0}), 7.0);
+    EXPECT_TRUE(std::isnan(stats::Median(std::vector<double>{})));
 }
 
 // 1, 2, ..., count in a shuffled order, so that the interval's ranks are its values.
@@ -40,7 +40,7 @@ class MedianIntervals : public testing::TestWithParam<RankCase> {};
 // k 40; one more k exceeds 0.025 in each.
 TEST_P(MedianIntervals, AreTheExactBinomialOrderStatistics) {
     const auto [count, low, high] = GetParam();
-    EXPECT_EQ(core::MedianInterval(ShuffledRanks(count)), (core::Interval{low, high}));
+    EXPECT_EQ(stats::MedianInterval(ShuffledRanks(count)), (stats::Interval{low, high}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MedianIntervals,

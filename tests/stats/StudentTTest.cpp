@@ -17,7 +17,7 @@ class StudentTQuantiles : public testing::TestWithParam<Quantile> {};
 // decimals.
 TEST_P(StudentTQuantiles, AgreeWithScipy) {
     const Quantile& expected = GetParam();
-    EXPECT_NEAR(core::StudentTQuantile(expected.p, expected.degreesOfFreedom), expected.t,
+    EXPECT_NEAR(stats::StudentTQuantile(expected.p, expected.degreesOfFreedom), expected.t,
                 1e-8 * expected.t);
 }
 
@@ -32,8 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Quantile{0.999, 5, 5.893429532923187}));
 
 TEST(StudentTQuantile, IsSymmetricAboutTheMedian) {
-    EXPECT_EQ(core::StudentTQuantile(0.5, 7), 0.0);
-    EXPECT_DOUBLE_EQ(core::StudentTQuantile(0.025, 9), -core::StudentTQuantile(0.975, 9));
+    EXPECT_EQ(stats::StudentTQuantile(0.5, 7), 0.0);
+    EXPECT_DOUBLE_EQ(stats::StudentTQuantile(0.025, 9), -stats::StudentTQuantile(0.975, 9));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ class UniformIndices : public testing::TestWithParam<Case> {};
 // 2^64 mod bound is drawn again.
 TEST_P(UniformIndices, AreTheHighHalfOfTheProductRejectingTheBiasedDraws) {
     ListedEngine engine(GetParam().draws);
-    EXPECT_EQ(core::UniformIndex(engine, GetParam().bound), GetParam().index);
+    EXPECT_EQ(stats::UniformIndex(engine, GetParam().bound), GetParam().index);
     EXPECT_EQ(engine.taken(), GetParam().taken);
 }
 

@@ -25,12 +25,13 @@ inline ComparisonSettings WithFakeStacks(std::size_t mainThreadRoom,
                                          std::size_t ownThreadRoom = 8 * kMiB) {
     ComparisonSettings settings = Short();
     settings.stacks = [ownThreadRoom](std::int32_t n) {
-        return core::MethodStacks{.n = n,
-                                  .recursion = kBytesPerLevel * static_cast<std::size_t>(n - 1),
-                                  .loop = 0,
-                                  .recursionStack = {.perLevel = kBytesPerLevel, .deepestCall = 0},
-                                  .build = "skúšobné",
-                                  .ownThreadRoom = ownThreadRoom};
+        return comparison::MethodStacks{
+            .n = n,
+            .recursion = kBytesPerLevel * static_cast<std::size_t>(n - 1),
+            .loop = 0,
+            .recursionStack = {.perLevel = kBytesPerLevel, .deepestCall = 0},
+            .build = "skúšobné",
+            .ownThreadRoom = ownThreadRoom};
     };
     settings.mainThreadRoom = [mainThreadRoom] { return mainThreadRoom; };
     return settings;
@@ -67,5 +68,5 @@ protected:
         ASSERT_TRUE(measured.wait(60'000));
     }
 
-    core::Disturbances disturbances;
+    comparison::Disturbances disturbances;
 };

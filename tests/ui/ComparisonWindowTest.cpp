@@ -418,7 +418,7 @@ TEST_F(Comparison, MeasuresThoroughlyWhenAskedAndSaysWhatEachIntervalCovers) {
     MeasureAndWait(window);
     const auto* table = TableNamed(window, "Namerané hodnoty");
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->item(0, 2)->text().toInt(), 2 * core::kThoroughBatches);
+    EXPECT_EQ(table->item(0, 2)->text().toInt(), 2 * comparison::kThoroughBatches);
     QString description = window.accessibleDescription();
     EXPECT_TRUE(description.contains(QString::fromUtf8("Dôkladné meranie trvalo")))
         << description.toStdString();
@@ -581,9 +581,9 @@ TEST_F(Comparison, DrawsEachMethodsStackAgainstNOnTheChartOfMemory) {
     auto* stackChart = ChartNamed(window, "Graf zásobníka podľa n");
     ASSERT_NE(stackChart, nullptr);
     EXPECT_FALSE(stackChart->isVisible());
-    const std::vector<std::int32_t> ns = core::NValuesToChart(20, core::NSpacing::Even);
-    const auto& recursion = stackChart->Points(core::StepKind::Recursive);
-    const auto& loop = stackChart->Points(core::StepKind::Iterative);
+    const std::vector<std::int32_t> ns = chart::NValuesToChart(20, chart::NSpacing::Even);
+    const auto& recursion = stackChart->Points(comparison::StepKind::Recursive);
+    const auto& loop = stackChart->Points(comparison::StepKind::Iterative);
     ASSERT_EQ(recursion.size(), ns.size());
     ASSERT_EQ(loop.size(), ns.size());
     for (std::size_t index = 0; index < ns.size(); ++index) {
@@ -591,7 +591,7 @@ TEST_F(Comparison, DrawsEachMethodsStackAgainstNOnTheChartOfMemory) {
         EXPECT_EQ(recursion[index].value, static_cast<double>(16 * (ns[index] - 1)));
         EXPECT_EQ(loop[index].value, 0.0);
     }
-    EXPECT_TRUE(stackChart->Points(core::StepKind::LookedUp).empty());
+    EXPECT_TRUE(stackChart->Points(comparison::StepKind::LookedUp).empty());
     EXPECT_TRUE(stackChart->accessibleDescription().contains(
         QString::fromUtf8("rekurzia 16\u00A0B na úroveň")))
         << stackChart->accessibleDescription().toStdString();
@@ -681,9 +681,10 @@ TEST_F(Comparison, DrawsEachKindAtEveryNOfTheChartAndCopiesTheFigures) {
     DrawChartAndWait(window, 20);
 
     const auto* chart = ChartNamed(window, "Graf času podľa n");
-    const std::vector<std::int32_t> ns = core::NValuesToChart(20, core::NSpacing::Even);
-    for (const core::StepKind kind :
-         {core::StepKind::Recursive, core::StepKind::Iterative, core::StepKind::LookedUp}) {
+    const std::vector<std::int32_t> ns = chart::NValuesToChart(20, chart::NSpacing::Even);
+    for (const comparison::StepKind kind :
+         {comparison::StepKind::Recursive, comparison::StepKind::Iterative,
+          comparison::StepKind::LookedUp}) {
         const auto& points = chart->Points(kind);
         ASSERT_EQ(points.size(), ns.size());
         for (std::size_t index = 0; index < ns.size(); ++index) {
@@ -740,11 +741,12 @@ TEST_F(Comparison, MarksAStoppedChartAsIncompleteAndSaysItWasTheChart) {
     ComparisonSettings settings = Endless();
     settings.stacks = [](std::int32_t n) {
         std::this_thread::sleep_for(50ms);
-        return core::MethodStacks{.n = n,
-                                  .recursion = kBytesPerLevel * static_cast<std::size_t>(n - 1),
-                                  .loop = 0,
-                                  .recursionStack = {.perLevel = kBytesPerLevel, .deepestCall = 0},
-                                  .build = "skúšobné"};
+        return comparison::MethodStacks{
+            .n = n,
+            .recursion = kBytesPerLevel * static_cast<std::size_t>(n - 1),
+            .loop = 0,
+            .recursionStack = {.perLevel = kBytesPerLevel, .deepestCall = 0},
+            .build = "skúšobné"};
     };
     ComparisonWindow window(nullptr, disturbances, 13, settings);
     window.show();
@@ -756,11 +758,12 @@ TEST_F(Comparison, MarksAStoppedChartAsIncompleteAndSaysItWasTheChart) {
 
     window.DrawChart();
     auto* stackChart = ChartNamed(window, "Graf zásobníka podľa n");
-    QTRY_VERIFY_WITH_TIMEOUT(stackChart->Points(core::StepKind::Iterative).size() >= 2, 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(stackChart->Points(comparison::StepKind::Iterative).size() >= 2,
+                             10'000);
     window.Stop();
     ASSERT_TRUE(measured.wait(10'000));
 
-    const auto reached = stackChart->Points(core::StepKind::Iterative).size();
+    const auto reached = stackChart->Points(comparison::StepKind::Iterative).size();
     ASSERT_LT(reached, 20u);
     const auto incomplete = stackChart->Incomplete();
     ASSERT_TRUE(incomplete.has_value());
@@ -894,9 +897,9 @@ TEST_F(Comparison, StopsWhenClosedAndWhenDestroyedMidway) {
 namespace {
 
 // Steps that fail on their first sample, as a refused n would.
-class FailingSteps final : public core::StepTimer {
+class FailingSteps final : public comparison::StepTimer {
 public:
-    std::chrono::nanoseconds Time(core::StepKind, std::int32_t, int) override {
+    std::chrono::nanoseconds Time(comparison::StepKind, std::int32_t, int) override {
         throw std::runtime_error("krok zlyhal");
     }
 };

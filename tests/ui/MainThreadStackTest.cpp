@@ -54,7 +54,7 @@ TEST_F(MainThreadStack, IsNamedAlikeByTheRefusalAndTheComparisonWhichRunsOnItsOw
 
     // Merať one above it: the comparison's own thread holds it, and the sentence says that the
     // main window refuses it, naming the same n.
-    core::Disturbances disturbances;
+    comparison::Disturbances disturbances;
     ComparisonWindow window(nullptr, disturbances, largest + 1, Short());
     window.show();
     auto& received = RecordingApplication::Instance().received;

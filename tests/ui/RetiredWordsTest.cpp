@@ -31,7 +31,7 @@ struct Cost {
     double fixed;
     double perN;
 };
-constexpr core::PerKind<Cost> kCosts{
+constexpr comparison::PerKind<Cost> kCosts{
     {Cost{8, 2.0}, Cost{8, 0.9}, Cost{8, 0}, Cost{1, 2.0}, Cost{1, 0.9}}};
 
 // Every sample a few per cent off in a pattern of its own, so that the intervals have a width
@@ -80,8 +80,8 @@ QStringList TextsOf(QWidget& window) {
                 for (const QString& label : axis->labels) texts << label;
             }
             for (const LegendEntry& entry : layout.legend) texts << entry.text;
-            for (const core::StepKind kind : core::kWholeSteps) {
-                for (const core::ChartPoint& point : chart->Points(kind)) {
+            for (const comparison::StepKind kind : comparison::kWholeSteps) {
+                for (const chart::ChartPoint& point : chart->Points(kind)) {
                     texts << chart->ToolTipAt(layout.Position(point));
                 }
             }
@@ -99,7 +99,7 @@ QStringList CopiedTexts(const QWidget& window) {
 QStringList WithRetiredWords(const QStringList& texts) {
     QStringList found;
     for (const QString& text : texts) {
-        for (const core::RetiredWord& retired : core::kRetiredWords) {
+        for (const report::RetiredWord& retired : report::kRetiredWords) {
             const QString word = FromView(retired.word);
             if (text.contains(word, Qt::CaseInsensitive)) {
                 found << QStringLiteral("\u201E%1\u201C (say \u201E%2\u201C) in: %3")
@@ -134,12 +134,12 @@ TEST_F(Comparison, SaysNoRetiredWordAnywhere) {
     const QString all = texts.join(u'\n');
     // What the window said is all there: the kinds, the ratio, the legend's slopes.
     for (const std::string_view said :
-         {std::string_view(core::kRatioOfSteps), std::string_view(core::kRatioOfComputations),
-          core::kPerOneMoreN, core::kStartedAt}) {
+         {std::string_view(report::kRatioOfSteps), std::string_view(report::kRatioOfComputations),
+          report::kPerOneMoreN, report::kStartedAt}) {
         EXPECT_TRUE(all.contains(FromView(said))) << said;
     }
-    for (const core::StepKind kind : core::kAllStepKinds) {
-        EXPECT_TRUE(all.contains(FromView(core::StepKindName(kind))));
+    for (const comparison::StepKind kind : comparison::kAllStepKinds) {
+        EXPECT_TRUE(all.contains(FromView(report::StepKindName(kind))));
     }
     const QStringList found = WithRetiredWords(texts);
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();

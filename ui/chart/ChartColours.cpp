@@ -19,17 +19,17 @@ struct Shades {
 };
 
 // The kinds a chart draws: vermillion or orange, blue or sky blue, bluish green.
-const core::PerKind<Shades> kShades = [] {
-    core::PerKind<Shades> shades;
-    shades[core::StepKind::Recursive] = {.onLight = 0xD55E00, .onDark = 0xE69F00};
-    shades[core::StepKind::Iterative] = {.onLight = 0x0072B2, .onDark = 0x56B4E9};
-    shades[core::StepKind::LookedUp] = {.onLight = 0x008A64, .onDark = 0x00B386};
+const comparison::PerKind<Shades> kShades = [] {
+    comparison::PerKind<Shades> shades;
+    shades[comparison::StepKind::Recursive] = {.onLight = 0xD55E00, .onDark = 0xE69F00};
+    shades[comparison::StepKind::Iterative] = {.onLight = 0x0072B2, .onDark = 0x56B4E9};
+    shades[comparison::StepKind::LookedUp] = {.onLight = 0x008A64, .onDark = 0x00B386};
     return shades;
 }();
 
 }  // namespace
 
-QColor SeriesColour(core::StepKind kind, const QPalette& palette) {
+QColor SeriesColour(comparison::StepKind kind, const QPalette& palette) {
     // Below 0.18 a background contrasts more with white than with black.
     const bool darkBackground = Luminance(palette.color(QPalette::Base)) < 0.18;
     const Shades& shades = kShades[kind];

@@ -9,4 +9,4 @@
 // for the common kinds of colour blindness, in its darker shades on a light background and its
 // lighter ones on a dark background, so that each stands out from the chart's background
 // (QPalette::Base) by at least 3 : 1.
-QColor SeriesColour(core::StepKind kind, const QPalette& palette);
+QColor SeriesColour(comparison::StepKind kind, const QPalette& palette);

@@ -20,7 +20,7 @@ struct Range {
 Range NRange(const ChartContent& content) {
     std::int32_t largest = std::max(content.largestN, 1);
     for (const auto& points : content.series) {
-        for (const core::ChartPoint& point : points) {
+        for (const chart::ChartPoint& point : points) {
             largest = std::max(largest, point.n);
         }
     }
@@ -32,7 +32,7 @@ Range ValueRange(const ChartContent& content) {
     // A linear axis from 0, so that heights compare as the figures do.
     Range range{content.logarithmicValue ? std::numeric_limits<double>::infinity() : 0.0, 0.0};
     for (const auto& points : content.series) {
-        for (const core::ChartPoint& point : points) {
+        for (const chart::ChartPoint& point : points) {
             for (const double value : {point.interval.low, point.value, point.interval.high}) {
                 // No figure, rather than an axis without end.
                 if (!std::isfinite(value)) continue;
@@ -80,8 +80,8 @@ ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMet
     QPointF place(pad, pad);
     double rowHeight = em;
     const QuantityDrawing drawing = DrawingOf(content.quantity);
-    for (const core::StepKind kind : drawing.kinds) {
-        const auto& points = content.series[core::IndexOf(kind)];
+    for (const comparison::StepKind kind : drawing.kinds) {
+        const auto& points = content.series[comparison::IndexOf(kind)];
         if (points.empty()) continue;
         const QString text = LegendLabel(content.quantity, kind, points);
         const QSizeF label =
@@ -131,8 +131,8 @@ ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMet
     const int valueIntervals = IntervalsFor(bottom - top, em * 2.5);
     layout.value.ticks =
         content.logarithmicValue
-            ? core::LogarithmicTicks(values.low, values.high, valueIntervals)
-            : core::LinearTicks(values.low, values.high, valueIntervals, drawing.smallestTickStep);
+            ? chart::LogarithmicTicks(values.low, values.high, valueIntervals)
+            : chart::LinearTicks(values.low, values.high, valueIntervals, drawing.smallestTickStep);
     layout.value.labels =
         ValueTickLabels(content.quantity, layout.value.ticks, content.logarithmicValue);
     const double left = pad + WidestOf(layout.value.labels, metrics) + gap + layout.tickLength;
@@ -141,8 +141,8 @@ ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMet
     const double widestN =
         metrics.horizontalAdvance(QString::fromStdString(core::SlovakNumber(ns.high, 0)));
     const int nIntervals = IntervalsFor(size.width() - left - pad, widestN + em * 2);
-    layout.n.ticks = content.logarithmicN ? core::LogarithmicTicks(ns.low, ns.high, nIntervals)
-                                          : core::LinearTicks(ns.low, ns.high, nIntervals, 1);
+    layout.n.ticks = content.logarithmicN ? chart::LogarithmicTicks(ns.low, ns.high, nIntervals)
+                                          : chart::LinearTicks(ns.low, ns.high, nIntervals, 1);
     for (const double tick : layout.n.ticks) {
         layout.n.labels.push_back(QString::fromStdString(core::SlovakNumber(tick, 0)));
     }
@@ -152,7 +152,7 @@ ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMet
     layout.plot =
         QRectF(QPointF(left, top), QPointF(std::max(right, left + 1), std::max(bottom, top + 1)));
     double markerReach = 0;
-    for (const core::StepKind kind : drawing.kinds) {
+    for (const comparison::StepKind kind : drawing.kinds) {
         const QRectF shape = MarkerShape(kind, QPointF(), layout.markerRadius).boundingRect();
         markerReach =
             std::max({markerReach, -shape.left(), shape.right(), -shape.top(), shape.bottom()});
@@ -185,7 +185,7 @@ ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMet
     return layout;
 }
 
-std::optional<ErrorBar> ErrorBarOf(const ChartLayout& layout, const core::ChartPoint& point) {
+std::optional<ErrorBar> ErrorBarOf(const ChartLayout& layout, const chart::ChartPoint& point) {
     if (!DrawingOf(layout.quantity).errorBars) return std::nullopt;
     const double x = layout.Position(point).x();
     const double low = layout.value.scale.ToPixel(point.interval.low);
@@ -196,18 +196,18 @@ std::optional<ErrorBar> ErrorBarOf(const ChartLayout& layout, const core::ChartP
                     .highCap = QLineF(x - cap, high, x + cap, high)};
 }
 
-QPainterPath MarkerShape(core::StepKind kind, QPointF centre, double radius) {
+QPainterPath MarkerShape(comparison::StepKind kind, QPointF centre, double radius) {
     QPainterPath shape;
     switch (kind) {
-        case core::StepKind::Recursive:
+        case comparison::StepKind::Recursive:
             shape.addEllipse(centre, radius, radius);
             return shape;
-        case core::StepKind::Iterative:
+        case comparison::StepKind::Iterative:
             shape.addRect(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
             return shape;
-        case core::StepKind::LookedUp:
-        case core::StepKind::BareRecursion:
-        case core::StepKind::BareLoop:
+        case comparison::StepKind::LookedUp:
+        case comparison::StepKind::BareRecursion:
+        case comparison::StepKind::BareLoop:
             break;
     }
     const double size = radius * 1.3;
@@ -217,16 +217,16 @@ QPainterPath MarkerShape(core::StepKind kind, QPointF centre, double radius) {
     return shape;
 }
 
-QPolygonF FittedCurve(const ChartLayout& layout, std::span<const core::ChartPoint> points) {
-    const auto fit = core::FitCostLine(points);
+QPolygonF FittedCurve(const ChartLayout& layout, std::span<const chart::ChartPoint> points) {
+    const auto fit = chart::FitCostLine(points);
     if (!fit) return {};
-    const core::StraightLine& line = fit->line;
+    const chart::StraightLine& line = fit->line;
     const auto firstFitted = std::ranges::find_if(
-        points, [](const core::ChartPoint& point) { return point.n >= core::kFirstFittedN; });
-    const core::AxisScale& value = layout.value.scale;
-    const auto stretch = core::StretchWithin(line, firstFitted->n, points.back().n,
-                                             std::max(value.ToValue(layout.plot.bottom()), 0.0),
-                                             value.ToValue(layout.plot.top()));
+        points, [](const chart::ChartPoint& point) { return point.n >= chart::kFirstFittedN; });
+    const chart::AxisScale& value = layout.value.scale;
+    const auto stretch = chart::StretchWithin(line, firstFitted->n, points.back().n,
+                                              std::max(value.ToValue(layout.plot.bottom()), 0.0),
+                                              value.ToValue(layout.plot.top()));
     if (!stretch) return {};
     const double from = layout.n.scale.ToPixel(stretch->from);
     const double to = layout.n.scale.ToPixel(stretch->to);

@@ -22,17 +22,17 @@
 // apart from painting, so that tests can check the geometry itself.
 
 struct ChartContent {
-    core::ChartQuantity quantity;
+    chart::ChartQuantity quantity;
     const ChartSeries& series;
     std::int32_t largestN = 0;  // the n axis reaches at least this far
     bool logarithmicN = false;
     bool logarithmicValue = false;
     // Where the chart was stopped before its last n, how far it got.
-    std::optional<core::ChartReach> incomplete = std::nullopt;
+    std::optional<report::ChartReach> incomplete = std::nullopt;
 };
 
 struct ChartAxis {
-    core::AxisScale scale;
+    chart::AxisScale scale;
     std::vector<double> ticks;
     std::vector<QString> labels;
     std::vector<QRectF> labelAreas;  // each label's text, beside its tick
@@ -43,14 +43,14 @@ struct ChartAxis {
 inline constexpr int kLegendTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 struct LegendEntry {
-    core::StepKind kind;
+    comparison::StepKind kind;
     QRectF sample;  // the line and marker of the kind
     QRectF label;
     QString text;
 };
 
 struct ChartLayout {
-    core::ChartQuantity quantity = core::ChartQuantity::Time;  // the content's
+    chart::ChartQuantity quantity = chart::ChartQuantity::Time;  // the content's
     // Everything of the data is drawn inside, clipped to it; the scales keep the reach of the
     // largest marker, its outline and the frame's line from its edges, so that a point on the
     // axis's end is whole.
@@ -70,7 +70,7 @@ struct ChartLayout {
     double tickLength = 0;
     double lineWidth = 0;  // of the thin lines: the frame, ticks, error bars, outlines
 
-    QPointF Position(const core::ChartPoint& point) const {
+    QPointF Position(const chart::ChartPoint& point) const {
         return {n.scale.ToPixel(point.n), value.scale.ToPixel(point.value)};
     }
 };
@@ -85,16 +85,16 @@ struct ErrorBar {
 };
 
 // The error bar of a point, or none on a chart of exact figures.
-std::optional<ErrorBar> ErrorBarOf(const ChartLayout& layout, const core::ChartPoint& point);
+std::optional<ErrorBar> ErrorBarOf(const ChartLayout& layout, const chart::ChartPoint& point);
 
 // A kind's marker: a circle, a square or a triangle, about as large as each other.
-QPainterPath MarkerShape(core::StepKind kind, QPointF centre, double radius);
+QPainterPath MarkerShape(comparison::StepKind kind, QPointF centre, double radius);
 
 // The kind's least-squares line as it lies on the chosen axes, between its first n from 2 and
 // its last: a point every few pixels, so that on a logarithmic axis it bends as a straight line
 // there does. Only where it lies inside the plot and above 0, which a logarithmic axis has no
 // place for. Empty where there is no line, or none of it is inside.
-QPolygonF FittedCurve(const ChartLayout& layout, std::span<const core::ChartPoint> points);
+QPolygonF FittedCurve(const ChartLayout& layout, std::span<const chart::ChartPoint> points);
 
 // The title of the n axis; the vertical one's is its quantity's (ChartTexts).
 QString NAxisTitle();

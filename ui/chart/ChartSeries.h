@@ -8,4 +8,4 @@
 
 // The points of a cost chart, per whole step in StepKind's order, each by ascending n; those of
 // a kind the chart's quantity does not draw stay empty.
-using ChartSeries = std::array<std::vector<core::ChartPoint>, core::kWholeSteps.size()>;
+using ChartSeries = std::array<std::vector<chart::ChartPoint>, comparison::kWholeSteps.size()>;

@@ -27,23 +27,23 @@ QString NFigure(std::int32_t n) { return FromUtf8(core::SlovakNumber(n, 0)); }
 QString BytesFigure(double bytes) { return FromUtf8(core::BytesText(bytes)); }
 
 // The whole steps are timed; each method's own call takes the stack.
-QString TimeKindName(core::StepKind kind) { return FromUtf8(core::StepKindName(kind)); }
+QString TimeKindName(comparison::StepKind kind) { return FromUtf8(report::StepKindName(kind)); }
 
-QString StackKindName(core::StepKind kind) { return FromUtf8(core::MethodName(kind)); }
+QString StackKindName(comparison::StepKind kind) { return FromUtf8(report::MethodName(kind)); }
 
-QString TimePointText(core::StepKind kind, const core::ChartPoint& point) {
+QString TimePointText(comparison::StepKind kind, const chart::ChartPoint& point) {
     // The interval in the median's unit and places, so that the three figures compare.
-    const core::TimeUnit unit = core::TimeUnitFor(point.value);
-    const int decimals = core::DecimalsFor(point.value / unit.nanoseconds, 3);
+    const report::TimeUnit unit = report::TimeUnitFor(point.value);
+    const int decimals = report::DecimalsFor(point.value / unit.nanoseconds, 3);
     return Text("%1, n = %2\nmedián %3\n%4 interval %5 \u2013 %6")
         .arg(TimeKindName(kind), NFigure(point.n),
-             FromUtf8(core::TimeText(point.value, unit, decimals)),
-             FromUtf8(core::ConfidenceText()),
+             FromUtf8(report::TimeText(point.value, unit, decimals)),
+             FromUtf8(report::ConfidenceText()),
              FromUtf8(core::SlovakNumber(point.interval.low / unit.nanoseconds, decimals)),
-             FromUtf8(core::TimeText(point.interval.high, unit, decimals)));
+             FromUtf8(report::TimeText(point.interval.high, unit, decimals)));
 }
 
-QString StackPointText(core::StepKind kind, const core::ChartPoint& point) {
+QString StackPointText(comparison::StepKind kind, const chart::ChartPoint& point) {
     return Text("%1, n = %2\nzásobník %3")
         .arg(StackKindName(kind), NFigure(point.n), BytesFigure(point.value));
 }
@@ -52,30 +52,30 @@ QString StackPointText(core::StepKind kind, const core::ChartPoint& point) {
 struct QuantityWords {
     const char* chartName;
     const char* axisTitle;
-    QString (*kindName)(core::StepKind kind);
+    QString (*kindName)(comparison::StepKind kind);
     std::vector<std::string> (*tickLabels)(std::span<const double> ticks, bool logarithmic);
-    QString (*pointText)(core::StepKind kind, const core::ChartPoint& point);
+    QString (*pointText)(comparison::StepKind kind, const chart::ChartPoint& point);
 };
 
 constexpr QuantityWords kTimeWords{
     .chartName = QT_TRANSLATE_NOOP("CostChart", "Graf času podľa n"),
     .axisTitle = QT_TRANSLATE_NOOP("CostChart", "čas jedného opakovania"),
     .kindName = TimeKindName,
-    .tickLabels = core::TimeTickLabels,
+    .tickLabels = report::TimeTickLabels,
     .pointText = TimePointText};
 
 constexpr QuantityWords kStackWords{
     .chartName = QT_TRANSLATE_NOOP("CostChart", "Graf zásobníka podľa n"),
     .axisTitle = QT_TRANSLATE_NOOP("CostChart", "zásobník volania"),
     .kindName = StackKindName,
-    .tickLabels = core::ByteTickLabels,
+    .tickLabels = report::ByteTickLabels,
     .pointText = StackPointText};
 
-const QuantityWords& WordsOf(core::ChartQuantity quantity) {
+const QuantityWords& WordsOf(chart::ChartQuantity quantity) {
     switch (quantity) {
-        case core::ChartQuantity::Time:
+        case chart::ChartQuantity::Time:
             return kTimeWords;
-        case core::ChartQuantity::Stack:
+        case chart::ChartQuantity::Stack:
             break;
     }
     return kStackWords;
@@ -83,15 +83,15 @@ const QuantityWords& WordsOf(core::ChartQuantity quantity) {
 
 }  // namespace
 
-QString KindName(core::ChartQuantity quantity, core::StepKind kind) {
+QString KindName(chart::ChartQuantity quantity, comparison::StepKind kind) {
     return WordsOf(quantity).kindName(kind);
 }
 
-QString ChartName(core::ChartQuantity quantity) { return Text(WordsOf(quantity).chartName); }
+QString ChartName(chart::ChartQuantity quantity) { return Text(WordsOf(quantity).chartName); }
 
-QString ValueAxisTitle(core::ChartQuantity quantity) { return Text(WordsOf(quantity).axisTitle); }
+QString ValueAxisTitle(chart::ChartQuantity quantity) { return Text(WordsOf(quantity).axisTitle); }
 
-std::vector<QString> ValueTickLabels(core::ChartQuantity quantity, std::span<const double> ticks,
+std::vector<QString> ValueTickLabels(chart::ChartQuantity quantity, std::span<const double> ticks,
                                      bool logarithmic) {
     std::vector<QString> labels;
     for (const std::string& label : WordsOf(quantity).tickLabels(ticks, logarithmic)) {
@@ -100,24 +100,26 @@ std::vector<QString> ValueTickLabels(core::ChartQuantity quantity, std::span<con
     return labels;
 }
 
-QString LegendLabel(core::ChartQuantity quantity, core::StepKind kind, SeriesPoints points) {
-    const auto fit = core::FitCostLine(points);
+QString LegendLabel(chart::ChartQuantity quantity, comparison::StepKind kind, SeriesPoints points) {
+    const auto fit = chart::FitCostLine(points);
     if (!fit) return KindName(quantity, kind);
-    return Text("%1: %2").arg(KindName(quantity, kind), FromUtf8(core::SlopeText(quantity, *fit)));
+    return Text("%1: %2").arg(KindName(quantity, kind),
+                              FromUtf8(report::SlopeText(quantity, *fit)));
 }
 
-QString IncompleteMark(const core::ChartReach& reach) {
-    return FromUtf8(core::IncompleteText(reach));
+QString IncompleteMark(const report::ChartReach& reach) {
+    return FromUtf8(report::IncompleteText(reach));
 }
 
-QString LessonOf(core::ChartQuantity quantity, const ChartSeries& series) {
-    return FromUtf8(core::ChartLesson(quantity, series[core::IndexOf(core::StepKind::Recursive)],
-                                      series[core::IndexOf(core::StepKind::Iterative)]));
+QString LessonOf(chart::ChartQuantity quantity, const ChartSeries& series) {
+    return FromUtf8(
+        report::ChartLesson(quantity, series[comparison::IndexOf(comparison::StepKind::Recursive)],
+                            series[comparison::IndexOf(comparison::StepKind::Iterative)]));
 }
 
-QString PointText(core::ChartQuantity quantity, core::StepKind kind,
-                  const core::ChartPoint& point) {
+QString PointText(chart::ChartQuantity quantity, comparison::StepKind kind,
+                  const chart::ChartPoint& point) {
     return WordsOf(quantity).pointText(kind, point);
 }
 
-QString EmptyChartText() { return FromUtf8(core::kNothingMeasured); }
+QString EmptyChartText() { return FromUtf8(report::kNothingMeasured); }

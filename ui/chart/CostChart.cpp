@@ -21,20 +21,20 @@
 
 namespace {
 
-const std::vector<core::ChartPoint>& Of(const ChartSeries& series, core::StepKind kind) {
-    return series[core::IndexOf(kind)];
+const std::vector<chart::ChartPoint>& Of(const ChartSeries& series, comparison::StepKind kind) {
+    return series[comparison::IndexOf(kind)];
 }
 
 // Each kind also has its own marker and line, so that it is told apart without colour.
-Qt::PenStyle LineStyle(core::StepKind kind) {
+Qt::PenStyle LineStyle(comparison::StepKind kind) {
     switch (kind) {
-        case core::StepKind::Recursive:
+        case comparison::StepKind::Recursive:
             return Qt::SolidLine;
-        case core::StepKind::Iterative:
+        case comparison::StepKind::Iterative:
             return Qt::DashLine;
-        case core::StepKind::LookedUp:
-        case core::StepKind::BareRecursion:
-        case core::StepKind::BareLoop:
+        case comparison::StepKind::LookedUp:
+        case comparison::StepKind::BareRecursion:
+        case comparison::StepKind::BareLoop:
             break;
     }
     return Qt::DotLine;
@@ -102,26 +102,26 @@ void DrawLegend(QPainter& painter, const ChartLayout& layout, const QPalette& pa
 }
 
 // A kind's fitted line, each point's error bar where it has one, and its marker.
-void DrawSeries(QPainter& painter, const ChartLayout& layout, core::StepKind kind,
-                const std::vector<core::ChartPoint>& points, const QColor& colour, double thin) {
+void DrawSeries(QPainter& painter, const ChartLayout& layout, comparison::StepKind kind,
+                const std::vector<chart::ChartPoint>& points, const QColor& colour, double thin) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(colour, 2 * thin, LineStyle(kind)));
     painter.drawPolyline(FittedCurve(layout, points));
     painter.setPen(QPen(colour, thin));
-    for (const core::ChartPoint& point : points) {
+    for (const chart::ChartPoint& point : points) {
         if (const auto bar = ErrorBarOf(layout, point)) {
             painter.drawLines({bar->bar, bar->lowCap, bar->highCap});
         }
     }
     painter.setBrush(colour);
-    for (const core::ChartPoint& point : points) {
+    for (const chart::ChartPoint& point : points) {
         painter.drawPath(MarkerShape(kind, layout.Position(point), layout.markerRadius));
     }
 }
 
 }  // namespace
 
-CostChart::CostChart(core::ChartQuantity quantity, QWidget* parent)
+CostChart::CostChart(chart::ChartQuantity quantity, QWidget* parent)
     : QWidget(parent), quantity_(quantity) {
     setAccessibleName(ChartName(quantity_));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -129,11 +129,11 @@ CostChart::CostChart(core::ChartQuantity quantity, QWidget* parent)
     Changed();
 }
 
-void CostChart::AddPoint(core::StepKind kind, const core::ChartPoint& point) {
+void CostChart::AddPoint(comparison::StepKind kind, const chart::ChartPoint& point) {
     const auto drawn = DrawingOf(quantity_).kinds;
     if (std::ranges::find(drawn, kind) == drawn.end()) return;
-    auto& points = series_[core::IndexOf(kind)];
-    const auto place = std::ranges::lower_bound(points, point.n, {}, &core::ChartPoint::n);
+    auto& points = series_[comparison::IndexOf(kind)];
+    const auto place = std::ranges::lower_bound(points, point.n, {}, &chart::ChartPoint::n);
     if (place != points.end() && place->n == point.n) {
         *place = point;
     } else {
@@ -151,7 +151,7 @@ void CostChart::Clear() {
 }
 
 void CostChart::MarkStopped(int plannedN) {
-    incomplete_ = core::ReachOf(quantity_, AllPoints(), plannedN);
+    incomplete_ = report::ReachOf(quantity_, AllPoints(), plannedN);
     Changed();
 }
 
@@ -164,8 +164,8 @@ QString CostChart::Title(const QString& date) const {
         lastN = std::max(lastN, points.back().n);
     }
     if (lastN == 0) firstN = 0;
-    return FromUtf8(core::ChartTitle(quantity_, firstN, lastN, date.toStdString(),
-                                     core::BuildName(), incomplete_));
+    return FromUtf8(report::ChartTitle(quantity_, firstN, lastN, date.toStdString(),
+                                       core::BuildName(), incomplete_));
 }
 
 void CostChart::SetLargestN(std::int32_t largestN) {
@@ -183,14 +183,14 @@ void CostChart::SetLogarithmicValue(bool logarithmic) {
     update();
 }
 
-const std::vector<core::ChartPoint>& CostChart::Points(core::StepKind kind) const {
+const std::vector<chart::ChartPoint>& CostChart::Points(comparison::StepKind kind) const {
     return Of(series_, kind);
 }
 
-std::vector<core::KindPoint> CostChart::AllPoints() const {
-    std::vector<core::KindPoint> points;
-    for (const core::StepKind kind : DrawingOf(quantity_).kinds) {
-        for (const core::ChartPoint& point : Of(series_, kind)) points.push_back({kind, point});
+std::vector<comparison::KindPoint> CostChart::AllPoints() const {
+    std::vector<comparison::KindPoint> points;
+    for (const comparison::StepKind kind : DrawingOf(quantity_).kinds) {
+        for (const chart::ChartPoint& point : Of(series_, kind)) points.push_back({kind, point});
     }
     return points;
 }
@@ -211,8 +211,8 @@ std::optional<CostChart::PointTip> CostChart::TipAt(QPointF position) const {
     const double reach = layout.markerRadius + 3;
     std::optional<PointTip> nearest;
     double nearestDistance = reach;
-    for (const core::StepKind kind : DrawingOf(quantity_).kinds) {
-        for (const core::ChartPoint& point : Of(series_, kind)) {
+    for (const comparison::StepKind kind : DrawingOf(quantity_).kinds) {
+        for (const chart::ChartPoint& point : Of(series_, kind)) {
             const QPointF centre = layout.Position(point);
             const double distance =
                 std::hypot(centre.x() - position.x(), centre.y() - position.y());
@@ -272,13 +272,14 @@ void CostChart::paintEvent(QPaintEvent* /*event*/) {
     painter.drawText(layout.lesson, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      layout.lessonText);
     painter.setClipRect(layout.plot);
-    for (const core::StepKind kind : DrawingOf(quantity_).kinds) {
+    for (const comparison::StepKind kind : DrawingOf(quantity_).kinds) {
         DrawSeries(painter, layout, kind, Of(series_, kind), SeriesColour(kind, palette()),
                    ink.thin);
     }
 }
 
 void CostChart::Changed() {
-    setAccessibleDescription(FromUtf8(core::ChartDescription(quantity_, AllPoints(), incomplete_)));
+    setAccessibleDescription(
+        FromUtf8(report::ChartDescription(quantity_, AllPoints(), incomplete_)));
     update();
 }

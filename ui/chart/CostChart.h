@@ -26,18 +26,18 @@ class CostChart final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CostChart(core::ChartQuantity quantity = core::ChartQuantity::Time,
+    explicit CostChart(chart::ChartQuantity quantity = chart::ChartQuantity::Time,
                        QWidget* parent = nullptr);
 
     // A point of a kind; one at an n the kind already has takes its place. A point of a kind
     // that the chart's quantity does not draw is left out.
-    void AddPoint(core::StepKind kind, const core::ChartPoint& point);
+    void AddPoint(comparison::StepKind kind, const chart::ChartPoint& point);
     // Empties it, whole again.
     void Clear();
     // Its measurement was stopped, meant for `plannedN` values of n: where it has fewer, it is
     // marked as incomplete, with how many it has, until it is cleared.
     void MarkStopped(int plannedN);
-    std::optional<core::ChartReach> Incomplete() const { return incomplete_; }
+    std::optional<report::ChartReach> Incomplete() const { return incomplete_; }
 
     // What a saved picture of it says above it: what it shows, its n, the day (as the user
     // reads dates) and the build, and whether it is incomplete (report/ChartTitle.h).
@@ -48,13 +48,13 @@ public:
     void SetLogarithmicN(bool logarithmic);
     void SetLogarithmicValue(bool logarithmic);
 
-    core::ChartQuantity Quantity() const { return quantity_; }
+    chart::ChartQuantity Quantity() const { return quantity_; }
 
     // A kind's points, by ascending n.
-    const std::vector<core::ChartPoint>& Points(core::StepKind kind) const;
+    const std::vector<chart::ChartPoint>& Points(comparison::StepKind kind) const;
 
     // Every kind's points, kind by kind.
-    std::vector<core::KindPoint> AllPoints() const;
+    std::vector<comparison::KindPoint> AllPoints() const;
 
     // Where everything goes at the present size, font and figures.
     ChartLayout Layout() const;
@@ -77,10 +77,10 @@ private:
     std::optional<PointTip> TipAt(QPointF position) const;
     void Changed();
 
-    core::ChartQuantity quantity_;
+    chart::ChartQuantity quantity_;
     ChartSeries series_;
     std::int32_t largestN_ = 0;
     bool logarithmicN_ = false;
     bool logarithmicValue_ = false;
-    std::optional<core::ChartReach> incomplete_;
+    std::optional<report::ChartReach> incomplete_;
 };

@@ -9,7 +9,7 @@
 // What a chart of each quantity draws, apart from its words (ChartTexts).
 struct QuantityDrawing {
     // The kinds drawn, hovered and described, in the legend's order.
-    std::span<const core::StepKind> kinds;
+    std::span<const comparison::StepKind> kinds;
     // Each point carries the interval of a measured spread, drawn as an error bar. An exact
     // figure has none: its interval is the point, and a bar with caps would read as a spread.
     bool errorBars = false;
@@ -17,13 +17,13 @@ struct QuantityDrawing {
     double smallestTickStep = 0;
 };
 
-constexpr QuantityDrawing DrawingOf(core::ChartQuantity quantity) {
+constexpr QuantityDrawing DrawingOf(chart::ChartQuantity quantity) {
     switch (quantity) {
-        case core::ChartQuantity::Time:
+        case chart::ChartQuantity::Time:
             return {
-                .kinds = core::ChartedKinds(quantity), .errorBars = true, .smallestTickStep = 0};
-        case core::ChartQuantity::Stack:
+                .kinds = report::ChartedKinds(quantity), .errorBars = true, .smallestTickStep = 0};
+        case chart::ChartQuantity::Stack:
             break;
     }
-    return {.kinds = core::ChartedKinds(quantity), .errorBars = false, .smallestTickStep = 1};
+    return {.kinds = report::ChartedKinds(quantity), .errorBars = false, .smallestTickStep = 1};
 }

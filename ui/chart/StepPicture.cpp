@@ -18,7 +18,7 @@ namespace {
 QString Text(const std::string& text) { return FromUtf8(text); }
 QString Text(std::string_view text) { return FromUtf8(std::string(text)); }
 
-double Nanoseconds(const core::ComparisonSummary& summary, core::StepKind kind) {
+double Nanoseconds(const comparison::ComparisonSummary& summary, comparison::StepKind kind) {
     return summary.kinds[kind].nanoseconds.value;
 }
 
@@ -32,11 +32,13 @@ StepPicture::StepPicture() {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void StepPicture::Show(const core::ComparisonSummary& summary, const core::MethodStacks* stacks) {
-    const bool complete = summary.Enough() &&
-                          std::ranges::all_of(core::kAllStepKinds, [&summary](core::StepKind kind) {
-                              return summary.Sampled(kind);
-                          });
+void StepPicture::Show(const comparison::ComparisonSummary& summary,
+                       const comparison::MethodStacks* stacks) {
+    const bool complete =
+        summary.Enough() &&
+        std::ranges::all_of(comparison::kAllStepKinds, [&summary](comparison::StepKind kind) {
+            return summary.Sampled(kind);
+        });
     if (!complete) {
         Clear();
         return;
@@ -45,7 +47,7 @@ void StepPicture::Show(const core::ComparisonSummary& summary, const core::Metho
     stacks_.reset();
     if (stacks != nullptr && stacks->n == summary.n) stacks_ = *stacks;
     std::string description;
-    for (const std::string& sentence : core::BreakdownSentences(summary)) {
+    for (const std::string& sentence : report::BreakdownSentences(summary)) {
         if (!description.empty()) description += ' ';
         description += sentence;
     }
@@ -76,21 +78,21 @@ void StepPicture::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics = fontMetrics();
     const int line = metrics.lineSpacing();
     const QColor text = palette().color(QPalette::WindowText);
-    const QColor costColour = SeriesColour(core::StepKind::LookedUp, palette());
+    const QColor costColour = SeriesColour(comparison::StepKind::LookedUp, palette());
 
     // The methods' names on the left, the steps' times and stacks on the right.
     int nameWidth = 0;
-    for (const core::MethodSteps& row : core::kMethodSteps) {
+    for (const comparison::MethodSteps& row : comparison::kMethodSteps) {
         nameWidth =
-            std::max(nameWidth, metrics.horizontalAdvance(FromUtf8(core::MethodName(row.whole))));
+            std::max(nameWidth, metrics.horizontalAdvance(FromUtf8(report::MethodName(row.whole))));
     }
     std::vector<QString> ends;
     int endWidth = 0;
-    for (const core::MethodSteps& row : core::kMethodSteps) {
-        QString end = Text(core::TimeText(Nanoseconds(*summary_, row.whole)));
+    for (const comparison::MethodSteps& row : comparison::kMethodSteps) {
+        QString end = Text(report::TimeText(Nanoseconds(*summary_, row.whole)));
         if (stacks_) {
             const std::size_t bytes =
-                row.whole == core::StepKind::Recursive ? stacks_->recursion : stacks_->loop;
+                row.whole == comparison::StepKind::Recursive ? stacks_->recursion : stacks_->loop;
             end += tr(", zásobník %1").arg(Text(core::BytesText(static_cast<double>(bytes))));
         }
         endWidth = std::max(endWidth, metrics.horizontalAdvance(end));
@@ -101,29 +103,29 @@ void StepPicture::paintEvent(QPaintEvent*) {
     const int right = width() - endWidth - 2 * gap;
     if (right <= left) return;
 
-    std::vector<core::StepBreakdown> parts;
+    std::vector<chart::StepBreakdown> parts;
     double longest = 0.0;
-    for (const core::MethodSteps& row : core::kMethodSteps) {
-        parts.push_back(core::BreakDownStep(Nanoseconds(*summary_, row.whole),
-                                            Nanoseconds(*summary_, row.alone),
-                                            Nanoseconds(*summary_, core::StepKind::LookedUp)));
+    for (const comparison::MethodSteps& row : comparison::kMethodSteps) {
+        parts.push_back(chart::BreakDownStep(
+            Nanoseconds(*summary_, row.whole), Nanoseconds(*summary_, row.alone),
+            Nanoseconds(*summary_, comparison::StepKind::LookedUp)));
         longest = std::max(longest, parts.back().step);
     }
     if (!(longest > 0.0)) return;
     const auto x = [&](double nanoseconds) {
         return left + (right - left) * nanoseconds / longest;
     };
-    const auto lane = [&](const core::Interval& span, int top, const QBrush& brush) {
+    const auto lane = [&](const stats::Interval& span, int top, const QBrush& brush) {
         painter.fillRect(QRectF(x(span.low), top + 1, x(span.high) - x(span.low), line - 2), brush);
     };
 
-    for (std::size_t index = 0; index < core::kMethodSteps.size(); ++index) {
-        const core::MethodSteps& row = core::kMethodSteps[index];
-        const core::StepBreakdown& step = parts[index];
+    for (std::size_t index = 0; index < comparison::kMethodSteps.size(); ++index) {
+        const comparison::MethodSteps& row = comparison::kMethodSteps[index];
+        const chart::StepBreakdown& step = parts[index];
         const int top = static_cast<int>(index) * 2 * line;
         painter.setPen(text);
         painter.drawText(QRect(0, top, nameWidth + gap, 2 * line), Qt::AlignLeft | Qt::AlignVCenter,
-                         FromUtf8(core::MethodName(row.whole)));
+                         FromUtf8(report::MethodName(row.whole)));
         lane(step.computation, top, SeriesColour(row.whole, palette()));
         lane(step.cost, top + line, costColour);
         // The whole step, what a button measures, around both lanes.
@@ -152,9 +154,9 @@ void StepPicture::paintEvent(QPaintEvent*) {
                          Qt::AlignLeft | Qt::AlignVCenter, label);
         at += metrics.horizontalAdvance(label) + 2 * gap;
     };
-    for (const core::MethodSteps& row : core::kMethodSteps) {
-        key(SeriesColour(row.whole, palette()), false, FromUtf8(core::StepKindName(row.alone)));
+    for (const comparison::MethodSteps& row : comparison::kMethodSteps) {
+        key(SeriesColour(row.whole, palette()), false, FromUtf8(report::StepKindName(row.alone)));
     }
-    key(costColour, false, Text(core::kStepCost.nominative));
-    key({}, true, tr("celý %1").arg(Text(core::kStep.nominative)));
+    key(costColour, false, Text(report::kStepCost.nominative));
+    key({}, true, tr("celý %1").arg(Text(report::kStep.nominative)));
 }

@@ -19,7 +19,7 @@ public:
 
     // Nothing is drawn until a summary with every kind's time arrives; `stacks` only where they
     // are of the same n.
-    void Show(const core::ComparisonSummary& summary, const core::MethodStacks* stacks);
+    void Show(const comparison::ComparisonSummary& summary, const comparison::MethodStacks* stacks);
     void Clear();
     bool Drawn() const { return summary_.has_value(); }
 
@@ -30,6 +30,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::optional<core::ComparisonSummary> summary_;
-    std::optional<core::MethodStacks> stacks_;
+    std::optional<comparison::ComparisonSummary> summary_;
+    std::optional<comparison::MethodStacks> stacks_;
 };

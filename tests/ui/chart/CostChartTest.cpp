@@ -18,7 +18,7 @@
 
 namespace {
 
-using core::StepKind;
+using comparison::StepKind;
 
 // Exactly on the lines 30 + 2n, 10 + 0.9n and 8, but for n = 1, which the line leaves out.
 void AddFigures(CostChart& chart) {
@@ -33,8 +33,8 @@ void AddFigures(CostChart& chart) {
     }
 }
 
-std::vector<core::ChartPoint> AllPoints(const CostChart& chart) {
-    std::vector<core::ChartPoint> all;
+std::vector<chart::ChartPoint> AllPoints(const CostChart& chart) {
+    std::vector<chart::ChartPoint> all;
     for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative, StepKind::LookedUp}) {
         all.insert(all.end(), chart.Points(kind).begin(), chart.Points(kind).end());
     }
@@ -69,7 +69,7 @@ protected:
 TEST_P(ChartGeometry, PutsEveryPointAndItsIntervalInsideThePlot) {
     const ChartLayout layout = chart_.Layout();
     EXPECT_TRUE(QRectF(chart_.rect()).contains(layout.plot));
-    for (const core::ChartPoint& point : AllPoints(chart_)) {
+    for (const chart::ChartPoint& point : AllPoints(chart_)) {
         const QPointF centre = layout.Position(point);
         EXPECT_TRUE(layout.plot.contains(centre)) << point.n << " " << point.value;
         for (const double value : {point.interval.low, point.interval.high}) {
@@ -136,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
 void ChartTo(CostChart& chart, std::int32_t largestN, bool logarithmicN) {
     chart.SetLargestN(largestN);
     chart.SetLogarithmicN(logarithmicN);
-    for (const std::int32_t n : core::NValuesToChart(
-             largestN, logarithmicN ? core::NSpacing::Geometric : core::NSpacing::Even)) {
+    for (const std::int32_t n : chart::NValuesToChart(
+             largestN, logarithmicN ? chart::NSpacing::Geometric : chart::NSpacing::Even)) {
         for (const auto& [kind, nanoseconds] :
              {std::pair{StepKind::Recursive, 10 + 2.0 * n},
               std::pair{StepKind::Iterative, 10 + 1.0 * n}, std::pair{StepKind::LookedUp, 9.0}}) {
@@ -166,12 +166,13 @@ TEST_P(ChartEdges, DrawsEveryMarkerWholeInsideThePlot) {
     const double half = layout.lineWidth / 2;
     const QRectF insideTheFrame = layout.plot.adjusted(half, half, -half, -half);
     for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative, StepKind::LookedUp}) {
-        for (const core::ChartPoint& point : chart.Points(kind)) {
+        for (const chart::ChartPoint& point : chart.Points(kind)) {
             const QRectF drawn = MarkerShape(kind, layout.Position(point), layout.markerRadius)
                                      .boundingRect()
                                      .adjusted(-half, -half, half, half);
             EXPECT_TRUE(insideTheFrame.contains(drawn))
-                << KindName(core::ChartQuantity::Time, kind).toStdString() << " at n = " << point.n;
+                << KindName(chart::ChartQuantity::Time, kind).toStdString()
+                << " at n = " << point.n;
         }
     }
 }
@@ -190,14 +191,14 @@ TEST(CostChart, DrawsTheFittedLineOnLogarithmicAxesOnlyWhereItIsAboveZeroInsideT
     chart.SetLargestN(20000);
     chart.SetLogarithmicN(true);
     chart.SetLogarithmicValue(true);
-    for (const std::int32_t n : core::NValuesToChart(20000, core::NSpacing::Geometric)) {
+    for (const std::int32_t n : chart::NValuesToChart(20000, chart::NSpacing::Geometric)) {
         const double nanoseconds = 80 + 2.0 * n + 1e-4 * n * n;
         chart.AddPoint(StepKind::Recursive, {n, nanoseconds, {nanoseconds - 1, nanoseconds + 1}});
     }
     const auto& points = chart.Points(StepKind::Recursive);
-    const auto fit = core::FitCostLine(points);
+    const auto fit = chart::FitCostLine(points);
     ASSERT_TRUE(fit.has_value());
-    const core::StraightLine& line = fit->line;
+    const chart::StraightLine& line = fit->line;
     ASSERT_LT(line.intercept, 0) << "the line must fall below 0 at small n";
 
     const ChartLayout layout = chart.Layout();
@@ -327,7 +328,7 @@ TEST(CostChart, MarksAStoppedChartAsIncompleteWithHowManyNItReached) {
     // The stop came between the kinds of the fourth n.
     chart.AddPoint(StepKind::Recursive, {4, 40, {39, 41}});
     chart.MarkStopped(20);
-    ASSERT_EQ(chart.Incomplete(), (core::ChartReach{3, 20}));
+    ASSERT_EQ(chart.Incomplete(), (report::ChartReach{3, 20}));
 
     const ChartLayout layout = chart.Layout();
     EXPECT_EQ(layout.legend[0].text, "krok s rekurziou");
@@ -360,7 +361,7 @@ TEST(CostChart, WritesItsLessonBelowTheNAxisWithinItself) {
         chart.resize(size.isEmpty() ? chart.minimumSizeHint() : size);
         const ChartLayout layout = chart.Layout();
         EXPECT_EQ(layout.lessonText,
-                  LessonOf(core::ChartQuantity::Time,
+                  LessonOf(chart::ChartQuantity::Time,
                            {chart.Points(StepKind::Recursive), chart.Points(StepKind::Iterative),
                             chart.Points(StepKind::LookedUp)}));
         EXPECT_TRUE(layout.lessonText.startsWith("Čas kroku s rekurziou"));
@@ -424,7 +425,7 @@ void AddStack(CostChart& chart) {
 bool IsWhole(double value) { return std::floor(value) == value; }
 
 TEST(StackChart, NamesTheStackPerLevelInTheLegend) {
-    CostChart chart(core::ChartQuantity::Stack);
+    CostChart chart(chart::ChartQuantity::Stack);
     AddStack(chart);
     const ChartLayout layout = chart.Layout();
     ASSERT_EQ(layout.legend.size(), 2u);
@@ -434,9 +435,9 @@ TEST(StackChart, NamesTheStackPerLevelInTheLegend) {
 
 // Whole bytes on either axis, a linear one's ticks whole even where the figures are a few bytes.
 TEST(StackChart, LabelsItsValueAxisInWholeBytes) {
-    CostChart chart(core::ChartQuantity::Stack);
+    CostChart chart(chart::ChartQuantity::Stack);
     chart.resize(640, 420);
-    EXPECT_EQ(ValueAxisTitle(core::ChartQuantity::Stack), "zásobník volania");
+    EXPECT_EQ(ValueAxisTitle(chart::ChartQuantity::Stack), "zásobník volania");
     for (const double bytesPerLevel : {16.0, 1.0}) {
         chart.Clear();
         for (const int n : {1, 2, 3, 4}) {
@@ -463,9 +464,9 @@ TEST(StackChart, LabelsItsValueAxisInWholeBytes) {
 
 // A logarithmic axis has no place for 0 B: such a point lies below the plot, which is clipped.
 TEST(StackChart, KeepsFiniteAxesWhenEveryFigureIsZero) {
-    CostChart chart(core::ChartQuantity::Stack);
+    CostChart chart(chart::ChartQuantity::Stack);
     chart.resize(640, 420);
-    const core::ChartPoint nothing{50, 0, {0, 0}};
+    const chart::ChartPoint nothing{50, 0, {0, 0}};
     chart.AddPoint(StepKind::Iterative, {1, 0, {0, 0}});
     chart.AddPoint(StepKind::Iterative, nothing);
     for (const bool logarithmic : {false, true}) {
@@ -485,18 +486,18 @@ TEST(StackChart, KeepsFiniteAxesWhenEveryFigureIsZero) {
 }
 
 TEST(StackChart, TellsAPointsBytesWithoutAnInterval) {
-    CostChart chart(core::ChartQuantity::Stack);
+    CostChart chart(chart::ChartQuantity::Stack);
     chart.resize(640, 420);
     AddStack(chart);
     const ChartLayout layout = chart.Layout();
-    const core::ChartPoint& point = chart.Points(StepKind::Recursive)[2];
+    const chart::ChartPoint& point = chart.Points(StepKind::Recursive)[2];
     ASSERT_EQ(point.n, 13);
     EXPECT_EQ(chart.ToolTipAt(layout.Position(point) + QPointF(1, -1)),
               "rekurzia, n = 13\nzásobník 192\u00A0B");
 }
 
 TEST(StackChart, DescribesTheStackWithItsRangeAndSlopes) {
-    CostChart chart(core::ChartQuantity::Stack);
+    CostChart chart(chart::ChartQuantity::Stack);
     EXPECT_EQ(chart.accessibleName(), "Graf zásobníka podľa n");
     EXPECT_EQ(chart.accessibleDescription(),
               "Graf zásobníka, ktorý zaberie volanie metódy, podľa n. Zatiaľ nie je nič zmerané.");
@@ -517,11 +518,11 @@ TEST(StackChart, DescribesTheStackWithItsRangeAndSlopes) {
 // The step with the result looked up calls neither method: a point of it is left out of a
 // stack chart.
 TEST(StackChart, LeavesOutTheLookedUpStep) {
-    CostChart chart(core::ChartQuantity::Stack);
+    CostChart chart(chart::ChartQuantity::Stack);
     chart.resize(640, 420);
     AddStack(chart);
     const QString description = chart.accessibleDescription();
-    const core::ChartPoint lookedUp{20, 800, {800, 800}};
+    const chart::ChartPoint lookedUp{20, 800, {800, 800}};
     chart.AddPoint(StepKind::LookedUp, lookedUp);
     EXPECT_TRUE(chart.Points(StepKind::LookedUp).empty());
     EXPECT_EQ(chart.accessibleDescription(), description);
@@ -533,14 +534,14 @@ TEST(StackChart, LeavesOutTheLookedUpStep) {
 // An exact figure's interval is the point itself: no bar, which would read as a spread; the
 // fitted line stays.
 TEST(StackChart, DrawsNoErrorBarsButTheFittedLine) {
-    CostChart stack(core::ChartQuantity::Stack);
+    CostChart stack(chart::ChartQuantity::Stack);
     stack.resize(640, 420);
     AddStack(stack);
     const ChartLayout layout = stack.Layout();
     for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative}) {
         EXPECT_GE(FittedCurve(layout, stack.Points(kind)).size(), 2)
-            << KindName(core::ChartQuantity::Stack, kind).toStdString();
-        for (const core::ChartPoint& point : stack.Points(kind)) {
+            << KindName(chart::ChartQuantity::Stack, kind).toStdString();
+        for (const chart::ChartPoint& point : stack.Points(kind)) {
             EXPECT_FALSE(ErrorBarOf(layout, point).has_value()) << point.n;
         }
     }
@@ -549,7 +550,7 @@ TEST(StackChart, DrawsNoErrorBarsButTheFittedLine) {
     time.resize(640, 420);
     AddFigures(time);
     const ChartLayout timeLayout = time.Layout();
-    for (const core::ChartPoint& point : time.Points(StepKind::Recursive)) {
+    for (const chart::ChartPoint& point : time.Points(StepKind::Recursive)) {
         const auto bar = ErrorBarOf(timeLayout, point);
         ASSERT_TRUE(bar.has_value()) << point.n;
         EXPECT_DOUBLE_EQ(bar->lowCap.y1(), timeLayout.value.scale.ToPixel(point.interval.low));

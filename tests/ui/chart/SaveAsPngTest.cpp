@@ -22,8 +22,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
         chart_.resize(480, 320);
-        chart_.AddPoint(core::StepKind::Recursive, {10, 50, {48, 53}});
-        chart_.AddPoint(core::StepKind::Recursive, {20, 70, {68, 73}});
+        chart_.AddPoint(comparison::StepKind::Recursive, {10, 50, {48, 53}});
+        chart_.AddPoint(comparison::StepKind::Recursive, {20, 70, {68, 73}});
     }
 
     // The message of the failure to save at path; fails the test where it saves.
@@ -47,10 +47,10 @@ protected:
 // its title, which is drawn and goes with the file as its text; a chart of the stack as one of
 // the time.
 TEST_F(SaveAsPng, WritesAPictureOfTheChartUnderItsTitle) {
-    CostChart stack(core::ChartQuantity::Stack);
+    CostChart stack(chart::ChartQuantity::Stack);
     stack.resize(chart_.size());
-    stack.AddPoint(core::StepKind::Recursive, {10, 144, {144, 144}});
-    stack.AddPoint(core::StepKind::Recursive, {20, 304, {304, 304}});
+    stack.AddPoint(comparison::StepKind::Recursive, {10, 144, {144, 144}});
+    stack.AddPoint(comparison::StepKind::Recursive, {20, 304, {304, 304}});
     const QStringList names = {"graf.png", "zásobník.png"};
     for (const auto& [chart, name] : {std::pair{&chart_, names[0]}, std::pair{&stack, names[1]}}) {
         const QString path = folder_.filePath(name);
