@@ -378,8 +378,6 @@ TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
     // The answer first, the statistics folded under it; a screen reader gets both with the
     // window, and the copy has both.
     const QString description = window.accessibleDescription();
-    EXPECT_TRUE(description.startsWith(QString::fromUtf8("Pri n\u00A0=\u00A013 vypočíta ")))
-        << description.toStdString();
     EXPECT_TRUE(description.contains(QString::fromUtf8("Bez réžie kroku trvá výpočet rekurziou")))
         << description.toStdString();
     std::vector<const QLabel*> saying;
@@ -392,6 +390,10 @@ TEST_F(Comparison, ShowsTheVerdictTheTableAndTheirCopy) {
     ASSERT_EQ(saying.size(), 2u);  // the headline and the details
     EXPECT_TRUE(saying[0]->isVisible());
     EXPECT_FALSE(saying[1]->isVisible());
+    // Whatever this short run could tell (under load it may not tell the methods apart), the
+    // description begins with the headline the window shows.
+    EXPECT_TRUE(saying[0]->text().startsWith(QString::fromUtf8("Pri n\u00A0=\u00A013 ")));
+    EXPECT_TRUE(description.startsWith(saying[0]->text())) << description.toStdString();
     EXPECT_EQ(window.findChild<QProgressBar*>()->value(),
               window.findChild<QProgressBar*>()->maximum());
     EXPECT_EQ(window.findChild<QProgressBar*>()->text(), QString::fromUtf8("100\u00A0%"));
