@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "chart/ChartQuantity.h"
 #include "comparison/StepKind.h"
@@ -18,5 +19,9 @@ constexpr std::span<const comparison::StepKind> ChartedKinds(chart::ChartQuantit
     }
     return comparison::kMethodKinds;
 }
+
+// What a chart of the quantity calls a kind: the step it times, "krok s rekurziou", "réžia
+// kroku"; or the method whose call takes the stack, "rekurzia", "cyklus".
+std::string ChartKindName(chart::ChartQuantity quantity, comparison::StepKind kind);
 
 }  // namespace report
