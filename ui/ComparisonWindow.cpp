@@ -340,10 +340,10 @@ void ComparisonWindow::DrawChart() {
 
 void ComparisonWindow::Stop() { thread_.RequestStop(); }
 
-void ComparisonWindow::TakeN(std::int32_t n, const QString& reason) {
+void ComparisonWindow::TakeN(std::int32_t n, const std::string& notice) {
     if (measuring_) return;
     nBox_->setValue(n);
-    ShowNotice(reason.isEmpty() ? std::string() : report::StartingNotice(n, reason.toStdString()));
+    ShowNotice(notice);
 }
 
 bool ComparisonWindow::TakesItsNumber(QSpinBox& box, const QPushButton& button) {
