@@ -66,13 +66,7 @@ constexpr QuantityWords kStackWords{
     .intervalLine = [](const stats::MeasuredPoint&) { return std::string(); }};
 
 const QuantityWords& WordsOf(chart::ChartQuantity quantity) {
-    switch (quantity) {
-        case chart::ChartQuantity::Time:
-            return kTimeWords;
-        case chart::ChartQuantity::Stack:
-            break;
-    }
-    return kStackWords;
+    return *chart::ForQuantity(quantity, &kTimeWords, &kStackWords);
 }
 
 }  // namespace

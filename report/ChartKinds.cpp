@@ -5,13 +5,7 @@
 namespace report {
 
 std::string ChartKindName(chart::ChartQuantity quantity, comparison::StepKind kind) {
-    switch (quantity) {
-        case chart::ChartQuantity::Time:
-            return StepKindName(kind);
-        case chart::ChartQuantity::Stack:
-            break;
-    }
-    return MethodName(kind);
+    return chart::ForQuantity(quantity, StepKindName(kind), MethodName(kind));
 }
 
 }  // namespace report

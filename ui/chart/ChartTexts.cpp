@@ -35,13 +35,7 @@ constexpr QuantityWords kStackWords{
     .tickLabels = report::ByteTickLabels};
 
 const QuantityWords& WordsOf(chart::ChartQuantity quantity) {
-    switch (quantity) {
-        case chart::ChartQuantity::Time:
-            return kTimeWords;
-        case chart::ChartQuantity::Stack:
-            break;
-    }
-    return kStackWords;
+    return *chart::ForQuantity(quantity, &kTimeWords, &kStackWords);
 }
 
 }  // namespace
