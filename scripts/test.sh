@@ -16,7 +16,7 @@ bash scripts/install-packages.sh test.sh run test
 
 presets=(release asan fuzz cross-i386 cross-armhf cross-arm64)
 # More tests at a time than cores: many of them spend their time waiting, on a display or on
-# the mirror; those that need more than a core say so (PROCESSORS).
+# the mirror; the session under memcheck runs alone (RUN_SERIAL).
 jobs=$(($(nproc) + 2))
 logs=build/logs
 mkdir -p "$logs"

@@ -63,6 +63,15 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    # What was on the screen, so that a wait in vain says whether a window stayed open.
+    if [[ -n ${DISPLAY:-} ]]; then
+        local id shown=()
+        for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+            shown+=("\"$(xdotool getwindowname "$id" 2>/dev/null)\"")
+        done
+        echo "windows shown: ${shown[*]:-none}; the keyboard's:" \
+            "$(xdotool getwindowfocus getwindowname 2>/dev/null || echo none)" >&2
+    fi
     if [[ -s $work/xvfb.log ]]; then
         echo "Xvfb said:" >&2
         cat "$work/xvfb.log" >&2
@@ -457,6 +466,16 @@ wait_until "the dialog to save the chart" window_focused "Uložiť graf"
 xdotool key ctrl+a
 xdotool type "$saved_chart"
 xdotool key Return
+# Where the name box's list of completions was still open (it follows the typing as the folder
+# is read, late on a slow machine), Return only closed it, and the dialog keeps the keyboard, as
+# it would for a user, who presses Return again.
+for ((pressed = 1; pressed < 3; ++pressed)); do
+    settled=$((SECONDS + patience / 10))
+    while window_focused "Uložiť graf" && ((SECONDS < settled)); do sleep 0.05; done
+    window_focused "Uložiť graf" || break
+    echo "the dialog to save the chart kept the keyboard: Return again" >&2
+    xdotool key Return
+done
 chart_saved() { [[ -s $saved_chart ]] && ! window_shown "Uložiť graf"; }
 wait_until "the chart of memory in $saved_chart" chart_saved
 # Without a window manager the keyboard goes back to no window; a user clicks the window.
