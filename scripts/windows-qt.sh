@@ -60,10 +60,17 @@ fi
 say "building Qt $upstream for Windows ($triplet) from Debian's source;"
 say "  the first time takes about 30 minutes of two cores, at the lowest priority."
 say "  It goes to $prefix; the source, the build and its log ($log) to $work"
-rm -rf "$work" "$prefix"
-mkdir -p "$work"
-: >"$log"
+rm -rf "$prefix"
 started=$SECONDS
+# A build that was stopped goes on where it stopped: ninja builds only what is left.
+if [[ -f $work/build/build.ninja ]]; then
+    say "going on with the build that was stopped in $work/build"
+    echo "--- going on $(date)" >>"$log"
+else
+    rm -rf "$work"
+    mkdir -p "$work"
+    : >"$log"
+fi
 
 # Runs one stage with its output in the log, and says how long it took.
 stage() {
@@ -78,29 +85,34 @@ stage() {
     say "  done in $((SECONDS - began)) s"
 }
 
-# apt-get source needs a deb-src entry; one for the archive of the machine's own deb entries
-# is added when there is none, in a file of its own.
-if ! grep -rqsE '^\s*(Types:.*deb-src|deb-src\s)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    debian=/etc/apt/sources.list.d/debian.sources
-    [[ -f $debian ]] || fail "no deb-src entry and no $debian to make one from; add a deb-src line for your Debian archive and run this again"
-    added=/etc/apt/sources.list.d/faktorial-deb-src.sources
-    say "adding $added: the deb-src entries of the archive in $debian"
-    sed 's/^Types:.*/Types: deb-src/' "$debian" | "${as_root[@]}" tee "$added" >/dev/null
-    stage "updating the package lists" "${as_root[@]}" apt-get update
-fi
+# Fetches the source and configures the build, unless a stopped build goes on.
+configure() {
+    # apt-get source needs a deb-src entry; one for the archive of the machine's own deb entries
+    # is added when there is none, in a file of its own.
+    if ! grep -rqsE '^\s*(Types:.*deb-src|deb-src\s)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+        debian=/etc/apt/sources.list.d/debian.sources
+        [[ -f $debian ]] || fail "no deb-src entry and no $debian to make one from; add a deb-src line for your Debian archive and run this again"
+        added=/etc/apt/sources.list.d/faktorial-deb-src.sources
+        say "adding $added: the deb-src entries of the archive in $debian"
+        sed 's/^Types:.*/Types: deb-src/' "$debian" | "${as_root[@]}" tee "$added" >/dev/null
+        stage "updating the package lists" "${as_root[@]}" apt-get update
+    fi
 
-cd "$work"
-say "fetching Qt's source (apt-get source qt6-base=$version, 46 MB)"
-apt-get source --only-source qt6-base="$version" >>"$log" 2>&1 ||
-    fail "apt-get could not fetch the source of qt6-base $version; check the deb-src entries in /etc/apt/sources.list.d and the network. The end of $log:$(printf '\n')$(tail -n 10 "$log")"
-source=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-[[ -x $source/configure ]] || fail "apt-get fetched no qt6-base source folder with a configure script into $work"
+    cd "$work"
+    say "fetching Qt's source (apt-get source qt6-base=$version, 46 MB)"
+    apt-get source --only-source qt6-base="$version" >>"$log" 2>&1 ||
+        fail "apt-get could not fetch the source of qt6-base $version; check the deb-src entries in /etc/apt/sources.list.d and the network. The end of $log:$(printf '\n')$(tail -n 10 "$log")"
+    source=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+    [[ -x $source/configure ]] || fail "apt-get fetched no qt6-base source folder with a configure script into $work"
 
-mkdir -p "$work/build"
+    mkdir -p "$work/build"
+    cd "$work/build"
+    stage "configuring Qt (about a minute)" nice -n 19 "$source/configure" -prefix "$prefix" \
+        "${options[@]}" -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo/$toolchain" \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+}
+[[ -f $work/build/build.ninja ]] || configure
 cd "$work/build"
-stage "configuring Qt (about a minute)" nice -n 19 "$source/configure" -prefix "$prefix" \
-    "${options[@]}" -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo/$toolchain" \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 stage "building Qt (about 30 minutes)" nice -n 19 cmake --build . --parallel 2
 stage "installing Qt into $prefix" cmake --install .
 touch "$prefix/.complete"
