@@ -6,4 +6,17 @@ namespace chart {
 // the bytes of stack a call of each method takes.
 enum class ChartQuantity { Time, Stack };
 
+// Of what each quantity has its own of, the one of `quantity`: a new quantity fails to build
+// wherever this is called, rather than taking another's by default.
+template <class Thing>
+constexpr Thing ForQuantity(ChartQuantity quantity, Thing time, Thing stack) {
+    switch (quantity) {
+        case ChartQuantity::Time:
+            return time;
+        case ChartQuantity::Stack:
+            break;
+    }
+    return stack;
+}
+
 }  // namespace chart

@@ -9,11 +9,11 @@
 
 namespace chart {
 
-std::optional<CostFit> FitCostLine(std::span<const ChartPoint> points) {
+std::optional<CostFit> FitCostLine(std::span<const stats::MeasuredPoint> points) {
     int count = 0;
     double sumN = 0;
     double sumValue = 0;
-    for (const ChartPoint& point : points) {
+    for (const stats::MeasuredPoint& point : points) {
         if (point.n < kFirstFittedN) continue;
         ++count;
         sumN += point.n;
@@ -25,7 +25,7 @@ std::optional<CostFit> FitCostLine(std::span<const ChartPoint> points) {
     const double meanValue = sumValue / count;
     double squares = 0;
     double products = 0;
-    for (const ChartPoint& point : points) {
+    for (const stats::MeasuredPoint& point : points) {
         if (point.n < kFirstFittedN) continue;
         squares += (point.n - meanN) * (point.n - meanN);
         products += (point.n - meanN) * (point.value - meanValue);
@@ -34,7 +34,7 @@ std::optional<CostFit> FitCostLine(std::span<const ChartPoint> points) {
     const double slope = products / squares;
     const StraightLine line{slope, meanValue - slope * meanN};
     double residualSquares = 0;
-    for (const ChartPoint& point : points) {
+    for (const stats::MeasuredPoint& point : points) {
         if (point.n < kFirstFittedN) continue;
         const double residual = point.value - (line.intercept + line.slope * point.n);
         residualSquares += residual * residual;

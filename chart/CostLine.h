@@ -4,8 +4,8 @@
 #include <optional>
 #include <span>
 
-#include "chart/ChartPoint.h"
 #include "stats/Interval.h"
+#include "stats/MeasuredPoint.h"
 
 namespace chart {
 
@@ -39,7 +39,7 @@ struct CostFit {
 
 // The least-squares line through the values of the points with n >= kFirstFittedN, or nothing
 // where they are fewer than kLeastFittedPoints or all at one n.
-std::optional<CostFit> FitCostLine(std::span<const ChartPoint> points);
+std::optional<CostFit> FitCostLine(std::span<const stats::MeasuredPoint> points);
 
 // Whether the fit says the figure changes with n at all: its slope's interval holds 0 where it
 // does not.

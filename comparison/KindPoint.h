@@ -2,15 +2,15 @@
 
 #include <functional>
 
-#include "chart/ChartPoint.h"
 #include "comparison/StepKind.h"
+#include "stats/MeasuredPoint.h"
 
 namespace comparison {
 
 // A point of one kind of step, as a chart's measurement hands them on.
 struct KindPoint {
     StepKind kind = StepKind::Recursive;
-    chart::ChartPoint point;
+    stats::MeasuredPoint point;
 };
 
 // Where a chart's measurement hands on each point as soon as it is known.

@@ -10,16 +10,37 @@
 #include "report/ChartLesson.h"
 #include "report/ChartSlope.h"
 #include "report/FigureWords.h"
-#include "report/StepKindName.h"
 #include "report/TimeLabels.h"
 
 namespace report {
 namespace {
 
-// A figure to three significant digits in its own unit: "45,3 ns", "1,52 µs".
-std::string TimeFigure(double nanoseconds) {
+// How a time is written to three significant digits in its own unit.
+struct TimeWriting {
+    TimeUnit unit;
+    int decimals = 0;
+};
+
+TimeWriting WritingOf(double nanoseconds) {
     const TimeUnit unit = TimeUnitFor(nanoseconds);
-    return TimeText(nanoseconds, unit, DecimalsFor(nanoseconds / unit.nanoseconds, 3));
+    return {unit, DecimalsFor(nanoseconds / unit.nanoseconds, 3)};
+}
+
+// "45,3 ns", "1,52 µs".
+std::string TimeFigure(double nanoseconds) {
+    const TimeWriting writing = WritingOf(nanoseconds);
+    return TimeText(nanoseconds, writing.unit, writing.decimals);
+}
+
+// "\n95 % interval 1,50 – 1,53 µs": in the median's unit and places, so that the three figures
+// compare.
+std::string TimeIntervalLine(const stats::MeasuredPoint& point) {
+    const TimeWriting writing = WritingOf(point.value);
+    std::string line = "\n";
+    line += ConfidenceText() + " interval ";
+    line += core::SlovakNumber(point.interval.low / writing.unit.nanoseconds, writing.decimals);
+    line += " \u2013 " + TimeText(point.interval.high, writing.unit, writing.decimals);
+    return line;
 }
 
 // What a chart of each quantity says, and how it writes its figures.
@@ -27,45 +48,36 @@ struct QuantityWords {
     const char* shows;        // what it charts against n
     const char* oneFigure;    // before the figure at every point
     const char* figureRange;  // before the smallest and the largest figure
-    std::string (*kindName)(comparison::StepKind kind);
     std::string (*figure)(double value);
+    std::string (*intervalLine)(const stats::MeasuredPoint& point);  // empty for exact figures
 };
-
-// The whole steps are timed; each method's own call takes the stack.
-std::string TimeKindName(comparison::StepKind kind) { return StepKindName(kind); }
 
 constexpr QuantityWords kTimeWords{.shows = "Graf času jedného opakovania podľa n",
                                    .oneFigure = "medián ",
                                    .figureRange = "mediány od ",
-                                   .kindName = TimeKindName,
-                                   .figure = TimeFigure};
+                                   .figure = TimeFigure,
+                                   .intervalLine = TimeIntervalLine};
 
 constexpr QuantityWords kStackWords{
     .shows = "Graf zásobníka, ktorý zaberie volanie metódy, podľa n",
     .oneFigure = "zásobník ",
     .figureRange = "od ",
-    .kindName = MethodName,
-    .figure = [](double bytes) { return core::BytesText(bytes); }};
+    .figure = [](double bytes) { return core::BytesText(bytes); },
+    .intervalLine = [](const stats::MeasuredPoint&) { return std::string(); }};
 
 const QuantityWords& WordsOf(chart::ChartQuantity quantity) {
-    switch (quantity) {
-        case chart::ChartQuantity::Time:
-            return kTimeWords;
-        case chart::ChartQuantity::Stack:
-            break;
-    }
-    return kStackWords;
+    return *chart::ForQuantity(quantity, &kTimeWords, &kStackWords);
 }
 
 }  // namespace
 
-std::vector<chart::ChartPoint> PointsOf(std::span<const comparison::KindPoint> points,
-                                        comparison::StepKind kind) {
-    std::vector<chart::ChartPoint> ofKind;
+std::vector<stats::MeasuredPoint> PointsOf(std::span<const comparison::KindPoint> points,
+                                           comparison::StepKind kind) {
+    std::vector<stats::MeasuredPoint> ofKind;
     for (const comparison::KindPoint& point : points) {
         if (point.kind == kind) ofKind.push_back(point.point);
     }
-    std::ranges::stable_sort(ofKind, {}, &chart::ChartPoint::n);
+    std::ranges::stable_sort(ofKind, {}, &stats::MeasuredPoint::n);
     return ofKind;
 }
 
@@ -89,8 +101,8 @@ std::string ChartDescription(chart::ChartQuantity quantity,
     double largest = -std::numeric_limits<double>::infinity();
     std::string slopes;
     for (const comparison::StepKind kind : ChartedKinds(quantity)) {
-        const std::vector<chart::ChartPoint> ofKind = PointsOf(points, kind);
-        for (const chart::ChartPoint& point : ofKind) {
+        const std::vector<stats::MeasuredPoint> ofKind = PointsOf(points, kind);
+        for (const stats::MeasuredPoint& point : ofKind) {
             smallestN = std::min(smallestN, point.n);
             largestN = std::max(largestN, point.n);
             smallest = std::min(smallest, point.value);
@@ -98,7 +110,7 @@ std::string ChartDescription(chart::ChartQuantity quantity,
         }
         if (const auto fit = chart::FitCostLine(ofKind)) {
             if (!slopes.empty()) slopes += ", ";
-            slopes += words.kindName(kind) + " " + SlopeText(quantity, *fit);
+            slopes += ChartKindName(quantity, kind) + " " + SlopeText(quantity, *fit);
         }
     }
     if (smallestN > largestN) return std::string(words.shows) + ". " + kNothingMeasured;
@@ -118,6 +130,20 @@ std::string ChartDescription(chart::ChartQuantity quantity,
         ChartLesson(quantity, PointsOf(points, comparison::StepKind::Recursive),
                     PointsOf(points, comparison::StepKind::Iterative));
     return lesson.empty() ? text : text + " " + lesson;
+}
+
+std::string LegendText(chart::ChartQuantity quantity, comparison::StepKind kind,
+                       std::span<const stats::MeasuredPoint> points) {
+    const auto fit = chart::FitCostLine(points);
+    if (!fit) return ChartKindName(quantity, kind);
+    return ChartKindName(quantity, kind) + ": " + SlopeText(quantity, *fit);
+}
+
+std::string PointText(chart::ChartQuantity quantity, comparison::StepKind kind,
+                      const stats::MeasuredPoint& point) {
+    const QuantityWords& words = WordsOf(quantity);
+    return ChartKindName(quantity, kind) + ", n = " + core::SlovakNumber(point.n, 0) + "\n" +
+           words.oneFigure + words.figure(point.value) + words.intervalLine(point);
 }
 
 }  // namespace report

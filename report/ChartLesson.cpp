@@ -98,15 +98,16 @@ std::string Steepness(const Subjects& subjects, const chart::CostFit& recursion,
     return "; ktorý strmšie, sa z tohto merania nedá povedať: intervaly sklonov sa prekrývajú";
 }
 
-int FittedPoints(std::span<const chart::ChartPoint> points) {
+int FittedPoints(std::span<const stats::MeasuredPoint> points) {
     return static_cast<int>(std::ranges::count_if(
-        points, [](const chart::ChartPoint& point) { return point.n >= chart::kFirstFittedN; }));
+        points, [](const stats::MeasuredPoint& point) { return point.n >= chart::kFirstFittedN; }));
 }
 
 }  // namespace
 
-std::string ChartLesson(chart::ChartQuantity quantity, std::span<const chart::ChartPoint> recursion,
-                        std::span<const chart::ChartPoint> loop) {
+std::string ChartLesson(chart::ChartQuantity quantity,
+                        std::span<const stats::MeasuredPoint> recursion,
+                        std::span<const stats::MeasuredPoint> loop) {
     if (recursion.empty() && loop.empty()) return {};
     const std::optional<chart::CostFit> recursionFit = chart::FitCostLine(recursion);
     const std::optional<chart::CostFit> loopFit = chart::FitCostLine(loop);

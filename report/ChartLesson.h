@@ -3,8 +3,8 @@
 #include <span>
 #include <string>
 
-#include "chart/ChartPoint.h"
 #include "chart/ChartQuantity.h"
+#include "stats/MeasuredPoint.h"
 
 namespace report {
 
@@ -14,7 +14,8 @@ namespace report {
 // rastie s n, s rekurziou asi 2,2-krát strmšie (podľa intervalov sklonov 1,9- až 2,6-krát).",
 // "Zásobník rekurzie rastie s n, zásobník cyklu nerastie." Where a line has too few points, it
 // says how many a slope needs; nothing while there is no point.
-std::string ChartLesson(chart::ChartQuantity quantity, std::span<const chart::ChartPoint> recursion,
-                        std::span<const chart::ChartPoint> loop);
+std::string ChartLesson(chart::ChartQuantity quantity,
+                        std::span<const stats::MeasuredPoint> recursion,
+                        std::span<const stats::MeasuredPoint> loop);
 
 }  // namespace report

@@ -7,13 +7,7 @@ namespace report {
 
 std::string SlopeText(chart::ChartQuantity quantity, const chart::CostFit& fit) {
     if (chart::IsFlat(fit)) return kFlat;
-    switch (quantity) {
-        case chart::ChartQuantity::Time:
-            return PerOneMoreNText(fit.line.slope);
-        case chart::ChartQuantity::Stack:
-            break;
-    }
-    return PerLevelText(fit.line.slope);
+    return chart::ForQuantity(quantity, PerOneMoreNText, PerLevelText)(fit.line.slope);
 }
 
 }  // namespace report

@@ -24,11 +24,11 @@ constexpr int kMostTimeDecimals = 3;
 // How the cells of each quantity write their figures.
 struct Columns {
     std::vector<Column> header;
-    std::vector<std::string> (*cells)(const std::optional<chart::ChartPoint>& point, TimeUnit unit,
-                                      int decimals);
+    std::vector<std::string> (*cells)(const std::optional<stats::MeasuredPoint>& point,
+                                      TimeUnit unit, int decimals);
 };
 
-std::vector<std::string> TimeCells(const std::optional<chart::ChartPoint>& point, TimeUnit unit,
+std::vector<std::string> TimeCells(const std::optional<stats::MeasuredPoint>& point, TimeUnit unit,
                                    int decimals) {
     if (!point) return {kNoFigure, kNoFigure, kNoFigure};
     const auto figure = [&](double nanoseconds) {
@@ -37,7 +37,7 @@ std::vector<std::string> TimeCells(const std::optional<chart::ChartPoint>& point
     return {figure(point->value), figure(point->interval.low), figure(point->interval.high)};
 }
 
-std::vector<std::string> StackCells(const std::optional<chart::ChartPoint>& point,
+std::vector<std::string> StackCells(const std::optional<stats::MeasuredPoint>& point,
                                     TimeUnit /*unit*/, int /*decimals*/) {
     if (!point) return {kNoFigure};
     return {core::SlovakNumber(point->value, 0)};
@@ -106,7 +106,7 @@ Table ChartCells(chart::ChartQuantity quantity, std::span<const comparison::Kind
     for (const std::int32_t n : ns) {
         std::vector<std::string> row{core::SlovakNumber(n, 0)};
         for (const comparison::StepKind kind : ChartedKinds(quantity)) {
-            std::optional<chart::ChartPoint> atN;
+            std::optional<stats::MeasuredPoint> atN;
             for (const auto& measured : points) {
                 if (measured.kind == kind && measured.point.n == n) atN = measured.point;
             }

@@ -2,7 +2,10 @@
 
 #include <chrono>
 
+#include "core/EConvertError.h"
+#include "core/LargestN.h"
 #include "core/SlovakNumber.h"
+#include "core/StrToInt.h"
 #include "core/TabSeparated.h"
 #include "report/ChartDescription.h"
 #include "report/ChartTable.h"
@@ -129,8 +132,20 @@ std::string FirstWords(const comparison::SamplerSettings& verdict,
            recursion + " a " + loop + " a čas " + std::string(kStep.pluralGenitive) + ".";
 }
 
-std::string StartingNotice(std::int32_t n, std::string_view reason) {
-    return "Porovnanie začína pri " + NText(n) + ": " + std::string(reason) + ".";
+StartingN StartingNOf(std::string_view typed) {
+    constexpr std::int32_t kAdvisedN = 13;
+    const auto advised = [](const std::string& why) {
+        return StartingN{kAdvisedN, "Porovnanie začína pri " + NText(kAdvisedN) + ": " + why + "."};
+    };
+    std::int32_t n = 0;
+    try {
+        n = StrToInt(typed);
+    } catch (const EConvertError&) {
+        return advised("v poli n hlavného okna nie je celé číslo");
+    }
+    if (n >= 1 && n <= core::kLargestN) return {n, {}};
+    return advised(NText(n) + " z hlavného okna nie je od 1 do " +
+                   core::SlovakNumber(core::kLargestN, 0));
 }
 
 std::string RefusedBoxNotice(std::string_view box, std::int32_t smallest, std::int32_t largest,

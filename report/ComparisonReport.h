@@ -36,8 +36,15 @@ std::string CopiedText(const ComparisonSession& session);
 std::string FirstWords(const comparison::SamplerSettings& verdict,
                        const comparison::SamplerSettings& thorough);
 
-// Why the comparison starts at n rather than at the main window's.
-std::string StartingNotice(std::int32_t n, std::string_view reason);
+// The n a comparison opened from the main window starts at: the n typed there where the
+// comparison takes it, otherwise the advised 13 and a notice that says why. The typed text is
+// not quoted: the window shows plain text, without the marks that would set its unseen
+// characters apart.
+struct StartingN {
+    std::int32_t n = 0;
+    std::string notice;  // empty where the typed n is taken
+};
+StartingN StartingNOf(std::string_view typed);
 
 // Why a box's number starts nothing: the box, its range and the button to press again.
 std::string RefusedBoxNotice(std::string_view box, std::int32_t smallest, std::int32_t largest,

@@ -11,6 +11,10 @@
 namespace report {
 namespace {
 
+std::string PercentToPlaces(double share, int decimals) {
+    return core::WithUnit(core::SlovakNumber(share * 100.0, decimals), "%");
+}
+
 int RatioDecimals(const stats::Interval& interval) {
     const auto showsAsOne = [](double value) {
         return value != 1.0 && std::round(value * 100.0) == 100.0;
@@ -29,9 +33,7 @@ std::string NText(double n) {
     return std::string("n") + kNoBreak + "=" + kNoBreak + core::SlovakNumber(n, 0);
 }
 
-std::string ConfidenceText() {
-    return core::WithUnit(core::SlovakNumber(stats::kConfidenceLevel * 100.0, 0), "%");
-}
+std::string ConfidenceText() { return PercentToPlaces(stats::kConfidenceLevel, 0); }
 
 std::string TimesText(double ratio, const stats::Interval& interval) {
     return core::SlovakNumber(ratio, RatioDecimals(interval)) + "\u00D7";
@@ -48,10 +50,9 @@ std::string SecondsText(double seconds, int decimals) {
     return core::WithUnit(core::SlovakNumber(seconds, decimals), "s");
 }
 
-std::string PercentText(double share) {
-    const int decimals = share >= 0.1 ? 0 : 1;
-    return core::WithUnit(core::SlovakNumber(share * 100.0, decimals), "%");
-}
+std::string PercentText(double share) { return PercentToPlaces(share, share >= 0.1 ? 0 : 1); }
+
+std::string WholePercentText(double share) { return PercentToPlaces(share, 0); }
 
 std::string RoundsText(int rounds) { return CountText(rounds, kRound); }
 

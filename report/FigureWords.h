@@ -31,6 +31,10 @@ std::string SecondsText(double seconds, int decimals = 0);
 // "12 %", "5,3 %": two significant digits of a share.
 std::string PercentText(double share);
 
+// "100 %", "95 %": a share in whole per cent, as the progress bar and the confidence level say
+// it.
+std::string WholePercentText(double share);
+
 // "1 kolo", "3 kolá", "20 kôl".
 std::string RoundsText(int rounds);
 

@@ -17,14 +17,6 @@ namespace {
 
 std::string Word(std::string_view term) { return std::string(term); }
 
-// The term as a sentence starts with it; every term begins with a plain Latin letter.
-std::string Capitalized(std::string_view term) {
-    std::string word(term);
-    if (!word.empty() && word[0] >= 'a' && word[0] <= 'z')
-        word[0] = static_cast<char>(word[0] - 'a' + 'A');
-    return word;
-}
-
 // A time in its unit as the headline shows it, to one place: the figure a learner redoes its
 // arithmetic with.
 double Shown(double inUnit) { return std::round(inUnit * 10.0) / 10.0; }

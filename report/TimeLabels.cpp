@@ -34,14 +34,9 @@ std::string TimeText(double nanoseconds, TimeUnit unit, int decimals) {
 }
 
 TimeUnit TimeUnitToOnePlace(double nanoseconds) {
-    TimeUnit chosen = kUnits.front();
-    for (std::size_t larger = 1; larger < kUnits.size(); ++larger) {
-        // A figure that would read 1 000,0 or more in the smaller unit reads in the larger one.
-        const double tenths = std::round(std::fabs(nanoseconds) / chosen.nanoseconds * 10.0);
-        if (!(tenths >= 10'000.0)) break;
-        chosen = kUnits[larger];
-    }
-    return chosen;
+    // The unit of the figure as it reads to one place: 999,96 ns reads 1 000,0 ns, so 1,0 µs.
+    const TimeUnit unit = TimeUnitFor(nanoseconds);
+    return TimeUnitFor(std::round(nanoseconds / unit.nanoseconds * 10.0) / 10.0 * unit.nanoseconds);
 }
 
 std::string TimeText(double nanoseconds) {

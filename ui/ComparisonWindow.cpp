@@ -29,13 +29,12 @@
 #include "chart/ChartQuantity.h"
 #include "chart/NValuesToChart.h"
 #include "core/LargestN.h"
-#include "core/SlovakNumber.h"
-#include "core/UnitText.h"
 #include "platform/ExceptionReport.h"
 #include "platform/FromUtf8.h"
 #include "report/ChartTable.h"
 #include "report/ComparisonReport.h"
 #include "report/ComparisonTable.h"
+#include "report/FigureWords.h"
 #include "report/RunsTable.h"
 #include "report/StackWords.h"
 #include "report/Terms.h"
@@ -175,7 +174,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, comparison::Disturbances& di
     // Qt would write the share as "100%"; the program writes its numbers the Slovak way.
     connect(progress_, &QProgressBar::valueChanged, progress_, [this](int value) {
         progress_->setFormat(
-            FromUtf8(core::WithUnit(core::SlovakNumber(100.0 * value / kProgressSteps, 0), "%")));
+            FromUtf8(report::WholePercentText(static_cast<double>(value) / kProgressSteps)));
     });
     progress_->setValue(0);
     progress_->setAccessibleName(tr("Priebeh merania"));
@@ -341,10 +340,10 @@ void ComparisonWindow::DrawChart() {
 
 void ComparisonWindow::Stop() { thread_.RequestStop(); }
 
-void ComparisonWindow::TakeN(std::int32_t n, const QString& reason) {
+void ComparisonWindow::TakeN(std::int32_t n, const std::string& notice) {
     if (measuring_) return;
     nBox_->setValue(n);
-    ShowNotice(reason.isEmpty() ? std::string() : report::StartingNotice(n, reason.toStdString()));
+    ShowNotice(notice);
 }
 
 bool ComparisonWindow::TakesItsNumber(QSpinBox& box, const QPushButton& button) {

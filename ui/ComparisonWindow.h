@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "comparison/ComparisonSampler.h"
 #include "comparison/ComparisonSummary.h"
@@ -81,9 +82,9 @@ public:
 
     bool Measuring() const { return measuring_; }
 
-    // The n of the next measurement, unless one is running; `reason`, when given, is said in the
-    // window: why it is this n and not the main window's.
-    void TakeN(std::int32_t n, const QString& reason);
+    // The n of the next measurement, unless one is running; `notice`, when given, is said in the
+    // window: why it is this n and not the main window's (report::StartingNOf).
+    void TakeN(std::int32_t n, const std::string& notice);
 
 signals:
     // A measurement ended, stopped or not, and what it measured is shown.

@@ -1,16 +1,14 @@
 #include "ui/Unit1.h"
 
-#include "core/EConvertError.h"
 #include "core/ExactTimeText.h"
 #include "core/Factorial.h"
 #include "core/LargestN.h"
-#include "core/SlovakNumber.h"
 #include "core/StrToInt.h"
 #include "core/TimedRun.h"
 #include "core/WrappedResultText.h"
 #include "form/FormReader.h"
 #include "platform/OnScreen.h"
-#include "report/FigureWords.h"
+#include "report/ComparisonReport.h"
 #include "ui/ComparisonWindow.h"
 
 TForm1::TForm1(QWidget* parent, const core::Clock& clock) : TForm(parent), clock_(clock) {
@@ -25,28 +23,6 @@ TForm1::TForm1(QWidget* parent, const core::Clock& clock) : TForm(parent), clock
 TForm1::~TForm1() { delete comparison_; }
 
 namespace {
-
-// The n a comparison starts with: the window's own where it is one a comparison takes,
-// otherwise the advised one and why. The typed text is not quoted: the window shows plain
-// text, without the marks that would set its unseen characters apart.
-struct ComparedN {
-    std::int32_t n;
-    QString whyNotTyped;
-};
-
-ComparedN ComparedNOf(std::string_view typed) {
-    constexpr std::int32_t kAdvisedN = 13;
-    std::int32_t n = 0;
-    try {
-        n = StrToInt(typed);
-    } catch (const EConvertError&) {
-        return {kAdvisedN, QStringLiteral("v poli n hlavného okna nie je celé číslo")};
-    }
-    if (n >= 1 && n <= core::kLargestN) return {n, {}};
-    return {kAdvisedN, QStringLiteral("%1 z hlavného okna nie je od 1 do %2")
-                           .arg(QString::fromStdString(report::NText(n)),
-                                QString::fromStdString(core::SlovakNumber(core::kLargestN, 0)))};
-}
 
 // The typed n, after throwing what a run at it would refuse in its first repetition, so that a
 // press which runs nothing is refused before it is marked: a comparison measuring meanwhile
@@ -71,14 +47,14 @@ void TForm1::Button1Click() { Run<RecursiveFactorial>(*LabeledEdit3); }
 void TForm1::Button2Click() { Run<IterativeFactorial>(*LabeledEdit4); }
 
 void TForm1::Button3Click() {
-    const ComparedN compared = ComparedNOf(LabeledEdit1->Utf8Text());
+    const report::StartingN start = report::StartingNOf(LabeledEdit1->Utf8Text());
     const bool first = !comparison_;
     if (first) {
-        comparison_ = new ComparisonWindow(this, disturbances_, compared.n);
+        comparison_ = new ComparisonWindow(this, disturbances_, start.n);
         // Beside the main window, so that both can be seen; within the screen all the same.
         comparison_->move(frameGeometry().topRight() + QPoint(8, 0));
     }
-    comparison_->TakeN(compared.n, compared.whyNotTyped);
+    comparison_->TakeN(start.n, start.notice);
     comparison_->show();
     if (first) {
         KeepOnScreen(*comparison_);

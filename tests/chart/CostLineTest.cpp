@@ -19,9 +19,9 @@ TEST(CostLine, IsTheLeastSquaresLineOverNFromTwo) {
     // intercept 11,4 - 1,5 * 6 = 2,4. The residuals -0,4, 0,6, -0,4, 0,6, -0,4 leave 1,2 over
     // 3 degrees of freedom: a standard error of sqrt(0,4 / 40) = 0,1, times t(0,975; 3) =
     // 3,182446. The point at n = 1 would pull the line far off if it counted.
-    const std::vector<chart::ChartPoint> points = {{1, 1000, {990, 1010}}, {2, 5, {4, 6}},
-                                                   {4, 9, {8, 10}},        {6, 11, {10, 12}},
-                                                   {8, 15, {14, 16}},      {10, 17, {16, 18}}};
+    const std::vector<stats::MeasuredPoint> points = {{1, 1000, {990, 1010}}, {2, 5, {4, 6}},
+                                                      {4, 9, {8, 10}},        {6, 11, {10, 12}},
+                                                      {8, 15, {14, 16}},      {10, 17, {16, 18}}};
     const auto fit = chart::FitCostLine(points);
     ASSERT_TRUE(fit.has_value());
     EXPECT_DOUBLE_EQ(fit->line.slope, 1.5);
@@ -44,7 +44,7 @@ TEST(CostLine, GivesNistsCertifiedSlopeAndStandardErrorForTheNorrisData) {
                         778.9, 559.2, 0.3,   0.1,   778.1, 668.8, 339.3, 448.9, 10.8,
                         557.7, 228.3, 998.0, 888.8, 119.6, 0.3,   0.6,   557.6, 339.3,
                         888.0, 998.5, 778.9, 10.2,  117.6, 228.9, 668.4, 449.2, 0.2};
-    std::vector<chart::ChartPoint> points;
+    std::vector<stats::MeasuredPoint> points;
     for (std::size_t index = 0; index < std::size(x); ++index) {
         points.push_back({static_cast<std::int32_t>(std::lround(x[index] * 10)), y[index], {}});
     }
@@ -59,7 +59,7 @@ TEST(CostLine, GivesNistsCertifiedSlopeAndStandardErrorForTheNorrisData) {
 
 TEST(CostLine, KeepsItsFiguresAtTheLargestN) {
     // Exactly 3 + 2n: n squared near 4e8 must not drown the slope.
-    std::vector<chart::ChartPoint> points;
+    std::vector<stats::MeasuredPoint> points;
     for (const int n : {19'000, 19'250, 19'500, 19'750, 20'000}) {
         points.push_back({n, 3 + 2.0 * n, {0, 0}});
     }
@@ -110,13 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CostLine, NeedsFivePointsFromTwoAtMoreThanOneN) {
     EXPECT_FALSE(chart::FitCostLine({}).has_value());
-    const std::vector<chart::ChartPoint> fourFromTwo = {
+    const std::vector<stats::MeasuredPoint> fourFromTwo = {
         {1, 8, {}}, {2, 10, {}}, {3, 12, {}}, {4, 14, {}}, {5, 16, {}}};
     EXPECT_FALSE(chart::FitCostLine(fourFromTwo).has_value());
-    std::vector<chart::ChartPoint> fiveFromTwo = fourFromTwo;
+    std::vector<stats::MeasuredPoint> fiveFromTwo = fourFromTwo;
     fiveFromTwo.push_back({6, 18, {}});
     EXPECT_TRUE(chart::FitCostLine(fiveFromTwo).has_value());
-    const std::vector<chart::ChartPoint> oneN = {
+    const std::vector<stats::MeasuredPoint> oneN = {
         {5, 20, {}}, {5, 22, {}}, {5, 21, {}}, {5, 20, {}}, {5, 23, {}}};
     EXPECT_FALSE(chart::FitCostLine(oneN).has_value());
 }
@@ -132,7 +132,7 @@ void PrintTo(const Flatness& tested, std::ostream* out) { *out << tested.name; }
 class FlatSlope : public testing::TestWithParam<Flatness> {};
 
 TEST_P(FlatSlope, IsOneWhoseIntervalHoldsZero) {
-    std::vector<chart::ChartPoint> points;
+    std::vector<stats::MeasuredPoint> points;
     std::int32_t n = 2;
     for (const double value : GetParam().values) points.push_back({n++, value, {}});
     const auto fit = chart::FitCostLine(points);

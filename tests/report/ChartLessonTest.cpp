@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/ChartPoint.h"
 #include "report/ChartLesson.h"
 #include "report/ChartSlope.h"
+#include "stats/MeasuredPoint.h"
 #include "testing/NoBreakSpaces.h"
 
 namespace {
@@ -15,9 +15,9 @@ using chart::ChartQuantity;
 
 // intercept + slope * n at n = 1 to `last`, each off the line by `scatter`, up at even n and down
 // at odd ones: a scatter that leaves the slope as it is and widens its interval.
-std::vector<chart::ChartPoint> Line(double intercept, double slope, double scatter,
-                                    std::int32_t last = 20) {
-    std::vector<chart::ChartPoint> points;
+std::vector<stats::MeasuredPoint> Line(double intercept, double slope, double scatter,
+                                       std::int32_t last = 20) {
+    std::vector<stats::MeasuredPoint> points;
     for (std::int32_t n = 1; n <= last; ++n) {
         const double value = intercept + slope * n + (n % 2 == 0 ? scatter : -scatter);
         points.push_back({n, value, {value, value}});
@@ -28,8 +28,8 @@ std::vector<chart::ChartPoint> Line(double intercept, double slope, double scatt
 struct Lesson {
     const char* name;
     ChartQuantity quantity;
-    std::vector<chart::ChartPoint> recursion;
-    std::vector<chart::ChartPoint> loop;
+    std::vector<stats::MeasuredPoint> recursion;
+    std::vector<stats::MeasuredPoint> loop;
     std::string begins;  // ~ for a no-break space
     std::string ends;
 };

@@ -51,7 +51,7 @@ TEST(ComparisonReport, SaysWhatMeratAndKreslitGrafWillDoBeforeTheFirstVerdict) {
     EXPECT_FALSE(session.HasFigures());
 
     // A notice stands above, on a line of its own, until a measurement starts.
-    session.SetNotice(report::StartingNotice(13, "v poli n hlavného okna nie je celé číslo"));
+    session.SetNotice(report::StartingNOf("trinásť").notice);
     EXPECT_EQ(report::AnswerText(session),
               NoBreakSpaces("Porovnanie začína pri n~=~13: v poli n hlavného okna nie je celé "
                             "číslo.\n") +

@@ -81,7 +81,7 @@ QStringList TextsOf(QWidget& window) {
             }
             for (const LegendEntry& entry : layout.legend) texts << entry.text;
             for (const comparison::StepKind kind : comparison::kWholeSteps) {
-                for (const chart::ChartPoint& point : chart->Points(kind)) {
+                for (const stats::MeasuredPoint& point : chart->Points(kind)) {
                     texts << chart->ToolTipAt(layout.Position(point));
                 }
             }

@@ -20,7 +20,7 @@ struct Range {
 Range NRange(const ChartContent& content) {
     std::int32_t largest = std::max(content.largestN, 1);
     for (const auto& points : content.series) {
-        for (const chart::ChartPoint& point : points) {
+        for (const stats::MeasuredPoint& point : points) {
             largest = std::max(largest, point.n);
         }
     }
@@ -32,7 +32,7 @@ Range ValueRange(const ChartContent& content) {
     // A linear axis from 0, so that heights compare as the figures do.
     Range range{content.logarithmicValue ? std::numeric_limits<double>::infinity() : 0.0, 0.0};
     for (const auto& points : content.series) {
-        for (const chart::ChartPoint& point : points) {
+        for (const stats::MeasuredPoint& point : points) {
             for (const double value : {point.interval.low, point.value, point.interval.high}) {
                 // No figure, rather than an axis without end.
                 if (!std::isfinite(value)) continue;
@@ -185,7 +185,7 @@ ChartLayout LayOutChart(const ChartContent& content, QSizeF size, const QFontMet
     return layout;
 }
 
-std::optional<ErrorBar> ErrorBarOf(const ChartLayout& layout, const chart::ChartPoint& point) {
+std::optional<ErrorBar> ErrorBarOf(const ChartLayout& layout, const stats::MeasuredPoint& point) {
     if (!DrawingOf(layout.quantity).errorBars) return std::nullopt;
     const double x = layout.Position(point).x();
     const double low = layout.value.scale.ToPixel(point.interval.low);
@@ -217,12 +217,12 @@ QPainterPath MarkerShape(comparison::StepKind kind, QPointF centre, double radiu
     return shape;
 }
 
-QPolygonF FittedCurve(const ChartLayout& layout, std::span<const chart::ChartPoint> points) {
+QPolygonF FittedCurve(const ChartLayout& layout, std::span<const stats::MeasuredPoint> points) {
     const auto fit = chart::FitCostLine(points);
     if (!fit) return {};
     const chart::StraightLine& line = fit->line;
     const auto firstFitted = std::ranges::find_if(
-        points, [](const chart::ChartPoint& point) { return point.n >= chart::kFirstFittedN; });
+        points, [](const stats::MeasuredPoint& point) { return point.n >= chart::kFirstFittedN; });
     const chart::AxisScale& value = layout.value.scale;
     const auto stretch = chart::StretchWithin(line, firstFitted->n, points.back().n,
                                               std::max(value.ToValue(layout.plot.bottom()), 0.0),

@@ -70,7 +70,7 @@ struct ChartLayout {
     double tickLength = 0;
     double lineWidth = 0;  // of the thin lines: the frame, ticks, error bars, outlines
 
-    QPointF Position(const chart::ChartPoint& point) const {
+    QPointF Position(const stats::MeasuredPoint& point) const {
         return {n.scale.ToPixel(point.n), value.scale.ToPixel(point.value)};
     }
 };
@@ -85,7 +85,7 @@ struct ErrorBar {
 };
 
 // The error bar of a point, or none on a chart of exact figures.
-std::optional<ErrorBar> ErrorBarOf(const ChartLayout& layout, const chart::ChartPoint& point);
+std::optional<ErrorBar> ErrorBarOf(const ChartLayout& layout, const stats::MeasuredPoint& point);
 
 // A kind's marker: a circle, a square or a triangle, about as large as each other.
 QPainterPath MarkerShape(comparison::StepKind kind, QPointF centre, double radius);
@@ -94,7 +94,7 @@ QPainterPath MarkerShape(comparison::StepKind kind, QPointF centre, double radiu
 // its last: a point every few pixels, so that on a logarithmic axis it bends as a straight line
 // there does. Only where it lies inside the plot and above 0, which a logarithmic axis has no
 // place for. Empty where there is no line, or none of it is inside.
-QPolygonF FittedCurve(const ChartLayout& layout, std::span<const chart::ChartPoint> points);
+QPolygonF FittedCurve(const ChartLayout& layout, std::span<const stats::MeasuredPoint> points);
 
 // The title of the n axis; the vertical one's is its quantity's (ChartTexts).
 QString NAxisTitle();

@@ -5,15 +5,15 @@
 #include <span>
 #include <vector>
 
-#include "chart/ChartPoint.h"
 #include "chart/ChartQuantity.h"
 #include "comparison/StepKind.h"
 #include "report/ChartTitle.h"
+#include "stats/MeasuredPoint.h"
 #include "ui/chart/ChartSeries.h"
 
 // The words of a cost chart, in Slovak number format, each in the words of its quantity.
 
-using SeriesPoints = std::span<const chart::ChartPoint>;
+using SeriesPoints = std::span<const stats::MeasuredPoint>;
 
 // What a chart of the quantity calls a kind: the step it times, "krok s rekurziou", "réžia
 // kroku"; or the method whose call takes the stack, "rekurzia", "cyklus".
@@ -44,7 +44,7 @@ QString LessonOf(chart::ChartQuantity quantity, const ChartSeries& series);
 // What the tooltip of a point says: the kind, n and the figure; a time with its 95 % interval,
 // the stack, which is exact, alone.
 QString PointText(chart::ChartQuantity quantity, comparison::StepKind kind,
-                  const chart::ChartPoint& point);
+                  const stats::MeasuredPoint& point);
 
 // Shown where the chart would be while nothing is measured.
 QString EmptyChartText();

@@ -21,7 +21,7 @@
 
 namespace {
 
-const std::vector<chart::ChartPoint>& Of(const ChartSeries& series, comparison::StepKind kind) {
+const std::vector<stats::MeasuredPoint>& Of(const ChartSeries& series, comparison::StepKind kind) {
     return series[comparison::IndexOf(kind)];
 }
 
@@ -103,18 +103,19 @@ void DrawLegend(QPainter& painter, const ChartLayout& layout, const QPalette& pa
 
 // A kind's fitted line, each point's error bar where it has one, and its marker.
 void DrawSeries(QPainter& painter, const ChartLayout& layout, comparison::StepKind kind,
-                const std::vector<chart::ChartPoint>& points, const QColor& colour, double thin) {
+                const std::vector<stats::MeasuredPoint>& points, const QColor& colour,
+                double thin) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(colour, 2 * thin, LineStyle(kind)));
     painter.drawPolyline(FittedCurve(layout, points));
     painter.setPen(QPen(colour, thin));
-    for (const chart::ChartPoint& point : points) {
+    for (const stats::MeasuredPoint& point : points) {
         if (const auto bar = ErrorBarOf(layout, point)) {
             painter.drawLines({bar->bar, bar->lowCap, bar->highCap});
         }
     }
     painter.setBrush(colour);
-    for (const chart::ChartPoint& point : points) {
+    for (const stats::MeasuredPoint& point : points) {
         painter.drawPath(MarkerShape(kind, layout.Position(point), layout.markerRadius));
     }
 }
@@ -129,11 +130,11 @@ CostChart::CostChart(chart::ChartQuantity quantity, QWidget* parent)
     Changed();
 }
 
-void CostChart::AddPoint(comparison::StepKind kind, const chart::ChartPoint& point) {
+void CostChart::AddPoint(comparison::StepKind kind, const stats::MeasuredPoint& point) {
     const auto drawn = DrawingOf(quantity_).kinds;
     if (std::ranges::find(drawn, kind) == drawn.end()) return;
     auto& points = series_[comparison::IndexOf(kind)];
-    const auto place = std::ranges::lower_bound(points, point.n, {}, &chart::ChartPoint::n);
+    const auto place = std::ranges::lower_bound(points, point.n, {}, &stats::MeasuredPoint::n);
     if (place != points.end() && place->n == point.n) {
         *place = point;
     } else {
@@ -183,14 +184,14 @@ void CostChart::SetLogarithmicValue(bool logarithmic) {
     update();
 }
 
-const std::vector<chart::ChartPoint>& CostChart::Points(comparison::StepKind kind) const {
+const std::vector<stats::MeasuredPoint>& CostChart::Points(comparison::StepKind kind) const {
     return Of(series_, kind);
 }
 
 std::vector<comparison::KindPoint> CostChart::AllPoints() const {
     std::vector<comparison::KindPoint> points;
     for (const comparison::StepKind kind : DrawingOf(quantity_).kinds) {
-        for (const chart::ChartPoint& point : Of(series_, kind)) points.push_back({kind, point});
+        for (const stats::MeasuredPoint& point : Of(series_, kind)) points.push_back({kind, point});
     }
     return points;
 }
@@ -212,7 +213,7 @@ std::optional<CostChart::PointTip> CostChart::TipAt(QPointF position) const {
     std::optional<PointTip> nearest;
     double nearestDistance = reach;
     for (const comparison::StepKind kind : DrawingOf(quantity_).kinds) {
-        for (const chart::ChartPoint& point : Of(series_, kind)) {
+        for (const stats::MeasuredPoint& point : Of(series_, kind)) {
             const QPointF centre = layout.Position(point);
             const double distance =
                 std::hypot(centre.x() - position.x(), centre.y() - position.y());

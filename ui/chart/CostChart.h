@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "chart/ChartPoint.h"
 #include "chart/ChartQuantity.h"
 #include "comparison/KindPoint.h"
 #include "comparison/StepKind.h"
 #include "report/ChartTitle.h"
+#include "stats/MeasuredPoint.h"
 #include "ui/chart/ChartLayout.h"
 
 // A chart of the comparison, of one quantity against n: the median time of one repetition of
@@ -31,7 +31,7 @@ public:
 
     // A point of a kind; one at an n the kind already has takes its place. A point of a kind
     // that the chart's quantity does not draw is left out.
-    void AddPoint(comparison::StepKind kind, const chart::ChartPoint& point);
+    void AddPoint(comparison::StepKind kind, const stats::MeasuredPoint& point);
     // Empties it, whole again.
     void Clear();
     // Its measurement was stopped, meant for `plannedN` values of n: where it has fewer, it is
@@ -51,7 +51,7 @@ public:
     chart::ChartQuantity Quantity() const { return quantity_; }
 
     // A kind's points, by ascending n.
-    const std::vector<chart::ChartPoint>& Points(comparison::StepKind kind) const;
+    const std::vector<stats::MeasuredPoint>& Points(comparison::StepKind kind) const;
 
     // Every kind's points, kind by kind.
     std::vector<comparison::KindPoint> AllPoints() const;

@@ -18,12 +18,10 @@ struct QuantityDrawing {
 };
 
 constexpr QuantityDrawing DrawingOf(chart::ChartQuantity quantity) {
-    switch (quantity) {
-        case chart::ChartQuantity::Time:
-            return {
-                .kinds = report::ChartedKinds(quantity), .errorBars = true, .smallestTickStep = 0};
-        case chart::ChartQuantity::Stack:
-            break;
-    }
-    return {.kinds = report::ChartedKinds(quantity), .errorBars = false, .smallestTickStep = 1};
+    return chart::ForQuantity(
+        quantity,
+        QuantityDrawing{
+            .kinds = report::ChartedKinds(quantity), .errorBars = true, .smallestTickStep = 0},
+        QuantityDrawing{
+            .kinds = report::ChartedKinds(quantity), .errorBars = false, .smallestTickStep = 1});
 }

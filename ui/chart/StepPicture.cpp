@@ -2,15 +2,15 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "chart/StepBreakdown.h"
-#include "core/UnitText.h"
 #include "platform/FromUtf8.h"
 #include "report/Headline.h"
 #include "report/StepKindName.h"
+#include "report/StepPictureWords.h"
 #include "report/Terms.h"
-#include "report/TimeLabels.h"
 #include "ui/chart/ChartColours.h"
 
 namespace {
@@ -89,12 +89,12 @@ void StepPicture::paintEvent(QPaintEvent*) {
     std::vector<QString> ends;
     int endWidth = 0;
     for (const comparison::MethodSteps& row : comparison::kMethodSteps) {
-        QString end = Text(report::TimeText(Nanoseconds(*summary_, row.whole)));
+        std::optional<std::size_t> bytes;
         if (stacks_) {
-            const std::size_t bytes =
+            bytes =
                 row.whole == comparison::StepKind::Recursive ? stacks_->recursion : stacks_->loop;
-            end += tr(", zásobník %1").arg(Text(core::BytesText(static_cast<double>(bytes))));
         }
+        const QString end = Text(report::StepRowEnd(Nanoseconds(*summary_, row.whole), bytes));
         endWidth = std::max(endWidth, metrics.horizontalAdvance(end));
         ends.push_back(end);
     }
@@ -158,5 +158,5 @@ void StepPicture::paintEvent(QPaintEvent*) {
         key(SeriesColour(row.whole, palette()), false, FromUtf8(report::StepKindName(row.alone)));
     }
     key(costColour, false, Text(report::kStepCost.nominative));
-    key({}, true, tr("celý %1").arg(Text(report::kStep.nominative)));
+    key({}, true, Text(report::WholeStepLabel()));
 }

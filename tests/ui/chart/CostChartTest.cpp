@@ -33,8 +33,8 @@ void AddFigures(CostChart& chart) {
     }
 }
 
-std::vector<chart::ChartPoint> AllPoints(const CostChart& chart) {
-    std::vector<chart::ChartPoint> all;
+std::vector<stats::MeasuredPoint> AllPoints(const CostChart& chart) {
+    std::vector<stats::MeasuredPoint> all;
     for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative, StepKind::LookedUp}) {
         all.insert(all.end(), chart.Points(kind).begin(), chart.Points(kind).end());
     }
@@ -69,7 +69,7 @@ protected:
 TEST_P(ChartGeometry, PutsEveryPointAndItsIntervalInsideThePlot) {
     const ChartLayout layout = chart_.Layout();
     EXPECT_TRUE(QRectF(chart_.rect()).contains(layout.plot));
-    for (const chart::ChartPoint& point : AllPoints(chart_)) {
+    for (const stats::MeasuredPoint& point : AllPoints(chart_)) {
         const QPointF centre = layout.Position(point);
         EXPECT_TRUE(layout.plot.contains(centre)) << point.n << " " << point.value;
         for (const double value : {point.interval.low, point.interval.high}) {
@@ -166,7 +166,7 @@ TEST_P(ChartEdges, DrawsEveryMarkerWholeInsideThePlot) {
     const double half = layout.lineWidth / 2;
     const QRectF insideTheFrame = layout.plot.adjusted(half, half, -half, -half);
     for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative, StepKind::LookedUp}) {
-        for (const chart::ChartPoint& point : chart.Points(kind)) {
+        for (const stats::MeasuredPoint& point : chart.Points(kind)) {
             const QRectF drawn = MarkerShape(kind, layout.Position(point), layout.markerRadius)
                                      .boundingRect()
                                      .adjusted(-half, -half, half, half);
@@ -466,7 +466,7 @@ TEST(StackChart, LabelsItsValueAxisInWholeBytes) {
 TEST(StackChart, KeepsFiniteAxesWhenEveryFigureIsZero) {
     CostChart chart(chart::ChartQuantity::Stack);
     chart.resize(640, 420);
-    const chart::ChartPoint nothing{50, 0, {0, 0}};
+    const stats::MeasuredPoint nothing{50, 0, {0, 0}};
     chart.AddPoint(StepKind::Iterative, {1, 0, {0, 0}});
     chart.AddPoint(StepKind::Iterative, nothing);
     for (const bool logarithmic : {false, true}) {
@@ -490,7 +490,7 @@ TEST(StackChart, TellsAPointsBytesWithoutAnInterval) {
     chart.resize(640, 420);
     AddStack(chart);
     const ChartLayout layout = chart.Layout();
-    const chart::ChartPoint& point = chart.Points(StepKind::Recursive)[2];
+    const stats::MeasuredPoint& point = chart.Points(StepKind::Recursive)[2];
     ASSERT_EQ(point.n, 13);
     EXPECT_EQ(chart.ToolTipAt(layout.Position(point) + QPointF(1, -1)),
               "rekurzia, n = 13\nzásobník 192\u00A0B");
@@ -522,7 +522,7 @@ TEST(StackChart, LeavesOutTheLookedUpStep) {
     chart.resize(640, 420);
     AddStack(chart);
     const QString description = chart.accessibleDescription();
-    const chart::ChartPoint lookedUp{20, 800, {800, 800}};
+    const stats::MeasuredPoint lookedUp{20, 800, {800, 800}};
     chart.AddPoint(StepKind::LookedUp, lookedUp);
     EXPECT_TRUE(chart.Points(StepKind::LookedUp).empty());
     EXPECT_EQ(chart.accessibleDescription(), description);
@@ -541,7 +541,7 @@ TEST(StackChart, DrawsNoErrorBarsButTheFittedLine) {
     for (const StepKind kind : {StepKind::Recursive, StepKind::Iterative}) {
         EXPECT_GE(FittedCurve(layout, stack.Points(kind)).size(), 2)
             << KindName(chart::ChartQuantity::Stack, kind).toStdString();
-        for (const chart::ChartPoint& point : stack.Points(kind)) {
+        for (const stats::MeasuredPoint& point : stack.Points(kind)) {
             EXPECT_FALSE(ErrorBarOf(layout, point).has_value()) << point.n;
         }
     }
@@ -550,7 +550,7 @@ TEST(StackChart, DrawsNoErrorBarsButTheFittedLine) {
     time.resize(640, 420);
     AddFigures(time);
     const ChartLayout timeLayout = time.Layout();
-    for (const chart::ChartPoint& point : time.Points(StepKind::Recursive)) {
+    for (const stats::MeasuredPoint& point : time.Points(StepKind::Recursive)) {
         const auto bar = ErrorBarOf(timeLayout, point);
         ASSERT_TRUE(bar.has_value()) << point.n;
         EXPECT_DOUBLE_EQ(bar->lowCap.y1(), timeLayout.value.scale.ToPixel(point.interval.low));

@@ -4,14 +4,14 @@
 
 #include "stats/Interval.h"
 
-namespace chart {
+namespace stats {
 
-// One measured n of one kind of step on a chart: the median time of a repetition in nanoseconds
+// One measured n of one kind of step: the median time of a repetition in nanoseconds
 // with its 95 % interval, or the bytes of stack the call takes, exact, its interval the point.
-struct ChartPoint {
+struct MeasuredPoint {
     std::int32_t n = 0;
     double value = 0;
-    stats::Interval interval;
+    Interval interval;
 };
 
-}  // namespace chart
+}  // namespace stats

@@ -1,0 +1,21 @@
+#include "report/StepPictureWords.h"
+
+#include "core/UnitText.h"
+#include "report/Terms.h"
+#include "report/TimeLabels.h"
+
+namespace report {
+
+std::string StepRowEnd(double stepNanoseconds, std::optional<std::size_t> stackBytes) {
+    std::string end = TimeText(stepNanoseconds);
+    if (stackBytes) end += ", zásobník " + core::BytesText(static_cast<double>(*stackBytes));
+    return end;
+}
+
+std::string WholeStepLabel() {
+    std::string label = "celý ";
+    label += kStep.nominative;
+    return label;
+}
+
+}  // namespace report
