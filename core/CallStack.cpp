@@ -1,23 +1,12 @@
 #include "core/CallStack.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <memory>
-#include <span>
-#include <stdexcept>
-
-#if __has_include(<valgrind/memcheck.h>)
-#include <valgrind/memcheck.h>
-#else
-#define VALGRIND_MAKE_MEM_DEFINED(address, size)
-#endif
 
 #include "core/Factorial.h"
 #include "core/LargestN.h"
 #include "core/Opaque.h"
+#include "core/PaintedStack.h"
 
 namespace core {
 
@@ -26,10 +15,6 @@ namespace {
 // Two paints: a byte the call leaves as it found it under one differs from the other, so that
 // the deepest byte written is found exactly, whatever was written there.
 constexpr std::array<unsigned char, 2> kPaints{0xA5, 0x5A};
-
-// The painted stack's top lies on a page boundary, so that the thread's start lays it out
-// alike whatever its size and the call always begins at the same depth.
-constexpr std::size_t kPageBytes = 4096;
 
 // Room between the thread's own start and the call: more than the C library and the
 // sanitizers' start and end of a thread touch, so that the deepest point is the call's.
@@ -58,57 +43,12 @@ struct Call {
     call.result = call.method(call.n);
 }
 
-void* RunCall(void* argument) {
-    CallBelowPad(*static_cast<Call*>(argument));
-    return nullptr;
-}
+void RunCall(void* argument) { CallBelowPad(*static_cast<Call*>(argument)); }
 
-struct FreeMemory {
-    void operator()(unsigned char* memory) const { std::free(memory); }
-};
-
-// A thread's stack of our own, its top on a page boundary; one for all the threads that
-// measure one call, so that its pages are mapped once.
-class PaintedStack {
-public:
-    explicit PaintedStack(std::size_t bytes)
-        : memory_(static_cast<unsigned char*>(std::aligned_alloc(kPageBytes, bytes))),
-          bytes_(bytes) {
-        if (!memory_) throw std::bad_alloc();
-    }
-
-    std::span<unsigned char> Bytes() const { return {memory_.get(), bytes_}; }
-
-private:
-    std::unique_ptr<unsigned char, FreeMemory> memory_;
-    std::size_t bytes_;
-};
-
-// How far below its top a thread on `stack`, painted with `paint` first, wrote while it made
-// the call.
-std::size_t Reached(Call call, std::span<unsigned char> stack, unsigned char paint) {
-    std::ranges::fill(stack, paint);
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setstack(&attributes, stack.data(), stack.size());
-    pthread_t thread;
-    const int made = pthread_create(&thread, &attributes, RunCall, &call);
-    pthread_attr_destroy(&attributes);
-    if (made != 0) throw std::runtime_error("no thread to measure a call's stack on");
-    pthread_join(thread, nullptr);
-    // To memcheck, a stack's bytes above where it was left are gone with their frames; here
-    // they are what the call wrote, and the measurement.
-    VALGRIND_MAKE_MEM_DEFINED(stack.data(), stack.size());
-    // The stack grows downwards: the lowest byte overwritten marks the deepest point.
-    const auto deepest =
-        std::ranges::find_if(stack, [paint](unsigned char b) { return b != paint; });
-    return static_cast<std::size_t>(stack.end() - deepest);
-}
-
-std::size_t ReachedUnderEveryPaint(Call call, std::span<unsigned char> stack) {
+std::size_t ReachedUnderEveryPaint(Call call, std::size_t bytes) {
     std::size_t reached = 0;
     for (const unsigned char paint : kPaints) {
-        reached = std::max(reached, Reached(call, stack, paint));
+        reached = std::max(reached, DepthOnPaintedThread(bytes, paint, RunCall, &call));
     }
     return reached;
 }
@@ -117,14 +57,11 @@ std::size_t ReachedUnderEveryPaint(Call call, std::span<unsigned char> stack) {
 
 std::size_t StackOfCall(FactorialMethod method, std::int32_t n) {
     if (n > kLargestN) RefuseTooLargeN(n);
-    // Twice the most a level takes, in pages: the recursion never reaches the painted end.
+    // Twice the most a level takes: the recursion never reaches the painted end.
     const std::size_t levels = n > 0 ? static_cast<std::size_t>(n) : 0;
-    const std::size_t bytes =
-        (kPadBytes + kSlackBytes + 2 * kMostStackPerRecursionLevel * levels + kPageBytes - 1) /
-        kPageBytes * kPageBytes;
-    const PaintedStack stack(bytes);
-    const std::size_t reached = ReachedUnderEveryPaint({method, n, 0}, stack.Bytes());
-    const std::size_t nothing = ReachedUnderEveryPaint({DoNothing, n, 0}, stack.Bytes());
+    const std::size_t bytes = kPadBytes + kSlackBytes + 2 * kMostStackPerRecursionLevel * levels;
+    const std::size_t reached = ReachedUnderEveryPaint({method, n, 0}, bytes);
+    const std::size_t nothing = ReachedUnderEveryPaint({DoNothing, n, 0}, bytes);
     return reached - std::min(reached, nothing);
 }
 
@@ -151,14 +88,21 @@ std::string_view BuildName() {
 #else
 #define FAKTORIAL_ARCHITECTURE "iný procesor"
 #endif
-#if defined(__SANITIZE_ADDRESS__)
-    return FAKTORIAL_ARCHITECTURE ", so sanitizérmi";
-#elif defined(__OPTIMIZE__)
-    return FAKTORIAL_ARCHITECTURE ", optimalizované";
+// Windows lays out the frames its own way (a call keeps room for four register arguments).
+#if defined(_WIN32)
+#define FAKTORIAL_SYSTEM ", Windows"
 #else
-    return FAKTORIAL_ARCHITECTURE ", neoptimalizované";
+#define FAKTORIAL_SYSTEM ""
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+    return FAKTORIAL_ARCHITECTURE FAKTORIAL_SYSTEM ", so sanitizérmi";
+#elif defined(__OPTIMIZE__)
+    return FAKTORIAL_ARCHITECTURE FAKTORIAL_SYSTEM ", optimalizované";
+#else
+    return FAKTORIAL_ARCHITECTURE FAKTORIAL_SYSTEM ", neoptimalizované";
 #endif
 #undef FAKTORIAL_ARCHITECTURE
+#undef FAKTORIAL_SYSTEM
 }
 
 }  // namespace core

@@ -1,8 +1,7 @@
-// Run by ctest with the stack limited to 128 KiB (CMakeLists.txt), too little for the
-// recursion at the bound: the run must be refused with the largest n that fits, and a run
-// at that n must end without overflowing the stack.
+// Run with the main thread's stack at 128 KiB (CMakeLists.txt: the limit on Linux, the size in
+// the .exe on Windows), too little for the recursion at the bound: the run must be refused with
+// the largest n that fits, and a run at that n must end without overflowing the stack.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <string>
 
@@ -10,31 +9,36 @@
 #include "core/Factorial.h"
 #include "core/LargestN.h"
 #include "core/SlovakNumber.h"
+#include "core/ThreadStack.h"
 #include "testing/NoBreakSpaces.h"
 #include "testing/RecursiveRun.h"
 
 namespace {
 
 TEST(StackFit, RefusesAnNTooDeepAndRunsTheLargestThatFits) {
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_STACK, &limit), 0);
-    ASSERT_LE(limit.rlim_cur, rlim_t{128 * 1024}) << "run without the lowered limit";
+    const std::size_t stack = core::StackLeftAtThreadStart();
+#if defined(_WIN32)
+    // wine makes a main thread's stack at least 1 MiB, whatever the .exe asks for, and at
+    // 48 B a level 1 MiB holds the recursion at the bound: only Windows itself runs this.
+    if (stack > std::size_t{128 * 1024}) GTEST_SKIP() << "the .exe's stack size not kept";
+#endif
+    ASSERT_LE(stack, std::size_t{128 * 1024}) << "run without the smaller stack";
 
     std::int32_t largest = 0;
     try {
         RunRecursiveAt(core::kLargestN);
-        FAIL() << "n = " << core::kLargestN << " ran on a stack of " << limit.rlim_cur << " B";
+        FAIL() << "n = " << core::kLargestN << " ran on a stack of " << stack << " B";
     } catch (const core::ENTooDeep& error) {
         largest = error.LargestThatFits();
         // Whose stack, the formula for n = 20 000, the room, and the largest n: the one that
         // any other question on this thread gets.
         const std::size_t room = core::RoomForRecursion();
-        const core::RecursionStack stack = core::MeasuredRecursionStack();
-        EXPECT_EQ(largest, core::LargestNThatFits(room, stack));
+        const core::RecursionStack recursion = core::MeasuredRecursionStack();
+        EXPECT_EQ(largest, core::LargestNThatFits(room, recursion));
         EXPECT_EQ(std::string(error.what()),
                   NoBreakSpaces("n~=~20~000 je príliš veľké pre zásobník hlavného vlákna, v "
                                 "ktorom počítajú tlačidlá: rekurzia by potrebovala ") +
-                      core::RecursionBytesText(core::kLargestN, stack) +
+                      core::RecursionBytesText(core::kLargestN, recursion) +
                       ", ale zásobník na ňu má len " +
                       core::SlovakNumber(static_cast<double>(room), 0) +
                       NoBreakSpaces("~B; najväčšie n, ktoré tam obe metódy počítajú, je ") +

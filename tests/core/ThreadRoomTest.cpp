@@ -3,13 +3,12 @@
 // largest n; and that n really runs there. On a thread made with a small stack, as the
 // comparison's measuring thread is made.
 #include <gtest/gtest.h>
-#include <pthread.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdlib>
+#include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "core/CallStack.h"
@@ -32,31 +31,6 @@ std::size_t SmallThreadStack() {
     return (bytes + kPage - 1) / kPage * kPage;
 }
 
-// `task` on a thread of SmallThreadStack() bytes that reads its bounds first, as the measuring
-// thread's job does. Its stack is our own, as qemu-user, which runs these tests for other
-// architectures, hangs in a thread whose stack the C library maps.
-void OnSmallThread(const std::function<void()>& task) {
-    struct FreeMemory {
-        void operator()(void* memory) const { std::free(memory); }
-    };
-    const std::size_t size = SmallThreadStack();
-    const std::unique_ptr<void, FreeMemory> stack(std::aligned_alloc(kPage, size));
-    ASSERT_NE(stack, nullptr);
-    pthread_attr_t attributes;
-    ASSERT_EQ(pthread_attr_init(&attributes), 0);
-    ASSERT_EQ(pthread_attr_setstack(&attributes, stack.get(), size), 0);
-    pthread_t thread;
-    const auto run = [](void* argument) -> void* {
-        core::ReadThisThreadsStack();
-        (*static_cast<const std::function<void()>*>(argument))();
-        return nullptr;
-    };
-    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&task)),
-              0);
-    pthread_attr_destroy(&attributes);
-    pthread_join(thread, nullptr);
-}
-
 // `asked` from about `bytes` deeper than here.
 [[gnu::noinline]] void FromDeeper(std::size_t bytes, const std::function<void()>& asked) {
     if (bytes < 1024) {
@@ -67,6 +41,22 @@ void OnSmallThread(const std::function<void()>& task) {
     unsigned char* kept = frame.data();
     core::Opaque(kept);
     FromDeeper(bytes - frame.size(), asked);
+}
+
+// `task` on a thread with SmallThreadStack() bytes left where it reads its bounds first, as the
+// measuring thread's job does. A system may give a thread more than it asked for (Windows
+// rounds it up to 64 KiB, wine to at least 1 MiB): the thread goes that much deeper first.
+void OnSmallThread(const std::function<void()>& task) {
+    const auto run = [](void* argument) {
+        const auto& asked = *static_cast<const std::function<void()>*>(argument);
+        const std::size_t left = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) -
+                                 core::ThisThreadsStackEnd();
+        FromDeeper(left - std::min(left, SmallThreadStack()), [&asked] {
+            core::ReadThisThreadsStack();
+            asked();
+        });
+    };
+    core::RunOnThreadOfStack(SmallThreadStack(), run, const_cast<std::function<void()>*>(&task));
 }
 
 TEST(RoomForRecursion, IsOneFigureForTheThreadWhateverTheDepthItIsAskedAt) {
