@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "bench/support/SimulatedTruth.h"
 #include "testing/SimulatedDay.h"
 
 namespace {
@@ -17,12 +18,7 @@ namespace {
 constexpr int kDays = 400;
 constexpr std::uint64_t kSeed = 0xda75'0f'a1'7e57'0001;
 
-struct Truth {
-    const char* name;
-    double stepRatio;
-};
-
-constexpr std::array kTruths{Truth{"1.88", 1.88}, Truth{"equal", 1.0}};
+constexpr std::array kDayTruths{SimulatedTruth{"1.88", 1.88}, SimulatedTruth{"equal", 1.0}};
 
 struct Pooling {
     const char* name;
@@ -63,14 +59,14 @@ void SimulatedDay(benchmark::State& state, const MachineEffects& effects, double
     }
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kDaysRegistered = [] {
     const MachineEffects states = MachineCase("ratio_states_10-60s");
     const std::array machines{
         std::pair{std::string("states_10-60s"), states},
         std::pair{std::string("states_and_slow_shifts"), WithSlowShifts(states)}};
     for (const auto& [machineName, effects] : machines) {
         for (const Habits& habits : kHabits) {
-            for (const Truth& truth : kTruths) {
+            for (const SimulatedTruth& truth : kDayTruths) {
                 for (const Pooling& pooling : kPoolings) {
                     const std::string name = "SimulatedDay/" + machineName + "/" + habits.name +
                                              "/" + truth.name + "/" + pooling.name;

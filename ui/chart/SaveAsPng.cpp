@@ -10,7 +10,7 @@
 namespace {
 
 // The saving's words, marked for translation as the windows' are.
-QString Text(const char* source) { return QCoreApplication::translate("SaveAsPng", source); }
+QString SavingText(const char* source) { return QCoreApplication::translate("SaveAsPng", source); }
 
 [[noreturn]] void Refuse(const QString& path, const QString& reason) {
     throw EPictureNotSaved(path, reason);
@@ -19,7 +19,7 @@ QString Text(const char* source) { return QCoreApplication::translate("SaveAsPng
 // Qt tells a full disk (ENOSPC) apart only by this error, and in the system's words.
 [[noreturn]] void RefuseWrite(const QFileDevice& file, const QString& failed) {
     if (file.error() == QFileDevice::ResourceError) {
-        Refuse(file.fileName(), Text("na disku nie je dosť voľného miesta"));
+        Refuse(file.fileName(), SavingText("na disku nie je dosť voľného miesta"));
     }
     Refuse(file.fileName(), QStringLiteral("%1 (%2)").arg(failed, file.errorString()));
 }
@@ -37,17 +37,17 @@ void SaveAsPng(const QImage& image, const QString& path) {
     QByteArray png;
     QBuffer encoded(&png);
     if (!encoded.open(QIODevice::WriteOnly) || !image.save(&encoded, "PNG")) {
-        Refuse(path, Text("obrázok sa nedá zakódovať ako PNG"));
+        Refuse(path, SavingText("obrázok sa nedá zakódovať ako PNG"));
     }
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        Refuse(path, Text("súbor sa nedá vytvoriť (%1)").arg(file.errorString()));
+        Refuse(path, SavingText("súbor sa nedá vytvoriť (%1)").arg(file.errorString()));
     }
     // Uncommitted, the file goes with the exception and leaves the old one as it was.
     WriteWhole(file, png);
     if (!file.commit()) {
-        RefuseWrite(file, Text("súbor sa nedá dopísať"));
+        RefuseWrite(file, SavingText("súbor sa nedá dopísať"));
     }
 }
 
@@ -56,11 +56,11 @@ void WriteWhole(QFileDevice& file, const QByteArray& bytes) {
     for (qint64 written = 0; written < bytes.size();) {
         const qint64 taken = file.write(bytes.constData() + written, bytes.size() - written);
         if (taken <= 0) {
-            RefuseWrite(file, Text("súbor sa nedá zapísať"));
+            RefuseWrite(file, SavingText("súbor sa nedá zapísať"));
         }
         written += taken;
     }
     if (!file.flush()) {
-        RefuseWrite(file, Text("súbor sa nedá zapísať"));
+        RefuseWrite(file, SavingText("súbor sa nedá zapísať"));
     }
 }
