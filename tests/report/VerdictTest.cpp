@@ -12,7 +12,7 @@ namespace {
 
 using comparison::StepKind;
 
-comparison::KindSummary Kind(double nanoseconds, double spread = 0.01) {
+comparison::KindSummary KindWithinAPercent(double nanoseconds, double spread = 0.01) {
     return {.samples = 60,
             .disturbed = 0,
             .nanoseconds = {nanoseconds, {nanoseconds * 0.99, nanoseconds * 1.01}},
@@ -27,7 +27,9 @@ comparison::ComparisonSummary Typical() {
     summary.minimumRounds = 20;
     summary.end = comparison::SamplingEnd::BudgetSpent;
     summary.seconds = 1.5;
-    summary.kinds.values = {Kind(20.4), Kind(10.0), Kind(8.2), Kind(12.3), Kind(3.9)};
+    summary.kinds.values = {KindWithinAPercent(20.4), KindWithinAPercent(10.0),
+                            KindWithinAPercent(8.2), KindWithinAPercent(12.3),
+                            KindWithinAPercent(3.9)};
     summary.logStepRatio = {.estimate = {std::log(2.04), {std::log(2.03), std::log(2.05)}},
                             .standardError = 0.002,
                             .batchSpread = 0.006,
