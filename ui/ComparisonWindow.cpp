@@ -34,10 +34,10 @@
 #include "report/ChartTable.h"
 #include "report/ComparisonReport.h"
 #include "report/ComparisonTable.h"
+#include "report/DateAndTimeText.h"
 #include "report/FigureWords.h"
 #include "report/RunsTable.h"
 #include "report/StackWords.h"
-#include "report/Terms.h"
 #include "ui/FiguresTable.h"
 #include "ui/chart/ChartFileDialog.h"
 #include "ui/chart/ChartPicture.h"
@@ -162,8 +162,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, comparison::Disturbances& di
       stackChart_(new CostChart(chart::ChartQuantity::Stack)),
       chartFigures_(new FiguresTable(tr("Hodnoty grafu"))),
       stackChartFigures_(new FiguresTable(tr("Hodnoty grafu pamäte"))),
-      runFigures_(new FiguresTable(
-          tr("%1 merania").arg(FromUtf8(report::Capitalized(report::kRun.plural))))),
+      runFigures_(new FiguresTable(FromUtf8(report::RunsTableName()))),
       thread_({.steps = settings.steps,
                .stacks = settings.stacks,
                .disturbances = &disturbances,
@@ -209,7 +208,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, comparison::Disturbances& di
     showTime_->setChecked(true);
     tabs_->addTab(charts_, tr("Graf"));
     tabs_->addTab(Stacked({chartFigures_, stackChartFigures_}), tr("Hodnoty grafu"));
-    tabs_->addTab(runFigures_, FromUtf8(report::Capitalized(report::kRun.plural)));
+    tabs_->addTab(runFigures_, FromUtf8(report::RunsCaption()));
 
     auto* verdictRow = new QHBoxLayout;
     verdictRow->addWidget(LabelFor(tr("&n"), nBox_));
@@ -366,7 +365,8 @@ void ComparisonWindow::SaveChart() {
     }
     try {
         CostChart& chart = ShownChart();
-        const QString date = QDate::currentDate().toString(QStringLiteral("d. M. yyyy"));
+        const QDate today = QDate::currentDate();
+        const QString date = FromUtf8(report::DateText(today.year(), today.month(), today.day()));
         SaveAsPng(TitledPicture(chart, chart.Title(date)), dialog.selectedFiles().constFirst());
     } catch (...) {
         PassToApplication(std::current_exception());
@@ -392,8 +392,8 @@ void ComparisonWindow::ShowProgress(double share) {
 }
 
 void ComparisonWindow::ShowSummary(const comparison::ComparisonSummary& summary) {
-    session_.AddSummary(summary,
-                        QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString());
+    const QTime now = QTime::currentTime();
+    session_.AddSummary(summary, report::TimeOfDayText(now.hour(), now.minute(), now.second()));
     ShowVerdict();
     figures_->Show(report::ComparisonCells(summary));
     runFigures_->Show(report::RunsCells(session_.Runs()));
