@@ -134,7 +134,6 @@ QLabel* LabelFor(const QString& caption, QWidget* buddy) {
 ComparisonWindow::ComparisonWindow(QWidget* parent, comparison::Disturbances& disturbances,
                                    std::int32_t n, const ComparisonSettings& settings)
     : QWidget(parent, Qt::Window),
-      disturbances_(disturbances),
       settings_(settings),
       session_(settings.verdict, settings.thoroughVerdict),
       nBox_(new NBox(1, n, QStringLiteral("n"))),
@@ -163,10 +162,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, comparison::Disturbances& di
       chartFigures_(new FiguresTable(tr("Hodnoty grafu"))),
       stackChartFigures_(new FiguresTable(tr("Hodnoty grafu pamäte"))),
       runFigures_(new FiguresTable(FromUtf8(report::RunsTableName()))),
-      thread_({.steps = settings.steps,
-               .stacks = settings.stacks,
-               .disturbances = &disturbances,
-               .stackBytes = settings.measuringStackBytes}) {
+      thread_(settings.measuring, disturbances) {
     setWindowTitle(tr("Porovnanie metód"));
 
     progress_->setRange(0, kProgressSteps);

@@ -24,7 +24,7 @@ inline constexpr std::size_t kMiB = 1024 * 1024;
 inline ComparisonSettings WithFakeStacks(std::size_t mainThreadRoom,
                                          std::size_t ownThreadRoom = 8 * kMiB) {
     ComparisonSettings settings = Short();
-    settings.stacks = [ownThreadRoom](std::int32_t n) {
+    settings.measuring.stacks = [ownThreadRoom](std::int32_t n) {
         return comparison::MethodStacks{
             .n = n,
             .recursion = kBytesPerLevel * static_cast<std::size_t>(n - 1),

@@ -741,7 +741,7 @@ TEST_F(Comparison, StopsOnRequestAndKeepsWhatItMeasured) {
 // the verdict's own "bolo zastavené".
 TEST_F(Comparison, MarksAStoppedChartAsIncompleteAndSaysItWasTheChart) {
     ComparisonSettings settings = Endless();
-    settings.stacks = [](std::int32_t n) {
+    settings.measuring.stacks = [](std::int32_t n) {
         std::this_thread::sleep_for(50ms);
         return comparison::MethodStacks{
             .n = n,
@@ -936,7 +936,7 @@ TEST_F(Comparison, RefusesOnItsOwnThreadJustWhatItsSentenceSaysDoesNotFitThere) 
     // A measuring thread as small as a lowered main thread's stack: the sentence, Kresliť graf
     // and Merať speak of the one stack with one largest n.
     ComparisonSettings settings = Short();
-    settings.measuringStackBytes = 256 * 1024;
+    settings.measuring.stackBytes = 256 * 1024;
     ComparisonWindow window(nullptr, disturbances, 13, settings);
     window.show();
     auto& received = RecordingApplication::Instance().received;
@@ -962,7 +962,7 @@ TEST_F(Comparison, RefusesOnItsOwnThreadJustWhatItsSentenceSaysDoesNotFitThere) 
 
 TEST_F(Comparison, ShowsAFailingStepInTheErrorBoxAndIsReadyAgain) {
     ComparisonSettings settings = Short();
-    settings.steps = [] { return std::make_unique<FailingSteps>(); };
+    settings.measuring.steps = [] { return std::make_unique<FailingSteps>(); };
     ComparisonWindow window(nullptr, disturbances, 13, settings);
     window.show();
     auto& received = RecordingApplication::Instance().received;

@@ -116,7 +116,9 @@ QStringList WithRetiredWords(const QStringList& texts) {
 TEST_F(Comparison, SaysNoRetiredWordAnywhere) {
     ManualClock clock;
     ComparisonSettings settings = WithFakeStacks(8 * 1024 * 1024);
-    settings.steps = [&clock] { return std::make_unique<FakeSteps>(clock, FakeDuration); };
+    settings.measuring.steps = [&clock] {
+        return std::make_unique<FakeSteps>(clock, FakeDuration);
+    };
     ComparisonWindow window(nullptr, disturbances, 13, settings);
     window.show();
     QStringList texts = TextsOf(window);
