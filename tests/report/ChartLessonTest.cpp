@@ -89,7 +89,7 @@ void PrintTo(const Slope& slope, std::ostream* out) {
 class SlopeText : public testing::TestWithParam<Slope> {};
 
 TEST_P(SlopeText, GivesTheFigureOnlyWhereItsIntervalLeavesOutZero) {
-    const chart::CostFit fit{{GetParam().slope, 0}, GetParam().interval, 19};
+    const stats::LineFit fit{{GetParam().slope, 0}, GetParam().interval, 19};
     EXPECT_EQ(report::SlopeText(GetParam().quantity, fit), NoBreakSpaces(GetParam().text));
 }
 
