@@ -22,7 +22,7 @@ void PrintTo(const Case& tested, std::ostream* out) { *out << tested.n << "!"; }
 class TrueFactorials : public testing::TestWithParam<Case> {};
 
 TEST_P(TrueFactorials, AreExactUpTo40DigitsAndToThreeDigitsBeyond) {
-    EXPECT_EQ(report::TrueFactorialText(GetParam().n), NoBreakSpaces(GetParam().text));
+    EXPECT_EQ(report::TrueFactorialText(GetParam().n), fake::NoBreakSpaces(GetParam().text));
 }
 
 // The exact ones as OEIS A000142 lists them; 100! = 9.3326...e157 and 1000! = 4.0238...e2567

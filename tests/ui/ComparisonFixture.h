@@ -13,7 +13,9 @@
 
 // A whole measurement, verdict, thorough verdict or chart, taken quickly.
 inline ComparisonSettings Short() {
-    return {.verdict = kShortVerdict, .thoroughVerdict = kShortThorough, .chartPerN = kShortChart};
+    return {.verdict = fake::kShortVerdict,
+            .thoroughVerdict = fake::kShortThorough,
+            .chartPerN = fake::kShortChart};
 }
 
 inline constexpr std::size_t kBytesPerLevel = 16;
