@@ -1,6 +1,7 @@
 #include "report/StepPictureWords.h"
 
 #include "core/UnitText.h"
+#include "report/Headline.h"
 #include "report/Terms.h"
 #include "report/TimeLabels.h"
 
@@ -10,6 +11,15 @@ std::string StepRowEnd(double stepNanoseconds, std::optional<std::size_t> stackB
     std::string end = TimeText(stepNanoseconds);
     if (stackBytes) end += ", zásobník " + core::BytesText(static_cast<double>(*stackBytes));
     return end;
+}
+
+std::string StepPictureDescription(const comparison::ComparisonSummary& summary) {
+    std::string description;
+    for (const std::string& sentence : BreakdownSentences(summary)) {
+        if (!description.empty()) description += ' ';
+        description += sentence;
+    }
+    return description;
 }
 
 std::string WholeStepLabel() {

@@ -2,6 +2,7 @@
 
 #include "report/StepPictureWords.h"
 #include "testing/NoBreakSpaces.h"
+#include "tests/report/ComparisonFixture.h"
 
 namespace {
 
@@ -12,6 +13,19 @@ TEST(StepRowEnd, GivesTheTimeAndTheStackWhereItIsKnown) {
     EXPECT_EQ(report::StepRowEnd(45.26, 320'000),
               fake::NoBreakSpaces("45,3~ns, zásobník 320~000~B"));
     EXPECT_EQ(report::StepRowEnd(12.0, 0), fake::NoBreakSpaces("12,0~ns, zásobník 0~B"));
+}
+
+// The two sentences of why each step is not its parts added up, read as one paragraph.
+TEST(StepPictureDescription, IsTheBreakdownInOneParagraph) {
+    EXPECT_EQ(report::StepPictureDescription(fake::AtThirteen()),
+              fake::NoBreakSpaces("Krok s rekurziou trvá 19,6~ns, menej ako výpočet rekurziou a "
+                                  "réžia kroku spolu (16,0 + 8,0 = 24,0~ns): 4,4~ns z réžie kroku "
+                                  "urobí procesor popri výpočte. Krok s cyklom trvá 10,4~ns, menej "
+                                  "ako výpočet cyklom a réžia kroku spolu (3,4 + 8,0 = 11,4~ns): "
+                                  "1,0~ns z réžie kroku urobí procesor popri výpočte."));
+    comparison::ComparisonSummary unmeasured = fake::AtThirteen();
+    unmeasured.kinds[comparison::StepKind::LookedUp].samples = 0;
+    EXPECT_EQ(report::StepPictureDescription(unmeasured), "");
 }
 
 }  // namespace
