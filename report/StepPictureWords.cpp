@@ -2,6 +2,7 @@
 
 #include "core/UnitText.h"
 #include "report/Headline.h"
+#include "report/Joined.h"
 #include "report/Terms.h"
 #include "report/TimeLabels.h"
 
@@ -14,12 +15,7 @@ std::string StepRowEnd(double stepNanoseconds, std::optional<std::size_t> stackB
 }
 
 std::string StepPictureDescription(const comparison::ComparisonSummary& summary) {
-    std::string description;
-    for (const std::string& sentence : BreakdownSentences(summary)) {
-        if (!description.empty()) description += ' ';
-        description += sentence;
-    }
-    return description;
+    return Joined(BreakdownSentences(summary), " ");
 }
 
 std::string WholeStepLabel() {
