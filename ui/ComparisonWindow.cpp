@@ -31,13 +31,10 @@
 #include "core/LargestN.h"
 #include "platform/ExceptionReport.h"
 #include "platform/FromUtf8.h"
-#include "report/ChartTable.h"
 #include "report/ComparisonReport.h"
-#include "report/ComparisonTable.h"
 #include "report/DateAndTimeText.h"
 #include "report/FigureWords.h"
 #include "report/RunsTable.h"
-#include "report/StackWords.h"
 #include "ui/FiguresTable.h"
 #include "ui/chart/ChartFileDialog.h"
 #include "ui/chart/ChartPicture.h"
@@ -322,8 +319,7 @@ void ComparisonWindow::DrawChart() {
     std::vector<std::int32_t> ns = chart::NValuesToChart(
         largestN, logarithmicN_->isChecked() ? chart::NSpacing::Geometric : chart::NSpacing::Even);
     session_.StartChart(static_cast<int>(ns.size()));
-    chartFigures_->Show(report::ChartCells(chart::ChartQuantity::Time, {}));
-    stackChartFigures_->Show(report::ChartCells(chart::ChartQuantity::Stack, {}));
+    ShowTables();
     for (CostChart* chart : {timeChart_, stackChart_}) {
         chart->Clear();
         chart->SetLargestN(largestN);
@@ -391,30 +387,27 @@ void ComparisonWindow::ShowSummary(const comparison::ComparisonSummary& summary)
     const QTime now = QTime::currentTime();
     session_.AddSummary(summary, report::TimeOfDayText(now.hour(), now.minute(), now.second()));
     ShowVerdict();
-    figures_->Show(report::ComparisonCells(summary));
-    runFigures_->Show(report::RunsCells(session_.Runs()));
+    ShowTables();
     tabs_->setCurrentWidget(comparisonTab_);
 }
 
 void ComparisonWindow::ShowStacks(const comparison::MethodStacks& stacks) {
     // As the stacks arrive, beside them: the figure the main window refuses by.
     session_.SetStacks(stacks, settings_.mainThreadRoom());
-    stackFigures_->Show(report::StackCells(stacks));
+    ShowTables();
     ShowVerdict();
 }
 
 void ComparisonWindow::AddChartPoint(const comparison::KindPoint& point) {
     session_.AddPoint(chart::ChartQuantity::Time, point);
     timeChart_->AddPoint(point.kind, point.point);
-    chartFigures_->Show(report::ChartCells(chart::ChartQuantity::Time,
-                                           session_.Points(chart::ChartQuantity::Time)));
+    ShowTables();
 }
 
 void ComparisonWindow::AddStackPoint(const comparison::KindPoint& point) {
     session_.AddPoint(chart::ChartQuantity::Stack, point);
     stackChart_->AddPoint(point.kind, point.point);
-    stackChartFigures_->Show(report::ChartCells(chart::ChartQuantity::Stack,
-                                                session_.Points(chart::ChartQuantity::Stack)));
+    ShowTables();
 }
 
 void ComparisonWindow::ShowChosenChart() {
@@ -487,6 +480,15 @@ void ComparisonWindow::ShowVerdict() {
     } else {
         picture_->Clear();
     }
+}
+
+void ComparisonWindow::ShowTables() {
+    const report::SessionTables tables = report::TablesOf(session_);
+    figures_->Show(tables.comparison);
+    stackFigures_->Show(tables.stacks);
+    runFigures_->Show(tables.runs);
+    chartFigures_->Show(tables.timeChart);
+    stackChartFigures_->Show(tables.stackChart);
 }
 
 void ComparisonWindow::GiveTheAnswerItsRoom() {

@@ -104,6 +104,8 @@ private:
     // The session's answer and details, and its picture; a screen reader gets all of it with
     // the window.
     void ShowVerdict();
+    // The session's tables, each where the window shows it.
+    void ShowTables();
     void ShowNotice(const std::string& notice);
     // Tells the session what the n box holds, and shows whether the verdict is still of it.
     void TakeBoxN();

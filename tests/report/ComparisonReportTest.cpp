@@ -7,10 +7,12 @@
 
 #include "comparison/ComparisonSampler.h"
 #include "comparison/MethodStacks.h"
+#include "report/ChartTable.h"
 #include "report/ComparisonReport.h"
 #include "report/ComparisonSession.h"
 #include "report/ComparisonTable.h"
 #include "report/Headline.h"
+#include "report/RunsTable.h"
 #include "report/StackWords.h"
 #include "report/Verdict.h"
 #include "testing/NoBreakSpaces.h"
@@ -195,6 +197,38 @@ TEST(ComparisonReport, SaysAStoppedChartIsIncompleteAboveItsFigures) {
     session.StartVerdict();
     session.Ended(false);
     EXPECT_TRUE(report::AnswerText(session).starts_with(fake::NoBreakSpaces("Pri n~=~13 ")));
+}
+
+// Each table appears with what it holds, and a chart's tables with their columns as soon as a
+// chart starts, before its first point.
+TEST(ComparisonReport, TabulatesWhatTheSessionHoldsAndNothingBefore) {
+    report::ComparisonSession session(kSevenSeconds, kFortyTwoSeconds);
+    const report::SessionTables fresh = report::TablesOf(session);
+    for (const report::Table* table :
+         {&fresh.comparison, &fresh.stacks, &fresh.runs, &fresh.timeChart, &fresh.stackChart}) {
+        EXPECT_TRUE(table->columns.empty());
+        EXPECT_TRUE(table->rows.empty());
+    }
+
+    session.StartChart(20);
+    const report::SessionTables started = report::TablesOf(session);
+    EXPECT_EQ(started.timeChart, report::ChartCells(ChartQuantity::Time, {}));
+    EXPECT_FALSE(started.timeChart.columns.empty());
+    EXPECT_TRUE(started.timeChart.rows.empty());
+    EXPECT_EQ(started.stackChart, report::ChartCells(ChartQuantity::Stack, {}));
+    EXPECT_TRUE(started.comparison.columns.empty());
+
+    // A verdict measured since leaves the chart's tables as they were.
+    session.StartVerdict();
+    session.SetStacks(fake::StacksAt(13), 8 * 1024 * 1024);
+    session.AddSummary(fake::AtThirteen(), "10:00:00");
+    session.AddSummary(fake::AtThirteen(), "10:00:05");
+    const report::SessionTables measured = report::TablesOf(session);
+    EXPECT_EQ(measured.comparison, report::ComparisonCells(fake::AtThirteen()));
+    EXPECT_EQ(measured.stacks, report::StackCells(fake::StacksAt(13)));
+    EXPECT_EQ(measured.runs, report::RunsCells(session.Runs()));
+    EXPECT_EQ(measured.runs.rows.size(), 2U);
+    EXPECT_EQ(measured.timeChart, started.timeChart);
 }
 
 TEST(ComparisonSession, HasFiguresToCopyOnceAnythingWasMeasured) {
