@@ -11,6 +11,7 @@
 #include <cstring>
 #include <utility>
 
+#include "report/PictureNotSaved.h"
 #include "ui/chart/ChartPicture.h"
 #include "ui/chart/CostChart.h"
 #include "ui/chart/SaveAsPng.h"
@@ -30,7 +31,7 @@ protected:
     std::string Failure(const QString& path) {
         try {
             ::SaveAsPng(TitledPicture(chart_, "graf"), path);
-        } catch (const EPictureNotSaved& error) {
+        } catch (const report::EPictureNotSaved& error) {
             // The file's name is quoted as it came, for the error box to set apart.
             EXPECT_EQ(error.Quoted(), QDir::toNativeSeparators(path).toStdString());
             return error.what();
@@ -161,7 +162,7 @@ TEST_P(WritingToAFullDisk, SaysTheDiskIsFull) {
     try {
         WriteWhole(full, QByteArray(GetParam(), 'x'));
         ADD_FAILURE() << "wrote " << GetParam() << " bytes to /dev/full";
-    } catch (const EPictureNotSaved& error) {
+    } catch (const report::EPictureNotSaved& error) {
         EXPECT_STREQ(error.what(),
                      "Obrázok sa nepodarilo uložiť do súboru \u201E/dev/full\u201C: na disku nie "
                      "je dosť voľného miesta.");
