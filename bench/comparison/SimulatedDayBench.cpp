@@ -18,7 +18,7 @@ namespace {
 constexpr int kDays = 400;
 constexpr std::uint64_t kSeed = 0xda75'0f'a1'7e57'0001;
 
-constexpr std::array kDayTruths{SimulatedTruth{"1.88", 1.88}, SimulatedTruth{"equal", 1.0}};
+constexpr std::array kTruths{SimulatedTruth{"1.88", 1.88}, SimulatedTruth{"equal", 1.0}};
 
 struct Pooling {
     const char* name;
@@ -59,14 +59,14 @@ void SimulatedDay(benchmark::State& state, const fake::MachineEffects& effects, 
     }
 }
 
-[[maybe_unused]] const bool kDaysRegistered = [] {
+[[maybe_unused]] const bool kRegistered = [] {
     const fake::MachineEffects states = fake::MachineCase("ratio_states_10-60s");
     const std::array machines{
         std::pair{std::string("states_10-60s"), states},
         std::pair{std::string("states_and_slow_shifts"), fake::WithSlowShifts(states)}};
     for (const auto& [machineName, effects] : machines) {
         for (const Habits& habits : kHabits) {
-            for (const SimulatedTruth& truth : kDayTruths) {
+            for (const SimulatedTruth& truth : kTruths) {
                 for (const Pooling& pooling : kPoolings) {
                     const std::string name = "SimulatedDay/" + machineName + "/" + habits.name +
                                              "/" + truth.name + "/" + pooling.name;
