@@ -1,0 +1,10 @@
+#include <sys/resource.h>
+
+#include "testing/PeakMemory.h"
+
+// Linux counts the maximum resident set in KiB.
+long PeakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}

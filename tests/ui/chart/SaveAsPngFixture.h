@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+#include <string>
+
+#include "ui/chart/ChartPicture.h"
+#include "ui/chart/CostChart.h"
+#include "ui/chart/SaveAsPng.h"
+
+// Named as the function it tests, which it calls as ::SaveAsPng: in a namespace of each test
+// file's own.
+namespace {
+
+// A chart of two points and a folder of its own to save it in.
+class SaveAsPng : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        chart_.resize(480, 320);
+        chart_.AddPoint(comparison::StepKind::Recursive, {10, 50, {48, 53}});
+        chart_.AddPoint(comparison::StepKind::Recursive, {20, 70, {68, 73}});
+    }
+
+    // The message of the failure to save at path; fails the test where it saves.
+    std::string Failure(const QString& path) {
+        try {
+            ::SaveAsPng(TitledPicture(chart_, "graf"), path);
+        } catch (const EPictureNotSaved& error) {
+            // The file's name is quoted as it came, for the error box to set apart.
+            EXPECT_EQ(error.Quoted(), QDir::toNativeSeparators(path).toStdString());
+            return error.what();
+        }
+        ADD_FAILURE() << "saved " << path.toStdString();
+        return {};
+    }
+
+    QTemporaryDir folder_;
+    CostChart chart_;
+};
+
+}  // namespace
