@@ -26,9 +26,11 @@ endforeach()
 list(INSERT CMAKE_CROSSCOMPILING_EMULATOR 1 ${FAKTORIAL_WINDOWS_QT}/bin)
 list(PREPEND CMAKE_CROSSCOMPILING_EMULATOR env QT_QPA_FONTDIR=Z:${fonts})
 
+# Qt's Slovak texts, in Debian's qt6-translations-l10n, the same for every system.
+set(FAKTORIAL_QT_TRANSLATIONS /usr/share/qt6/translations)
 # A qt.conf for the programs of a folder that load Qt's Slovak texts: Qt's own files from its
-# folder, the texts from Debian's qt6-translations-l10n, which the zip ships too.
+# folder, the texts from Debian's, which the zip ships too.
 function(faktorial_qt_conf folder)
     file(WRITE ${folder}/qt.conf "[Paths]\nPrefix=Z:${FAKTORIAL_WINDOWS_QT}\n"
-        "Translations=Z:/usr/share/qt6/translations\n")
+        "Translations=Z:${FAKTORIAL_QT_TRANSLATIONS}\n")
 endfunction()
