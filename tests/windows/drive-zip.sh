@@ -13,16 +13,14 @@ screenshot=$5
 
 readonly title='Výpočet faktoriálu a jeho efektívnosť'
 readonly patience=60
+# shellcheck source=../../testing/virtual-display.sh
+source "$(dirname "$0")/../../testing/virtual-display.sh"
 
 work=$(mktemp -d)
-xvfb_pid=
 app_pid=
 cleanup() {
     if [[ -n $app_pid ]]; then kill -9 "$app_pid" 2>/dev/null || true; fi
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" || true
-    fi
+    stop_display
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -52,13 +50,7 @@ wait_until() {
 mkdir "$work/unpacked"
 (cd "$work/unpacked" && LC_ALL=C.UTF-8 "$cmake" -E tar xf "$zip") || fail "cannot unpack $zip"
 
-# Xvfb takes a free display and writes its number to fd 3 once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_written() { [[ -s $work/display ]]; }
-wait_until "Xvfb to start" display_written
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_display 1024x768
 # Window titles are UTF-8; the tools read them in the locale's encoding.
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=windows
 
