@@ -11,12 +11,10 @@
 #include "ui/chart/CostChart.h"
 #include "ui/chart/SaveAsPng.h"
 
-// Named as the function it tests, which it calls as ::SaveAsPng: in a namespace of each test
-// file's own.
-namespace {
-
-// A chart of two points and a folder of its own to save it in.
-class SaveAsPng : public testing::Test {
+// A chart of two points and a folder of its own to save it in. The test files call it SaveAsPng,
+// after the function it tests (using SaveAsPng = SavingAChart): one fixture class for the one
+// suite, whichever file a test is in.
+class SavingAChart : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
@@ -41,5 +39,3 @@ protected:
     QTemporaryDir folder_;
     CostChart chart_;
 };
-
-}  // namespace

@@ -13,6 +13,8 @@
 
 namespace {
 
+using SaveAsPng = SavingAChart;
+
 TEST_F(SaveAsPng, ReportsAFolderWithoutWritePermissionAndLeavesNothing) {
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
     const QString readOnly = folder_.filePath(QStringLiteral("len na čítanie"));

@@ -10,6 +10,8 @@
 
 namespace {
 
+using SaveAsPng = SavingAChart;
+
 // At the screen's pixel density: the widget's size, or twice it on a screen at scale 2, under
 // its title, which is drawn and goes with the file as its text; a chart of the stack as one of
 // the time.
