@@ -3,13 +3,21 @@
 # under wine with Qt's windows platform on a private virtual display, types 13 into n, presses
 # Rekurzívna verzia, copies the result box through the clipboard and checks that it shows
 # 13! as 32 bits hold it. Saves a picture of the window after the run.
-# Usage: drive-zip.sh CMAKE WINE-SH FORM-DESCRIPTION ZIP SCREENSHOT
+#
+# wine runs it in a prefix of the test's own (WINE-PREFIX, made on its first run): the desktop
+# of a wine server belongs to the display of the first program it ran, and the other tests run
+# their programs without one, offscreen, beside it.
+# Usage: drive-zip.sh CMAKE WINE-SH WINE-PREFIX FORM-DESCRIPTION ZIP SCREENSHOT
 set -euo pipefail
 cmake=$1
 wine_sh=$2
-form=$3
-zip=$4
-screenshot=$5
+export WINEPREFIX=$3
+# Making the prefix would offer, in a window, to install wine's .NET and HTML engines, which the
+# program needs neither of.
+export WINEDLLOVERRIDES=mscoree,mshtml=
+form=$4
+zip=$5
+screenshot=$6
 
 readonly title='Výpočet faktoriálu a jeho efektívnosť'
 readonly patience=60
@@ -20,6 +28,8 @@ work=$(mktemp -d)
 app_pid=
 cleanup() {
     if [[ -n $app_pid ]]; then kill -9 "$app_pid" 2>/dev/null || true; fi
+    # The prefix's server, and whatever of wine it keeps, ends before the display it drew on.
+    wineserver -k 2>/dev/null || true
     stop_display
     rm -rf "$work"
 }
