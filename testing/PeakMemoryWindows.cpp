@@ -1,4 +1,6 @@
 #include <windows.h>
+namespace fake {
+
 // After windows.h, which it needs.
 #include <psapi.h>
 
@@ -11,3 +13,5 @@ long PeakResidentKilobytes() {
     GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
     return static_cast<long>(counters.PeakWorkingSetSize / 1024);
 }
+
+}  // namespace fake

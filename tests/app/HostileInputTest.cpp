@@ -36,7 +36,7 @@ class HostileInputInTheErrorBox : public testing::TestWithParam<HostileInput> {}
 
 TEST_P(HostileInputInTheErrorBox, IsShownAsTypedInABoxThatFitsTheScreen) {
     const std::string& typed = GetParam().typed;
-    const long residentBefore = PeakResidentKilobytes();
+    const long residentBefore = fake::PeakResidentKilobytes();
     const ErrorBoxUser user(20'000);
     qobject_cast<TApplication*>(QCoreApplication::instance())
         ->HandleException(std::make_exception_ptr(EConvertError(typed)));
@@ -57,7 +57,7 @@ TEST_P(HostileInputInTheErrorBox, IsShownAsTypedInABoxThatFitsTheScreen) {
     EXPECT_TRUE(user.Seen()->frame.contains(user.Seen()->okButton));
     // Nothing it names is read: an image of /dev/zero would grow without end. A box of 32767
     // marks takes its share too, twice as much under the sanitizers.
-    EXPECT_LT(PeakResidentKilobytes() - residentBefore, 512 * 1024);
+    EXPECT_LT(fake::PeakResidentKilobytes() - residentBefore, 512 * 1024);
 }
 
 // A QString of the given UTF-8 text; literals here are UTF-8 in both kinds of text.

@@ -22,7 +22,7 @@ namespace {
 
 // The largest n the main window's press on Rekurzívna verzia names, refusing n = 20 000.
 std::int32_t RefusedByTheMainWindow(TForm1& form) {
-    auto& received = RecordingApplication::Instance().received;
+    auto& received = fake::RecordingApplication::Instance().received;
     received.clear();
     form.LabeledEdit1->UpdateUtf8Text(std::to_string(core::kLargestN));
     QTest::mouseClick(form.findChild<TButton*>("Button1"), Qt::LeftButton);
@@ -62,7 +62,7 @@ TEST_F(MainThreadStack, IsNamedAlikeByTheRefusalAndTheComparisonWhichRunsOnItsOw
     comparison::Disturbances disturbances;
     ComparisonWindow window(nullptr, disturbances, largest + 1, Short());
     window.show();
-    auto& received = RecordingApplication::Instance().received;
+    auto& received = fake::RecordingApplication::Instance().received;
     received.clear();
     QSignalSpy measured(&window, &ComparisonWindow::Measured);
     window.Measure();

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "report/PictureNotSaved.h"
 #include "ui/chart/ChartPicture.h"
 #include "ui/chart/CostChart.h"
 #include "ui/chart/SaveAsPng.h"
@@ -27,7 +28,7 @@ protected:
     std::string Failure(const QString& path) {
         try {
             ::SaveAsPng(TitledPicture(chart_, "graf"), path);
-        } catch (const EPictureNotSaved& error) {
+        } catch (const report::EPictureNotSaved& error) {
             // The file's name is quoted as it came, for the error box to set apart.
             EXPECT_EQ(error.Quoted(), QDir::toNativeSeparators(path).toStdString());
             return error.what();

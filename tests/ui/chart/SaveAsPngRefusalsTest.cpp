@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "report/PictureNotSaved.h"
 #include "tests/ui/chart/SaveAsPngFixture.h"
 
 namespace {
@@ -76,7 +77,7 @@ TEST_P(WritingToAFullDisk, SaysTheDiskIsFull) {
     try {
         WriteWhole(full, QByteArray(GetParam(), 'x'));
         ADD_FAILURE() << "wrote " << GetParam() << " bytes to /dev/full";
-    } catch (const EPictureNotSaved& error) {
+    } catch (const report::EPictureNotSaved& error) {
         EXPECT_STREQ(error.what(),
                      "Obrázok sa nepodarilo uložiť do súboru \u201E/dev/full\u201C: na disku nie "
                      "je dosť voľného miesta.");

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace core {
+namespace report {
 
 // n! as it really is, not wrapped to 32 bits, for the person who reads a wrapped result.
 
@@ -20,4 +20,4 @@ std::string ExactFactorialDigits(std::int32_t n);
 // function. No-break spaces (U+00A0) hold each number together.
 std::string TrueFactorialText(std::int32_t n);
 
-}  // namespace core
+}  // namespace report

@@ -1,17 +1,17 @@
-#include "core/WrappedResultText.h"
+#include "report/WrappedResultText.h"
 
 #include "core/Factorial.h"
 #include "core/SlovakNumber.h"
-#include "core/TrueFactorial.h"
+#include "report/TrueFactorial.h"
 
-namespace core {
+namespace report {
 namespace {
 
 constexpr std::uint64_t kTwoToThe32 = std::uint64_t{1} << 32;
 
 std::string Grouped(std::uint64_t value) {
     std::string text;
-    AppendSlovakQuotient(text, value, 1, 0);
+    core::AppendSlovakQuotient(text, value, 1, 0);
     return text;
 }
 
@@ -21,7 +21,7 @@ std::string WrappedResultText(std::int32_t n) {
     const std::int32_t shown = IterativeFactorial(n);
     if (n < 0) {
         return "Faktoriál záporného čísla nie je definovaný; pole ukazuje " +
-               SlovakNumber(shown, 0) + ", čo pre také n vrátia obe metódy.";
+               core::SlovakNumber(shown, 0) + ", čo pre také n vrátia obe metódy.";
     }
     const std::string truth = TrueFactorialText(n);
     if (ExactFactorialDigits(n) == std::to_string(shown)) {
@@ -35,11 +35,12 @@ std::string WrappedResultText(std::int32_t n) {
     if (remainder == 0) {
         text += ", keďže je násobkom 2^32.";
     } else if (shown < 0) {
-        text += ", čo 32-bitové číslo so znamienkom zapíše ako " + SlovakNumber(shown, 0) + ".";
+        text +=
+            ", čo 32-bitové číslo so znamienkom zapíše ako " + core::SlovakNumber(shown, 0) + ".";
     } else {
         text += ".";
     }
     return text;
 }
 
-}  // namespace core
+}  // namespace report

@@ -7,7 +7,7 @@
 
 #include "core/LargestN.h"
 #include "core/SlovakNumber.h"
-#include "core/TrueFactorial.h"
+#include "report/TrueFactorial.h"
 #include "testing/NoBreakSpaces.h"
 
 namespace {
@@ -22,7 +22,7 @@ void PrintTo(const Case& tested, std::ostream* out) { *out << tested.n << "!"; }
 class TrueFactorials : public testing::TestWithParam<Case> {};
 
 TEST_P(TrueFactorials, AreExactUpTo40DigitsAndToThreeDigitsBeyond) {
-    EXPECT_EQ(core::TrueFactorialText(GetParam().n), NoBreakSpaces(GetParam().text));
+    EXPECT_EQ(report::TrueFactorialText(GetParam().n), fake::NoBreakSpaces(GetParam().text));
 }
 
 // The exact ones as OEIS A000142 lists them; 100! = 9.3326...e157 and 1000! = 4.0238...e2567
@@ -43,9 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{20000, "20~000! ≈~1,82~·~10^77~337 (77~338~číslic)"}));
 
 TEST(ExactFactorialDigits, StopWhereTheyWouldPassTheMost) {
-    EXPECT_EQ(core::ExactFactorialDigits(34).size(), 39u);
-    EXPECT_EQ(core::ExactFactorialDigits(35), "");
-    EXPECT_EQ(core::ExactFactorialDigits(core::kLargestN), "");
+    EXPECT_EQ(report::ExactFactorialDigits(34).size(), 39u);
+    EXPECT_EQ(report::ExactFactorialDigits(35), "");
+    EXPECT_EQ(report::ExactFactorialDigits(core::kLargestN), "");
 }
 
 // The logarithm of the gamma function against a sum of logarithms, in long double, for every
@@ -66,8 +66,8 @@ TEST(TrueFactorials, AgreeWithASumOfLogarithmsForEveryLargeN) {
         core::AppendSlovakQuotient(expected, static_cast<std::uint64_t>(hundredths), 100, 2);
         expected += "\u00A0\u00B7\u00A010^";
         core::AppendSlovakQuotient(expected, static_cast<std::uint64_t>(exponent), 1, 0);
-        ASSERT_NE(core::TrueFactorialText(n).find(expected), std::string::npos)
-            << core::TrueFactorialText(n) << " against " << expected;
+        ASSERT_NE(report::TrueFactorialText(n).find(expected), std::string::npos)
+            << report::TrueFactorialText(n) << " against " << expected;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "core/TrueFactorial.h"
+#include "report/TrueFactorial.h"
 
 #include <cmath>
 #include <cstddef>
@@ -7,7 +7,7 @@
 
 #include "core/SlovakNumber.h"
 
-namespace core {
+namespace report {
 namespace {
 
 constexpr std::uint32_t kLimbBase = 1'000'000'000;
@@ -56,10 +56,10 @@ std::string ExactFactorialDigits(std::int32_t n) {
 
 std::string TrueFactorialText(std::int32_t n) {
     std::string text;
-    AppendSlovakQuotient(text, static_cast<std::uint64_t>(n), 1, 0);
+    core::AppendSlovakQuotient(text, static_cast<std::uint64_t>(n), 1, 0);
     if (const std::string digits = ExactFactorialDigits(n); !digits.empty()) {
         text += "! = ";
-        AppendSlovakDigits(text, digits);
+        core::AppendSlovakDigits(text, digits);
         return text;
     }
     // log10(n!) = lgamma(n + 1) / ln 10, a double to about 1e-11 at n = 20000: three
@@ -74,13 +74,13 @@ std::string TrueFactorialText(std::int32_t n) {
         ++exponent;
     }
     text += "! \u2248\u00A0";
-    AppendSlovakQuotient(text, hundredths, 100, 2);
+    core::AppendSlovakQuotient(text, hundredths, 100, 2);
     text += "\u00A0\u00B7\u00A010^";
-    AppendSlovakQuotient(text, exponent, 1, 0);
+    core::AppendSlovakQuotient(text, exponent, 1, 0);
     text += " (";
-    AppendSlovakQuotient(text, static_cast<std::uint64_t>(std::floor(log10)) + 1, 1, 0);
+    core::AppendSlovakQuotient(text, static_cast<std::uint64_t>(std::floor(log10)) + 1, 1, 0);
     text += "\u00A0číslic)";
     return text;
 }
 
-}  // namespace core
+}  // namespace report
