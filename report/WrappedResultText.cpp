@@ -2,7 +2,8 @@
 
 #include "core/Factorial.h"
 #include "core/SlovakNumber.h"
-#include "report/TrueFactorial.h"
+#include "core/TrueFactorial.h"
+#include "report/TrueFactorialText.h"
 
 namespace report {
 namespace {
@@ -24,7 +25,7 @@ std::string WrappedResultText(std::int32_t n) {
                core::SlovakNumber(shown, 0) + ", čo pre také n vrátia obe metódy.";
     }
     const std::string truth = TrueFactorialText(n);
-    if (ExactFactorialDigits(n) == std::to_string(shown)) {
+    if (core::ExactFactorialDigits(n) == std::to_string(shown)) {
         return truth + ". Výsledok je presný, zmestil sa do 32 bitov.";
     }
     const auto remainder = static_cast<std::uint32_t>(shown);

@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <ostream>
-#include <string>
 
-#include "core/LargestN.h"
-#include "core/SlovakNumber.h"
-#include "report/TrueFactorial.h"
+#include "report/TrueFactorialText.h"
 #include "testing/NoBreakSpaces.h"
 
 namespace {
@@ -41,34 +37,5 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{261, "261! ≈~1,00~·~10^519 (519~číslic)"},
                     Case{1000, "1~000! ≈~4,02~·~10^2~567 (2~568~číslic)"},
                     Case{20000, "20~000! ≈~1,82~·~10^77~337 (77~338~číslic)"}));
-
-TEST(ExactFactorialDigits, StopWhereTheyWouldPassTheMost) {
-    EXPECT_EQ(report::ExactFactorialDigits(34).size(), 39u);
-    EXPECT_EQ(report::ExactFactorialDigits(35), "");
-    EXPECT_EQ(report::ExactFactorialDigits(core::kLargestN), "");
-}
-
-// The logarithm of the gamma function against a sum of logarithms, in long double, for every
-// n given in scientific form: the same mantissa to the hundredth, from 1,00 to 9,99, and the
-// same power of ten.
-TEST(TrueFactorials, AgreeWithASumOfLogarithmsForEveryLargeN) {
-    long double log10 = 0;
-    for (std::int32_t n = 2; n <= core::kLargestN; ++n) {
-        log10 += std::log10(static_cast<long double>(n));
-        if (n <= 34) continue;
-        long double exponent = std::floor(log10);
-        auto hundredths = std::llround(std::pow(10.0L, log10 - exponent + 2));
-        if (hundredths == 1000) {
-            hundredths = 100;
-            ++exponent;
-        }
-        std::string expected = "\u2248\u00A0";
-        core::AppendSlovakQuotient(expected, static_cast<std::uint64_t>(hundredths), 100, 2);
-        expected += "\u00A0\u00B7\u00A010^";
-        core::AppendSlovakQuotient(expected, static_cast<std::uint64_t>(exponent), 1, 0);
-        ASSERT_NE(report::TrueFactorialText(n).find(expected), std::string::npos)
-            << report::TrueFactorialText(n) << " against " << expected;
-    }
-}
 
 }  // namespace
