@@ -35,6 +35,7 @@
 #include "chart/NValuesToChart.h"
 #include "core/ControlInFileName.h"
 #include "core/LargestN.h"
+#include "core/ThreadStack.h"
 #include "platform/ExceptionReport.h"
 #include "platform/OnScreen.h"
 #include "testing/RecordingApplication.h"
@@ -937,6 +938,15 @@ TEST_F(Comparison, RefusesOnItsOwnThreadJustWhatItsSentenceSaysDoesNotFitThere) 
     // and Merať speak of the one stack with one largest n.
     ComparisonSettings settings = Short();
     settings.measuring.stackBytes = 256 * 1024;
+#if defined(_WIN32)
+    // wine makes every thread's stack at least 1 MiB, whatever the thread asks for, and at
+    // 48 B a level 1 MiB holds the recursion at the bound: only Windows itself runs this.
+    std::size_t left = 0;
+    core::RunOnThreadOfStack(
+        settings.measuring.stackBytes,
+        [](void* out) { *static_cast<std::size_t*>(out) = core::StackLeftAtThreadStart(); }, &left);
+    if (left > settings.measuring.stackBytes) GTEST_SKIP() << "a thread's stack size not kept";
+#endif
     ComparisonWindow window(nullptr, disturbances, 13, settings);
     window.show();
     auto& received = fake::RecordingApplication::Instance().received;
