@@ -30,8 +30,9 @@ start)
     # The server, and the services that wineboot starts, run until "stop"; they write to the
     # log, or ctest would wait for the end of an output they hold.
     wineserver -p </dev/null >>"$log" 2>&1
-    # Without Mono and Gecko, which nothing here uses, and which wine would offer to install.
-    if ! WINEDLLOVERRIDES=mscoree,mshtml= wineboot </dev/null >>"$log" 2>&1; then
+    # Without Mono and Gecko, which nothing here uses, and which wine would offer to install;
+    # with the addresses unmoved, as wine.sh says why.
+    if ! WINEDLLOVERRIDES=mscoree,mshtml= setarch -R wineboot </dev/null >>"$log" 2>&1; then
         echo "wine-server.sh: wineboot failed in $WINEPREFIX; the end of $log:" >&2
         tail -n 20 "$log" >&2
         stop

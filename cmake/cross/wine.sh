@@ -18,5 +18,9 @@ if [ -z "${WINEPREFIX:-}" ]; then
     echo "wine.sh: no --prefix=PREFIX: the user's own ~/.wine is not for the build" >&2
     exit 2
 fi
-# wine's own notes on what it does not implement would mix with the program's output.
-WINEPATH=$path WINEDEBUG=${WINEDEBUG:--all} exec wine "$@"
+# wine's own notes on what it does not implement would mix with the program's output. Debian's
+# wine64 has no preloader to keep free what Windows puts at fixed addresses: the heap, placed up
+# to 1 GiB above wine's loader at random, lay on the shared user data at 0x7ffe0000 in about one
+# start in 4000, which then ended at once ("failed to map the shared user data", said only
+# under WINEDEBUG=err). setarch -R leaves the heap right above the loader.
+WINEPATH=$path WINEDEBUG=${WINEDEBUG:--all} exec setarch -R wine "$@"
