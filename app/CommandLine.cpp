@@ -6,20 +6,14 @@
 #include <span>
 #include <string_view>
 
+#include "report/CommandLineWords.h"
+
 namespace {
+
+using report::CommandLineFault;
 
 // The exit status of a command line the program does not take.
 constexpr int kUsageError = 2;
-
-constexpr char kHelp[] =
-    "Použitie: faktorial [VOĽBA]\n"
-    "Otvorí okno, ktoré porovná, ako rýchlo sa počíta faktoriál n! rekurzívne a cyklom.\n"
-    "\n"
-    "  --help     zobrazí tohto pomocníka a skončí\n"
-    "  --version  vypíše verziu programu a skončí\n"
-    "\n"
-    "Štandardné voľby programov Qt, napríklad -platform alebo -style, spracuje Qt.\n"
-    "Podrobnosti v manuáli: man faktorial\n";
 
 // Qt 6's own options, as QGuiApplication, QApplication and the xcb platform take them out of
 // the command line, named without their dash: those followed by a value, those without one,
@@ -59,8 +53,8 @@ int Answer(std::ostream& out, std::string_view text) {
     return out ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-int Refuse(std::ostream& err, std::string_view what, std::string_view argument) {
-    err << "faktorial: " << what << " „" << argument << "“; voľby vypíše faktorial --help\n";
+int Refuse(std::ostream& err, CommandLineFault fault, std::string_view argument) {
+    err << report::CommandLineRefusal(fault, argument);
     return kUsageError;
 }
 
@@ -70,16 +64,17 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ost
                                      std::ostream& err) {
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument = argv[index];
-        if (argument == "--help") return Answer(out, kHelp);
+        if (argument == "--help") return Answer(out, report::kCommandLineHelp);
         if (argument == "--version") return Answer(out, "faktorial " FAKTORIAL_VERSION "\n");
-        if (!argument.starts_with('-')) return Refuse(err, "nadbytočný operand", argument);
+        if (!argument.starts_with('-'))
+            return Refuse(err, CommandLineFault::ExtraOperand, argument);
         // Qt takes its options with one dash or two.
         std::string_view name = argument.substr(1);
         if (name.starts_with('-')) name.remove_prefix(1);
         if (IsOneOf(name, kQtOptionsWithValue)) {
-            if (++index == argc) return Refuse(err, "chýba hodnota voľby", argument);
+            if (++index == argc) return Refuse(err, CommandLineFault::MissingValue, argument);
         } else if (!IsOneOf(name, kQtFlags) && !IsJoinedQtOption(name)) {
-            return Refuse(err, "nerozpoznaná voľba", argument);
+            return Refuse(err, CommandLineFault::UnknownOption, argument);
         }
     }
     return std::nullopt;

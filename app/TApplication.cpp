@@ -7,6 +7,7 @@
 #include "app/ApplicationTitle.h"
 #include "app/ErrorBox.h"
 #include "platform/ExceptionReport.h"
+#include "report/ClosingFullStop.h"
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), title_(ApplicationTitle(applicationFilePath())) {
@@ -22,16 +23,9 @@ TApplication::TApplication(int& argc, char** argv)
     installTranslator(&buttonTexts_);
 }
 
-std::string WithClosingFullStop(std::string message) {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
-        message += '.';
-    }
-    return message;
-}
-
 void TApplication::HandleException(std::exception_ptr exception) noexcept {
     ExceptionMessage message = MessageOf(exception);
-    message.text = WithClosingFullStop(std::move(message.text));
+    message.text = report::WithClosingFullStop(std::move(message.text));
     ShowErrorBox(message, title_);
 }
 

@@ -4,15 +4,9 @@
 #include <QString>
 #include <QTranslator>
 #include <exception>
-#include <string>
 
 #include "app/StandardButtonTexts.h"
 #include "platform/ExceptionReport.h"
-
-// The message as the error box shows it: a "." is added when the message is not empty and its
-// last byte sorts after "." in byte order, so that a message ending in ".", or in a character
-// below it such as an apostrophe or a closing parenthesis, is left as it is.
-std::string WithClosingFullStop(std::string message);
 
 // The application object: the event loop, the program's title and icon, Qt's own texts in
 // Slovak, and the one place where every exception that escapes the handling of an event is

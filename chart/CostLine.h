@@ -4,16 +4,10 @@
 #include <optional>
 #include <span>
 
-#include "stats/Interval.h"
 #include "stats/MeasuredPoint.h"
+#include "stats/StraightLine.h"
 
 namespace chart {
-
-// A straight line of a figure against n: intercept + slope * n, in the figure's unit.
-struct StraightLine {
-    double slope = 0;
-    double intercept = 0;
-};
 
 // The smallest n the line is fitted from. n = 1 is left out: there neither method enters its
 // loop or its recursion, a path of its own, and the line is to tell what one more step of
@@ -28,22 +22,14 @@ inline constexpr std::int32_t kFirstFittedN = 2;
 // a chart stopped early would call a rising line flat merely for lack of points.
 inline constexpr int kLeastFittedPoints = 5;
 
-// The least-squares line and how well the points pin its slope down.
-struct CostFit {
-    StraightLine line;
-    // The slope's 95 % interval (kConfidenceLevel), from the scatter of the points about the
-    // line and Student's t: the ordinary least-squares interval. A point where they lie on it.
-    stats::Interval slope;
-    int points = 0;  // fitted, from kFirstFittedN
-};
-
-// The least-squares line through the values of the points with n >= kFirstFittedN, or nothing
-// where they are fewer than kLeastFittedPoints or all at one n.
-std::optional<CostFit> FitCostLine(std::span<const stats::MeasuredPoint> points);
+// The least-squares line of a figure against n, in the figure's unit, through the values of the
+// points with n >= kFirstFittedN (stats::FitStraightLine), or nothing where they are fewer than
+// kLeastFittedPoints or all at one n.
+std::optional<stats::LineFit> FitCostLine(std::span<const stats::MeasuredPoint> points);
 
 // Whether the fit says the figure changes with n at all: its slope's interval holds 0 where it
 // does not.
-bool IsFlat(const CostFit& fit);
+bool IsFlat(const stats::LineFit& fit);
 
 // A stretch of n, from <= to.
 struct NStretch {
@@ -53,7 +39,7 @@ struct NStretch {
 
 // Where between fromN and toN the line lies from lowValue to highValue: one stretch, as the
 // line is straight, or nothing where it passes them by. fromN <= toN, lowValue <= highValue.
-std::optional<NStretch> StretchWithin(const StraightLine& line, double fromN, double toN,
+std::optional<NStretch> StretchWithin(const stats::StraightLine& line, double fromN, double toN,
                                       double lowValue, double highValue);
 
 }  // namespace chart

@@ -2,10 +2,8 @@
 
 #include <cmath>
 #include <cstddef>
-#include <string_view>
+#include <cstdint>
 #include <vector>
-
-#include "core/SlovakNumber.h"
 
 namespace core {
 namespace {
@@ -54,33 +52,20 @@ std::string ExactFactorialDigits(std::int32_t n) {
     return Digits(number);
 }
 
-std::string TrueFactorialText(std::int32_t n) {
-    std::string text;
-    AppendSlovakQuotient(text, static_cast<std::uint64_t>(n), 1, 0);
-    if (const std::string digits = ExactFactorialDigits(n); !digits.empty()) {
-        text += "! = ";
-        AppendSlovakDigits(text, digits);
-        return text;
-    }
+RoundedFactorial RoundFactorial(std::int32_t n) {
     // log10(n!) = lgamma(n + 1) / ln 10, a double to about 1e-11 at n = 20000: three
     // significant digits of the mantissa are sure.
     const double log10 = std::lgamma(static_cast<double>(n) + 1.0) / std::log(10.0);
-    auto exponent = static_cast<std::uint64_t>(std::floor(log10));
-    auto hundredths = static_cast<std::uint64_t>(
-        std::llround(std::pow(10.0, log10 - static_cast<double>(exponent) + 2.0)));
+    RoundedFactorial rounded{.exponent = static_cast<std::uint64_t>(std::floor(log10))};
+    rounded.digits = rounded.exponent + 1;
+    rounded.hundredths = static_cast<std::uint64_t>(
+        std::llround(std::pow(10.0, log10 - static_cast<double>(rounded.exponent) + 2.0)));
     // 9,995 and above round to 10,00: one more power of ten.
-    if (hundredths >= 1000) {
-        hundredths /= 10;
-        ++exponent;
+    if (rounded.hundredths >= 1000) {
+        rounded.hundredths /= 10;
+        ++rounded.exponent;
     }
-    text += "! \u2248\u00A0";
-    AppendSlovakQuotient(text, hundredths, 100, 2);
-    text += "\u00A0\u00B7\u00A010^";
-    AppendSlovakQuotient(text, exponent, 1, 0);
-    text += " (";
-    AppendSlovakQuotient(text, static_cast<std::uint64_t>(std::floor(log10)) + 1, 1, 0);
-    text += "\u00A0číslic)";
-    return text;
+    return rounded;
 }
 
 }  // namespace core

@@ -15,9 +15,17 @@ inline constexpr int kMostExactDigits = 40;
 // kMostExactDigits of them; empty for a larger n!.
 std::string ExactFactorialDigits(std::int32_t n);
 
-// n! (n from 0 to core::kLargestN) in Slovak number format: "13! = 6 227 020 800" exactly, a
-// larger one as "20 000! ≈ 1,82 · 10^77 337 (77 338 číslic)", from the logarithm of the gamma
-// function. No-break spaces (U+00A0) hold each number together.
-std::string TrueFactorialText(std::int32_t n);
+// n! to three significant digits: hundredths × 10^(exponent − 2), the hundredths from 100 to
+// 999, and how many digits n! has.
+struct RoundedFactorial {
+    std::uint64_t hundredths = 0;
+    std::uint64_t exponent = 0;
+    std::uint64_t digits = 0;
+
+    bool operator==(const RoundedFactorial&) const = default;
+};
+
+// n! (n from 2 to core::kLargestN) rounded so, from the logarithm of the gamma function.
+RoundedFactorial RoundFactorial(std::int32_t n);
 
 }  // namespace core

@@ -14,7 +14,7 @@ namespace {
 
 enum class Trend { Rises, Flat, Falls };
 
-Trend TrendOf(const chart::CostFit& fit) {
+Trend TrendOf(const stats::LineFit& fit) {
     if (chart::IsFlat(fit)) return Trend::Flat;
     return fit.slope.low > 0 ? Trend::Rises : Trend::Falls;
 }
@@ -78,7 +78,7 @@ std::string ShortVerb(Trend trend) {
 
 // "asi 2,2-krát strmšie (podľa intervalov sklonov 1,9- až 2,6-krát)": the steeper slope over the
 // other, and the least and the most the two intervals allow. Both slopes rise.
-std::string TimesSteeper(const chart::CostFit& steeper, const chart::CostFit& other) {
+std::string TimesSteeper(const stats::LineFit& steeper, const stats::LineFit& other) {
     const auto times = [](double ratio) { return core::SlovakNumber(ratio, 1); };
     return "asi " + times(steeper.line.slope / other.line.slope) +
            "-krát strmšie (podľa intervalov sklonov " +
@@ -87,8 +87,8 @@ std::string TimesSteeper(const chart::CostFit& steeper, const chart::CostFit& ot
 }
 
 // Where both rise: which one more steeply, where their intervals lie apart.
-std::string Steepness(const Subjects& subjects, const chart::CostFit& recursion,
-                      const chart::CostFit& loop) {
+std::string Steepness(const Subjects& subjects, const stats::LineFit& recursion,
+                      const stats::LineFit& loop) {
     if (recursion.slope.low > loop.slope.high) {
         return ", " + subjects.recursionShort + " " + TimesSteeper(recursion, loop);
     }
@@ -109,8 +109,8 @@ std::string ChartLesson(chart::ChartQuantity quantity,
                         std::span<const stats::MeasuredPoint> recursion,
                         std::span<const stats::MeasuredPoint> loop) {
     if (recursion.empty() && loop.empty()) return {};
-    const std::optional<chart::CostFit> recursionFit = chart::FitCostLine(recursion);
-    const std::optional<chart::CostFit> loopFit = chart::FitCostLine(loop);
+    const std::optional<stats::LineFit> recursionFit = chart::FitCostLine(recursion);
+    const std::optional<stats::LineFit> loopFit = chart::FitCostLine(loop);
     if (!recursionFit || !loopFit) {
         return "Sklon priamky sa dá určiť až z " +
                core::SlovakNumber(chart::kLeastFittedPoints, 0) + " hodnôt n od " +

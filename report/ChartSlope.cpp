@@ -5,7 +5,7 @@
 
 namespace report {
 
-std::string SlopeText(chart::ChartQuantity quantity, const chart::CostFit& fit) {
+std::string SlopeText(chart::ChartQuantity quantity, const stats::LineFit& fit) {
     if (chart::IsFlat(fit)) return kFlat;
     return chart::ForQuantity(quantity, PerOneMoreNText, PerLevelText)(fit.line.slope);
 }

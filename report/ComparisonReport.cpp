@@ -82,7 +82,27 @@ std::string DescriptionText(const ComparisonSession& session) {
     return description + '\n' + DetailsText(session);
 }
 
+SessionTables TablesOf(const ComparisonSession& session) {
+    SessionTables tables;
+    if (const auto& summary = session.Summary()) {
+        tables.comparison = ComparisonCells(*summary);
+        tables.runs = RunsCells(session.Runs());
+    }
+    if (const comparison::MethodStacks* stacks = session.Stacks()) {
+        tables.stacks = StackCells(*stacks);
+    }
+    if (session.Charted()) {
+        for (const chart::ChartQuantity quantity :
+             {chart::ChartQuantity::Time, chart::ChartQuantity::Stack}) {
+            *chart::ForQuantity(quantity, &tables.timeChart, &tables.stackChart) =
+                ChartCells(quantity, session.Points(quantity));
+        }
+    }
+    return tables;
+}
+
 std::string CopiedText(const ComparisonSession& session) {
+    const SessionTables tables = TablesOf(session);
     std::string text;
     if (const auto& summary = session.Summary()) {
         text += HeadlineText(*summary, session.Stacks()) + '\n';
@@ -91,11 +111,11 @@ std::string CopiedText(const ComparisonSession& session) {
         text += ComparisonTable(*summary);
         for (const std::string& sentence : SentencesAfterVerdict(session)) text += sentence + '\n';
         text += '\n';
-        text += TabSeparated(RunsCells(session.Runs()));
+        text += TabSeparated(tables.runs);
     }
-    if (const comparison::MethodStacks* stacks = session.Stacks()) {
+    if (session.Stacks()) {
         if (!text.empty()) text += '\n';
-        text += TabSeparated(StackCells(*stacks));
+        text += TabSeparated(tables.stacks);
     }
     // Each chart's figures below what its description says of them: whether it is whole, its
     // slopes and its lesson.
@@ -105,7 +125,7 @@ std::string CopiedText(const ComparisonSession& session) {
         if (points.empty()) continue;
         if (!text.empty()) text += '\n';
         text += ChartDescription(quantity, points, session.Incomplete(quantity)) + '\n';
-        text += TabSeparated(ChartCells(quantity, points));
+        text += TabSeparated(*chart::ForQuantity(quantity, &tables.timeChart, &tables.stackChart));
     }
     return text;
 }

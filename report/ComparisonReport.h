@@ -7,6 +7,7 @@
 
 #include "comparison/ComparisonSampler.h"
 #include "report/ComparisonSession.h"
+#include "report/Table.h"
 
 namespace report {
 
@@ -30,6 +31,17 @@ std::string DescriptionText(const ComparisonSession& session);
 // breakdown, the comparison's table with the verdict, the sentences after it and the runs'
 // table; each method's stack; each chart's description above its figures.
 std::string CopiedText(const ComparisonSession& session);
+
+// The session's tables, as the window shows them and the copy holds them; each without columns
+// while it has nothing to hold: no verdict, no stack measured, no chart started.
+struct SessionTables {
+    Table comparison;  // the last verdict's figures
+    Table stacks;      // each method's stack at the n last measured
+    Table runs;        // every run
+    Table timeChart;   // the chart's figures of time, and of stack
+    Table stackChart;
+};
+SessionTables TablesOf(const ComparisonSession& session);
 
 // What the window says before it has measured: what Merať and Kresliť graf will do, and how
 // long each way of Merať takes.

@@ -14,6 +14,7 @@ void ComparisonSession::StartVerdict() {
 void ComparisonSession::StartChart(int plannedN) {
     notice_.clear();
     plannedN_ = plannedN;
+    charted_ = true;
     timePoints_.clear();
     stackPoints_.clear();
     timeIncomplete_.reset();

@@ -54,6 +54,8 @@ public:
     std::optional<ChartReach> Incomplete(chart::ChartQuantity quantity) const;
     // The n of the chart being drawn or last drawn; 0 since a verdict's measurement started.
     int PlannedN() const { return plannedN_; }
+    // Whether a chart was ever started, points or none.
+    bool Charted() const { return charted_; }
     const std::string& Notice() const { return notice_; }
     const std::string& TypedN() const { return typed_; }
     std::optional<std::int32_t> TakenN() const { return taken_; }
@@ -72,6 +74,7 @@ private:
     std::optional<ChartReach> timeIncomplete_;
     std::optional<ChartReach> stackIncomplete_;
     int plannedN_ = 0;
+    bool charted_ = false;
     std::string notice_;
     std::string typed_;
     std::optional<std::int32_t> taken_;

@@ -7,6 +7,7 @@
 #include "core/SlovakNumber.h"
 #include "core/UnitText.h"
 #include "report/FigureWords.h"
+#include "report/Joined.h"
 #include "report/StepKindName.h"
 #include "report/Terms.h"
 #include "report/TimeLabels.h"
@@ -139,12 +140,7 @@ std::vector<std::string> HeadlineSentences(const comparison::ComparisonSummary& 
 
 std::string HeadlineText(const comparison::ComparisonSummary& summary,
                          const comparison::MethodStacks* stacks) {
-    std::string text;
-    for (const std::string& sentence : HeadlineSentences(summary, stacks)) {
-        if (!text.empty()) text += ' ';
-        text += sentence;
-    }
-    return text;
+    return Joined(HeadlineSentences(summary, stacks), " ");
 }
 
 std::vector<std::string> BreakdownSentences(const comparison::ComparisonSummary& summary) {

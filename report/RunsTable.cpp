@@ -8,6 +8,10 @@
 
 namespace report {
 
+std::string RunsCaption() { return Capitalized(kRun.plural); }
+
+std::string RunsTableName() { return RunsCaption() + " merania"; }
+
 Table RunsCells(std::span<const comparison::RunRecord> runs) {
     const std::string confidence = ConfidenceText();
     Table table{.columns = {FiguresColumn(std::string(kRun.nominative)),

@@ -15,6 +15,8 @@ enum class ColumnKind { Words, Figures };
 struct Column {
     std::string header;
     ColumnKind kind;
+
+    bool operator==(const Column&) const = default;
 };
 
 inline Column WordsColumn(std::string header) { return {std::move(header), ColumnKind::Words}; }
@@ -28,6 +30,8 @@ struct Table {
 
     // The header row first, then the rows.
     core::TableCells Cells() const;
+
+    bool operator==(const Table&) const = default;
 };
 
 // The cells as a spreadsheet pastes them, the header first.

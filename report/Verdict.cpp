@@ -6,6 +6,7 @@
 #include "comparison/Decision.h"
 #include "core/SlovakNumber.h"
 #include "report/FigureWords.h"
+#include "report/Joined.h"
 #include "report/StepKindName.h"
 #include "report/Terms.h"
 #include "report/TimeLabels.h"
@@ -188,12 +189,7 @@ std::vector<std::string> VerdictSentences(const comparison::ComparisonSummary& s
 }
 
 std::string VerdictText(const comparison::ComparisonSummary& summary) {
-    std::string text;
-    for (const std::string& sentence : VerdictSentences(summary)) {
-        if (!text.empty()) text += '\n';
-        text += sentence;
-    }
-    return text;
+    return Joined(VerdictSentences(summary), "\n");
 }
 
 }  // namespace report

@@ -3,7 +3,8 @@
 # and the host tools of Debian's Qt, once for a machine: it goes to a cache outside the
 # repository named by Qt's version, the target and a hash of the configure line, and a second
 # run finds it there and does nothing. It prints that folder last, alone on its line, so that
-# other scripts can take it: `qt=$(scripts/windows-qt.sh | tail -n 1)`.
+# other scripts can take it: `qt=$(scripts/windows-qt.sh | tail -n 1)`. With --prefix it only
+# prints that folder, built or not, and installs nothing: the Windows build finds Qt by it.
 #
 # Needs: the packages of debian-packages-run.txt and debian-packages-windows.txt (installed
 # through install-packages.sh), a deb-src entry for the archive the machine already uses (added
@@ -20,7 +21,9 @@ fail() {
     exit 1
 }
 
-bash scripts/install-packages.sh windows-qt.sh run windows >&2
+only_prefix=false
+if [[ ${1:-} == --prefix ]]; then only_prefix=true; fi
+$only_prefix || bash scripts/install-packages.sh windows-qt.sh run windows >&2
 
 if [[ $(id -u) == 0 ]]; then as_root=(); else as_root=(sudo); fi
 
@@ -51,6 +54,10 @@ prefix=$cache/qt-$upstream-$triplet-$key
 work=$cache/work/qt-$upstream-$triplet-$key
 log=$work/build.log
 
+if $only_prefix; then
+    echo "$prefix"
+    exit 0
+fi
 if [[ -f $prefix/.complete ]]; then
     say "Qt $upstream for Windows is already built in $prefix; nothing to do"
     echo "$prefix"

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace fake {
+
 // Makes the application object when the tests start and ends it when they end, and only then,
 // so that listing the tests needs no display.
 template <class Application>
@@ -20,3 +22,5 @@ private:
     char* argv_[2];
     std::unique_ptr<Application> application_;
 };
+
+}  // namespace fake

@@ -5,6 +5,8 @@
 
 #include "core/Clock.h"
 
+namespace fake {
+
 // Answers each reading with the next of the given times.
 class FakeClock final : public core::Clock {
 public:
@@ -19,3 +21,5 @@ private:
     std::vector<std::chrono::nanoseconds> readings_;
     mutable std::size_t next_ = 0;
 };
+
+}  // namespace fake

@@ -8,6 +8,8 @@
 #include "comparison/StepTimer.h"
 #include "testing/ManualClock.h"
 
+namespace fake {
+
 // Steps that take no real time: each sample lasts what `duration` says and moves the clock on
 // by as much; every call is noted, and `beforeEach` runs before a sample is timed (to stop or
 // disturb the sampling at a chosen call).
@@ -44,3 +46,5 @@ private:
     ManualClock& clock_;
     Duration duration_;
 };
+
+}  // namespace fake

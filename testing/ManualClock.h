@@ -4,6 +4,8 @@
 
 #include "core/Clock.h"
 
+namespace fake {
+
 // A clock that stands still until told to move on.
 class ManualClock final : public core::Clock {
 public:
@@ -13,3 +15,5 @@ public:
 private:
     std::chrono::nanoseconds now_{std::chrono::seconds(1)};
 };
+
+}  // namespace fake

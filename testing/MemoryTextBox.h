@@ -7,6 +7,8 @@
 #include "core/InMemoryTextBox.h"
 #include "core/TextBox.h"
 
+namespace fake {
+
 // The measuring step's own box in memory, counting what is done to it: the reads, the writes
 // asked for, and the writes that changed its text.
 class MemoryTextBox final {
@@ -34,3 +36,5 @@ private:
 };
 
 static_assert(core::TextBox<MemoryTextBox>);
+
+}  // namespace fake

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace fake {
+
 // An expected text written with '~' for each no-break space (U+00A0), which the program puts
 // between a figure and its unit and between thousands, and which would not show in the source.
 inline std::string NoBreakSpaces(std::string_view text) {
@@ -16,3 +18,5 @@ inline std::string NoBreakSpaces(std::string_view text) {
     }
     return result;
 }
+
+}  // namespace fake

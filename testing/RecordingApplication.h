@@ -6,6 +6,8 @@
 
 #include "platform/ExceptionReport.h"
 
+namespace fake {
+
 // The application object of the widget tests: it keeps every exception that an event
 // handler lets escape, where the program's own application would report it.
 class RecordingApplication final : public QApplication, public ExceptionHandler {
@@ -20,3 +22,5 @@ public:
 
     std::vector<std::exception_ptr> received;
 };
+
+}  // namespace fake

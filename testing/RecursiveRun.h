@@ -9,6 +9,8 @@
 #include "testing/FakeClock.h"
 #include "testing/MemoryTextBox.h"
 
+namespace fake {
+
 // One repetition of the recursive method at n, as a button's run makes it, checks included,
 // from the same depth of stack every time: the result it shows.
 [[gnu::noinline]] inline std::string RunRecursiveAt(std::int32_t n) {
@@ -20,3 +22,5 @@
     TimedRun<RecursiveFactorial>(input, result, time, clock, 1);
     return std::string(result.Utf8Text());
 }
+
+}  // namespace fake

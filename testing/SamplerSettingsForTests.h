@@ -5,6 +5,8 @@
 #include "comparison/ComparisonSampler.h"
 #include "comparison/CostAgainstN.h"
 
+namespace fake {
+
 // Settings that measure as little as a verdict, a thorough verdict and a chart take, so that a
 // test goes through a whole measurement quickly, and one that measures until it is stopped.
 inline constexpr std::chrono::nanoseconds kShortSample = std::chrono::milliseconds(1);
@@ -32,3 +34,5 @@ inline constexpr comparison::SamplerSettings kShortChart = [] {
 // Long enough for any test to stop it first, however slow the build.
 inline constexpr comparison::SamplerSettings kEndless{
     .budget = std::chrono::hours(1), .minimumRounds = 1'000'000, .sampleDuration = kShortSample};
+
+}  // namespace fake

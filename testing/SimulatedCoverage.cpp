@@ -7,6 +7,8 @@
 #include "comparison/Decision.h"
 #include "stats/Median.h"
 
+namespace fake {
+
 comparison::PerKind<double> TrueNanoseconds(double stepRatio) {
     using comparison::StepKind;
     comparison::PerKind<double> truth;
@@ -67,3 +69,5 @@ CoverageTally SimulateComparisons(const MachineEffects& effects, double trueStep
     tally.meanSeconds = seconds / runs;
     return tally;
 }
+
+}  // namespace fake

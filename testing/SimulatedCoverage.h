@@ -5,6 +5,8 @@
 #include "comparison/ComparisonSampler.h"
 #include "testing/SimulatedMachine.h"
 
+namespace fake {
+
 // The bare recursion's true time over the bare loop's, on every simulated machine.
 inline constexpr double kTrueBareRatio = 4.0;
 
@@ -36,3 +38,5 @@ struct CoverageTally {
 CoverageTally SimulateComparisons(const MachineEffects& effects, double trueStepRatio, int runs,
                                   std::uint64_t seed,
                                   const comparison::SamplerSettings& settings = {});
+
+}  // namespace fake

@@ -10,6 +10,8 @@
 #include "stats/UniformIndex.h"
 #include "testing/SimulatedCoverage.h"
 
+namespace fake {
+
 namespace {
 
 using comparison::StepKind;
@@ -143,3 +145,5 @@ DayTally SimulateDays(const MachineEffects& effects, double trueStepRatio, int d
     if (!halfWidths.empty()) tally.medianRelativeHalfWidth = stats::Median(halfWidths);
     return tally;
 }
+
+}  // namespace fake

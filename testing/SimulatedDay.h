@@ -6,6 +6,8 @@
 #include "comparison/RunHistory.h"
 #include "testing/SimulatedMachine.h"
 
+namespace fake {
+
 // A processor as a day of presses meets it: the machine's states as they are, and beside them
 // a shift of the methods' ratio that lasts from minutes to an hour (two pools of 20 quiet runs
 // a few minutes apart were seen not to overlap).
@@ -49,3 +51,5 @@ struct DayHabits {
 DayTally SimulateDays(const MachineEffects& effects, double trueStepRatio, int days,
                       std::uint64_t seed, const DayHabits& habits = {},
                       double sameStateGapSeconds = comparison::kSameStateGapSeconds);
+
+}  // namespace fake

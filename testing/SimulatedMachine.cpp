@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace fake {
+
 namespace {
 
 constexpr double kNever = std::numeric_limits<double>::infinity();
@@ -150,3 +152,5 @@ void SimulatedMachine::SwitchStatesUntil(double t) {
             Uniform(Nanoseconds(effects_.stateShortest), Nanoseconds(effects_.stateLongest));
     }
 }
+
+}  // namespace fake

@@ -10,6 +10,8 @@
 #include "stats/SplitMix64.h"
 #include "testing/ManualClock.h"
 
+namespace fake {
+
 // What a simulated machine does to the samples it times, besides their true cost. Each effect
 // is off at its default. The kinds' own noise multiplies a sample; the machine's speed, its
 // states and its interruptions act in the machine's time, so that they fall on whichever kind
@@ -164,3 +166,5 @@ private:
     double nextOffset_;
     ShiftSoFar shiftSoFar_;
 };
+
+}  // namespace fake

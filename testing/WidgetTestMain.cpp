@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     // What a window remembers goes to a folder of the tests' own, not the user's settings.
     QStandardPaths::setTestModeEnabled(true);
-    testing::AddGlobalTestEnvironment(new ApplicationEnvironment<RecordingApplication>(argv[0]));
+    testing::AddGlobalTestEnvironment(
+        new fake::ApplicationEnvironment<fake::RecordingApplication>(argv[0]));
     return RUN_ALL_TESTS();
 }

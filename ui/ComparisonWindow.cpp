@@ -31,13 +31,10 @@
 #include "core/LargestN.h"
 #include "platform/ExceptionReport.h"
 #include "platform/FromUtf8.h"
-#include "report/ChartTable.h"
 #include "report/ComparisonReport.h"
-#include "report/ComparisonTable.h"
+#include "report/DateAndTimeText.h"
 #include "report/FigureWords.h"
 #include "report/RunsTable.h"
-#include "report/StackWords.h"
-#include "report/Terms.h"
 #include "ui/FiguresTable.h"
 #include "ui/chart/ChartFileDialog.h"
 #include "ui/chart/ChartPicture.h"
@@ -134,7 +131,6 @@ QLabel* LabelFor(const QString& caption, QWidget* buddy) {
 ComparisonWindow::ComparisonWindow(QWidget* parent, comparison::Disturbances& disturbances,
                                    std::int32_t n, const ComparisonSettings& settings)
     : QWidget(parent, Qt::Window),
-      disturbances_(disturbances),
       settings_(settings),
       session_(settings.verdict, settings.thoroughVerdict),
       nBox_(new NBox(1, n, QStringLiteral("n"))),
@@ -162,12 +158,8 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, comparison::Disturbances& di
       stackChart_(new CostChart(chart::ChartQuantity::Stack)),
       chartFigures_(new FiguresTable(tr("Hodnoty grafu"))),
       stackChartFigures_(new FiguresTable(tr("Hodnoty grafu pamäte"))),
-      runFigures_(new FiguresTable(
-          tr("%1 merania").arg(FromUtf8(report::Capitalized(report::kRun.plural))))),
-      thread_({.steps = settings.steps,
-               .stacks = settings.stacks,
-               .disturbances = &disturbances,
-               .stackBytes = settings.measuringStackBytes}) {
+      runFigures_(new FiguresTable(FromUtf8(report::RunsTableName()))),
+      thread_(settings.measuring, disturbances) {
     setWindowTitle(tr("Porovnanie metód"));
 
     progress_->setRange(0, kProgressSteps);
@@ -209,7 +201,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, comparison::Disturbances& di
     showTime_->setChecked(true);
     tabs_->addTab(charts_, tr("Graf"));
     tabs_->addTab(Stacked({chartFigures_, stackChartFigures_}), tr("Hodnoty grafu"));
-    tabs_->addTab(runFigures_, FromUtf8(report::Capitalized(report::kRun.plural)));
+    tabs_->addTab(runFigures_, FromUtf8(report::RunsCaption()));
 
     auto* verdictRow = new QHBoxLayout;
     verdictRow->addWidget(LabelFor(tr("&n"), nBox_));
@@ -327,8 +319,7 @@ void ComparisonWindow::DrawChart() {
     std::vector<std::int32_t> ns = chart::NValuesToChart(
         largestN, logarithmicN_->isChecked() ? chart::NSpacing::Geometric : chart::NSpacing::Even);
     session_.StartChart(static_cast<int>(ns.size()));
-    chartFigures_->Show(report::ChartCells(chart::ChartQuantity::Time, {}));
-    stackChartFigures_->Show(report::ChartCells(chart::ChartQuantity::Stack, {}));
+    ShowTables();
     for (CostChart* chart : {timeChart_, stackChart_}) {
         chart->Clear();
         chart->SetLargestN(largestN);
@@ -366,7 +357,8 @@ void ComparisonWindow::SaveChart() {
     }
     try {
         CostChart& chart = ShownChart();
-        const QString date = QDate::currentDate().toString(QStringLiteral("d. M. yyyy"));
+        const QDate today = QDate::currentDate();
+        const QString date = FromUtf8(report::DateText(today.year(), today.month(), today.day()));
         SaveAsPng(TitledPicture(chart, chart.Title(date)), dialog.selectedFiles().constFirst());
     } catch (...) {
         PassToApplication(std::current_exception());
@@ -392,33 +384,30 @@ void ComparisonWindow::ShowProgress(double share) {
 }
 
 void ComparisonWindow::ShowSummary(const comparison::ComparisonSummary& summary) {
-    session_.AddSummary(summary,
-                        QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString());
+    const QTime now = QTime::currentTime();
+    session_.AddSummary(summary, report::TimeOfDayText(now.hour(), now.minute(), now.second()));
     ShowVerdict();
-    figures_->Show(report::ComparisonCells(summary));
-    runFigures_->Show(report::RunsCells(session_.Runs()));
+    ShowTables();
     tabs_->setCurrentWidget(comparisonTab_);
 }
 
 void ComparisonWindow::ShowStacks(const comparison::MethodStacks& stacks) {
     // As the stacks arrive, beside them: the figure the main window refuses by.
     session_.SetStacks(stacks, settings_.mainThreadRoom());
-    stackFigures_->Show(report::StackCells(stacks));
+    ShowTables();
     ShowVerdict();
 }
 
 void ComparisonWindow::AddChartPoint(const comparison::KindPoint& point) {
     session_.AddPoint(chart::ChartQuantity::Time, point);
     timeChart_->AddPoint(point.kind, point.point);
-    chartFigures_->Show(report::ChartCells(chart::ChartQuantity::Time,
-                                           session_.Points(chart::ChartQuantity::Time)));
+    ShowTables();
 }
 
 void ComparisonWindow::AddStackPoint(const comparison::KindPoint& point) {
     session_.AddPoint(chart::ChartQuantity::Stack, point);
     stackChart_->AddPoint(point.kind, point.point);
-    stackChartFigures_->Show(report::ChartCells(chart::ChartQuantity::Stack,
-                                                session_.Points(chart::ChartQuantity::Stack)));
+    ShowTables();
 }
 
 void ComparisonWindow::ShowChosenChart() {
@@ -491,6 +480,15 @@ void ComparisonWindow::ShowVerdict() {
     } else {
         picture_->Clear();
     }
+}
+
+void ComparisonWindow::ShowTables() {
+    const report::SessionTables tables = report::TablesOf(session_);
+    figures_->Show(tables.comparison);
+    stackFigures_->Show(tables.stacks);
+    runFigures_->Show(tables.runs);
+    chartFigures_->Show(tables.timeChart);
+    stackChartFigures_->Show(tables.stackChart);
 }
 
 void ComparisonWindow::GiveTheAnswerItsRoom() {

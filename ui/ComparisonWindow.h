@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "comparison/ComparisonSampler.h"
@@ -12,10 +11,8 @@
 #include "comparison/CostAgainstN.h"
 #include "comparison/Disturbances.h"
 #include "comparison/KindPoint.h"
-#include "comparison/MeasuredSteps.h"
 #include "comparison/MethodStacks.h"
 #include "core/LargestN.h"
-#include "core/SteadyClock.h"
 #include "report/ComparisonSession.h"
 #include "ui/MeasuringThread.h"
 
@@ -39,17 +36,10 @@ struct ComparisonSettings {
     // Merať with "dôkladne" ticked: long enough to meet the processor's states.
     comparison::SamplerSettings thoroughVerdict = comparison::kThoroughSettings;
     comparison::SamplerSettings chartPerN = comparison::kCostSamplerSettings;
-    // The steps a job times, made on the measuring thread: the buttons' own, unless a test
-    // gives others.
-    std::function<std::unique_ptr<comparison::StepTimer>()> steps = [] {
-        return std::make_unique<comparison::MeasuredSteps>(core::kSteadyClock);
-    };
-    // What measures each method's stack at an n, on the measuring thread.
-    comparison::StackMeasure stacks = comparison::MeasureMethodStacks;
+    // What the measuring thread measures with.
+    MeasuringThread::Tools measuring = {};
     // What the main thread, where the buttons compute, holds for the recursion: asked on it.
     std::function<std::size_t()> mainThreadRoom = core::RoomForRecursion;
-    // The measuring thread's stack, where Merať and Kresliť graf compute.
-    std::size_t measuringStackBytes = MeasuringThread::kStackBytes;
 };
 
 // Which method is faster, how much stack each takes, and how both grow with n. Merať measures
@@ -59,7 +49,7 @@ struct ComparisonSettings {
 // together is stated. Kresliť graf measures the methods' stack and then the three whole steps'
 // time at about 20 n and draws either, as chosen. Both measure on a thread of their own,
 // one at a time. The main window's runs meanwhile are marked in `disturbances`, which pauses
-// the sampling. What it has measured and what it says of it are core::ComparisonSession's and
+// the sampling. What it has measured and what it says of it are report::ComparisonSession's and
 // report/ComparisonReport.h's; the window passes on what happens and shows what they say.
 class ComparisonWindow final : public QWidget {
     Q_OBJECT
@@ -113,6 +103,8 @@ private:
     // The session's answer and details, and its picture; a screen reader gets all of it with
     // the window.
     void ShowVerdict();
+    // The session's tables, each where the window shows it.
+    void ShowTables();
     void ShowNotice(const std::string& notice);
     // Tells the session what the n box holds, and shows whether the verdict is still of it.
     void TakeBoxN();
@@ -124,7 +116,6 @@ private:
     // What starts a measurement or sets what it measures: off while one runs.
     std::array<QWidget*, 5> StartingControls() const;
 
-    comparison::Disturbances& disturbances_;
     const ComparisonSettings settings_;
     report::ComparisonSession session_;
     bool measuring_ = false;

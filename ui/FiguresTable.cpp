@@ -13,10 +13,17 @@ FiguresTable::FiguresTable(const QString& accessibleName, QWidget* parent) : QTa
     setAccessibleName(accessibleName);
     verticalHeader()->hide();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
-    Show({});
+    Fill();
 }
 
 void FiguresTable::Show(const report::Table& table) {
+    if (table == shown_) return;
+    shown_ = table;
+    Fill();
+}
+
+void FiguresTable::Fill() {
+    const report::Table& table = shown_;
     clear();
     setColumnCount(static_cast<int>(table.columns.size()));
     setRowCount(static_cast<int>(table.rows.size()));

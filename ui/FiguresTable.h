@@ -12,8 +12,15 @@ class FiguresTable final : public QTableWidget {
 public:
     explicit FiguresTable(const QString& accessibleName, QWidget* parent = nullptr);
 
+    // Filled again only where the table changed, so that a selected cell and a scrolled place
+    // stay while the window shows its other tables again.
     void Show(const report::Table& table);
 
     // As tall as its rows, and no taller: a short table leaves the room below it to the next.
     QSize sizeHint() const override;
+
+private:
+    void Fill();
+
+    report::Table shown_;
 };

@@ -8,8 +8,9 @@
 #include "core/SteadyClock.h"
 #include "core/ThreadStack.h"
 
-MeasuringThread::MeasuringThread(Tools tools, QObject* parent)
-    : QObject(parent), tools_(std::move(tools)) {}
+MeasuringThread::MeasuringThread(Tools tools, const comparison::Disturbances& disturbances,
+                                 QObject* parent)
+    : QObject(parent), tools_(std::move(tools)), disturbances_(disturbances) {}
 
 MeasuringThread::~MeasuringThread() { StopAndWait(); }
 
@@ -55,7 +56,7 @@ void MeasuringThread::Start(Job job) {
                 .steps = *steps,
                 .clock = core::kSteadyClock,
                 .stop = stop,
-                .disturbances = tools_.disturbances,
+                .disturbances = &disturbances_,
                 .progress = [this](double share) { emit Progressed(share); }};
             emit Ended(job(instruments));
         } catch (...) {

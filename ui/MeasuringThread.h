@@ -14,8 +14,10 @@
 #include "comparison/ComparisonSummary.h"
 #include "comparison/Disturbances.h"
 #include "comparison/KindPoint.h"
+#include "comparison/MeasuredSteps.h"
 #include "comparison/MethodStacks.h"
 #include "comparison/StepTimer.h"
+#include "core/SteadyClock.h"
 
 // One measurement at a time on a thread of its own, away from the windows: Merať's verdict or
 // a chart against n. The job checks a stop token between samples and hands its progress, its
@@ -31,18 +33,22 @@ class MeasuringThread final : public QObject {
 public:
     static constexpr std::size_t kStackBytes = 8 * 1024 * 1024;
 
-    // What a job measures with, made and called on the measuring thread.
+    // What a job measures with, made and called on the measuring thread: the program's own,
+    // unless a test gives others.
     struct Tools {
-        // The steps it times.
-        std::function<std::unique_ptr<comparison::StepTimer>()> steps;
+        // The steps it times: the buttons' own.
+        std::function<std::unique_ptr<comparison::StepTimer>()> steps = [] {
+            return std::make_unique<comparison::MeasuredSteps>(core::kSteadyClock);
+        };
         // What measures each method's stack at an n.
-        comparison::StackMeasure stacks;
-        // The main window's runs, which pause the sampling.
-        const comparison::Disturbances* disturbances = nullptr;
+        comparison::StackMeasure stacks = comparison::MeasureMethodStacks;
+        // The thread's stack, where Merať and Kresliť graf compute.
         std::size_t stackBytes = kStackBytes;
     };
 
-    explicit MeasuringThread(Tools tools, QObject* parent = nullptr);
+    // `disturbances`: the main window's runs, which pause the sampling.
+    MeasuringThread(Tools tools, const comparison::Disturbances& disturbances,
+                    QObject* parent = nullptr);
     // Asks the job to stop and waits for it.
     ~MeasuringThread() override;
     MeasuringThread(const MeasuringThread&) = delete;
@@ -72,6 +78,7 @@ private:
     void StopAndWait();
 
     Tools tools_;
+    const comparison::Disturbances& disturbances_;
     std::stop_source stop_;
     std::unique_ptr<QThread> thread_;
 };

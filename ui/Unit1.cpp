@@ -1,14 +1,14 @@
 #include "ui/Unit1.h"
 
-#include "core/ExactTimeText.h"
 #include "core/Factorial.h"
 #include "core/LargestN.h"
 #include "core/StrToInt.h"
 #include "core/TimedRun.h"
-#include "core/WrappedResultText.h"
 #include "form/FormReader.h"
 #include "platform/OnScreen.h"
 #include "report/ComparisonReport.h"
+#include "report/ExactTimeText.h"
+#include "report/WrappedResultText.h"
 #include "ui/ComparisonWindow.h"
 
 TForm1::TForm1(QWidget* parent, const core::Clock& clock) : TForm(parent), clock_(clock) {
@@ -38,8 +38,8 @@ void TForm1::Run(TLabeledEdit& timeBox) {
     const std::int32_t n = RefuseWhatARunWould(LabeledEdit1->Utf8Text());
     const comparison::DisturbingRun marked(disturbances_);
     const auto elapsed = TimedRun<Method>(*LabeledEdit1, *LabeledEdit2, timeBox, clock_);
-    timeBox.SetDescription(core::ExactTimeText(elapsed, core::kTimedRunRepetitions));
-    LabeledEdit2->SetDescription(core::WrappedResultText(n));
+    timeBox.SetDescription(report::ExactTimeText(elapsed, core::kTimedRunRepetitions));
+    LabeledEdit2->SetDescription(report::WrappedResultText(n));
 }
 
 void TForm1::Button1Click() { Run<RecursiveFactorial>(*LabeledEdit3); }

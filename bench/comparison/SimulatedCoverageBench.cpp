@@ -1,9 +1,9 @@
 // The comparison's statistics judged against the truth: whole comparisons on simulated machines
 // (testing/SimulatedMachine.h), the real sampler, summary and decision on a clock moved by hand.
-// The busy machines of kMachineCases, 500 runs each with the default settings, for a recursion
-// twice as slow, methods equal, and a recursion 3 % slower; the processors whose states change
-// the ratio itself (kStateCases), 2000 runs each, with the default settings and with the
-// thorough ones, for a true ratio of 1,88 and for equal methods. Goals: the default run's
+// The busy machines of fake::kMachineCases, 500 runs each with the default settings, for a
+// recursion twice as slow, methods equal, and a recursion 3 % slower; the processors whose states
+// change the ratio itself (fake::kStateCases), 2000 runs each, with the default settings and with
+// the thorough ones, for a true ratio of 1,88 and for equal methods. Goals: the default run's
 // interval holds the ratio of its own run in 90 % of runs or more, the thorough one's the true
 // ratio wherever a minute spans a few states; equal methods are called different in 5 % or
 // fewer; no interval of no width. The time a benchmark reports is the simulation's own; the
@@ -33,11 +33,12 @@ struct Length {
 constexpr std::array kLengths{Length{"default", comparison::SamplerSettings{}},
                               Length{"thorough", comparison::kThoroughSettings}};
 
-void SimulatedCoverage(benchmark::State& state, const MachineEffects& effects, double stepRatio,
-                       const comparison::SamplerSettings& settings, int runs) {
-    CoverageTally tally;
+void SimulatedCoverage(benchmark::State& state, const fake::MachineEffects& effects,
+                       double stepRatio, const comparison::SamplerSettings& settings, int runs) {
+    fake::CoverageTally tally;
     for (auto _ : state) {
-        tally = SimulateComparisons(effects, stepRatio, runs, 0x51a1'a7ed'c0ff'ee00, settings);
+        tally =
+            fake::SimulateComparisons(effects, stepRatio, runs, 0x51a1'a7ed'c0ff'ee00, settings);
     }
     state.counters["runs"] = tally.runs;
     state.counters["coverage"] = tally.Share(tally.stepRatioCovered);
@@ -50,7 +51,7 @@ void SimulatedCoverage(benchmark::State& state, const MachineEffects& effects, d
     state.counters["seconds"] = tally.meanSeconds;
 }
 
-void Register(const std::string& name, const MachineEffects& effects, double stepRatio,
+void Register(const std::string& name, const fake::MachineEffects& effects, double stepRatio,
               const comparison::SamplerSettings& settings, int runs) {
     benchmark::RegisterBenchmark(("SimulatedCoverage/" + name).c_str(), SimulatedCoverage, effects,
                                  stepRatio, settings, runs)
@@ -59,13 +60,13 @@ void Register(const std::string& name, const MachineEffects& effects, double ste
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    for (const MachineEffects& effects : kMachineCases) {
+    for (const fake::MachineEffects& effects : fake::kMachineCases) {
         for (const Truth& truth : kTruths) {
             Register(std::string(effects.name) + "/" + truth.name, effects, truth.stepRatio, {},
                      500);
         }
     }
-    for (const MachineEffects& effects : kStateCases) {
+    for (const fake::MachineEffects& effects : fake::kStateCases) {
         for (const Length& length : kLengths) {
             for (const Truth& truth : kStateTruths) {
                 Register(std::string(effects.name) + "/" + length.name + "/" + truth.name, effects,

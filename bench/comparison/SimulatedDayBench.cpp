@@ -31,7 +31,7 @@ struct Pooling {
 
 struct Habits {
     const char* name;
-    DayHabits habits;
+    fake::DayHabits habits;
 };
 
 constexpr std::array kHabits{
@@ -44,11 +44,11 @@ constexpr std::array kHabits{
 constexpr std::array kPoolings{Pooling{"groups", comparison::kSameStateGapSeconds},
                                Pooling{"independent", 0.0}};
 
-void SimulatedDay(benchmark::State& state, const MachineEffects& effects, double stepRatio,
-                  const DayHabits& habits, double sameStateGapSeconds) {
-    DayTally tally;
+void SimulatedDay(benchmark::State& state, const fake::MachineEffects& effects, double stepRatio,
+                  const fake::DayHabits& habits, double sameStateGapSeconds) {
+    fake::DayTally tally;
     for (auto _ : state) {
-        tally = SimulateDays(effects, stepRatio, kDays, kSeed, habits, sameStateGapSeconds);
+        tally = fake::SimulateDays(effects, stepRatio, kDays, kSeed, habits, sameStateGapSeconds);
     }
     state.counters["days"] = tally.days;
     state.counters["runs_a_day"] = static_cast<double>(tally.runs) / tally.days;
@@ -64,10 +64,10 @@ void SimulatedDay(benchmark::State& state, const MachineEffects& effects, double
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    const MachineEffects states = MachineCase("ratio_states_10-60s");
+    const fake::MachineEffects states = fake::MachineCase("ratio_states_10-60s");
     const std::array machines{
         std::pair{std::string("states_10-60s"), states},
-        std::pair{std::string("states_and_slow_shifts"), WithSlowShifts(states)}};
+        std::pair{std::string("states_and_slow_shifts"), fake::WithSlowShifts(states)}};
     for (const auto& [machineName, effects] : machines) {
         for (const Habits& habits : kHabits) {
             for (const Truth& truth : kTruths) {

@@ -28,7 +28,7 @@ TEST(ErrorBoxOfTheMainWindow, LeavesZastavitOfTheComparisonUsable) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     comparison::Disturbances disturbances;
-    ComparisonWindow comparison(&form, disturbances, 13, {.verdict = kEndless});
+    ComparisonWindow comparison(&form, disturbances, 13, {.verdict = fake::kEndless});
     comparison.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&comparison));
     QPushButton* stop = nullptr;

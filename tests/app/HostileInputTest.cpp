@@ -3,7 +3,6 @@
 // letting it reorder, break or hide the sentence around it, never letting two texts look the
 // same, and never pushing the box off the screen.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <string>
@@ -12,6 +11,7 @@
 #include "app/ShownMessage.h"
 #include "app/TApplication.h"
 #include "core/EConvertError.h"
+#include "testing/PeakMemory.h"
 #include "tests/app/ShownErrorBox.h"
 
 namespace {
@@ -32,17 +32,11 @@ std::string LoremIpsum(std::size_t length) {
     return text;
 }
 
-long MaxResidentKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 class HostileInputInTheErrorBox : public testing::TestWithParam<HostileInput> {};
 
 TEST_P(HostileInputInTheErrorBox, IsShownAsTypedInABoxThatFitsTheScreen) {
     const std::string& typed = GetParam().typed;
-    const long residentBefore = MaxResidentKilobytes();
+    const long residentBefore = fake::PeakResidentKilobytes();
     const ErrorBoxUser user(20'000);
     qobject_cast<TApplication*>(QCoreApplication::instance())
         ->HandleException(std::make_exception_ptr(EConvertError(typed)));
@@ -63,7 +57,7 @@ TEST_P(HostileInputInTheErrorBox, IsShownAsTypedInABoxThatFitsTheScreen) {
     EXPECT_TRUE(user.Seen()->frame.contains(user.Seen()->okButton));
     // Nothing it names is read: an image of /dev/zero would grow without end. A box of 32767
     // marks takes its share too, twice as much under the sanitizers.
-    EXPECT_LT(MaxResidentKilobytes() - residentBefore, 512 * 1024);
+    EXPECT_LT(fake::PeakResidentKilobytes() - residentBefore, 512 * 1024);
 }
 
 // A QString of the given UTF-8 text; literals here are UTF-8 in both kinds of text.

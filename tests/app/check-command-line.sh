@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the built program with the options it answers itself and with arguments it does not
 # take, and checks its standard output, standard error and exit status.
-# Usage: check-command-line.sh PROGRAM VERSION
+# Usage: check-command-line.sh VERSION PROGRAM... (the program, after its emulator if it has one)
 set -euo pipefail
-program=$1
-version=$2
+version=$1
+shift
+program=("$@")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 # Where Qt keeps its runtime files, as a desktop session gives it; Qt warns without one.
@@ -28,10 +29,11 @@ run() { # ENV-ASSIGNMENT... -- ARGUMENT...
     done
     shift
     status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${env[@]}" timeout 60 "$program" "$@" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${env[@]}" timeout 60 "${program[@]}" "$@" \
         >"$out/stdout" 2>"$out/stderr" || status=$?
-    stdout=$(<"$out/stdout")
-    stderr=$(<"$out/stderr")
+    # A Windows program ends its lines with CR LF.
+    stdout=$(tr -d '\r' <"$out/stdout")
+    stderr=$(tr -d '\r' <"$out/stderr")
 }
 expect_answer() { # EXPECTED-STDOUT-PATTERN
     ((status == 0)) || fail "exit status $status, stderr: $stderr"
@@ -63,7 +65,7 @@ expect_answer "faktorial $version"
 
 case="--help to a full disk"
 status=0
-env -u DISPLAY -u WAYLAND_DISPLAY "$no_display" "$program" --help >/dev/full 2>/dev/null ||
+env -u DISPLAY -u WAYLAND_DISPLAY "$no_display" "${program[@]}" --help >/dev/full 2>/dev/null ||
     status=$?
 ((status == 1)) || fail "exit status $status, not 1"
 
@@ -86,10 +88,13 @@ case="Qt's own option beside an unknown one"
 run -- -platform offscreen -bogus
 expect_refusal -bogus
 
-# Qt's own options reach Qt: a platform that does not exist is Qt's to refuse.
+# Qt's own options reach Qt: a platform that does not exist is Qt's to refuse. Qt ends the
+# program its own way, with a status that differs between systems (2 under wine, as the
+# program's own refusal): what it says tells the two apart.
 case="Qt's own option passed on"
 run -- -platform no-such-platform
-((status != 0 && status != 2)) || fail "exit status $status"
+((status != 0)) || fail "exit status $status"
+[[ $stderr != faktorial:* ]] || fail "refused by the program: $stderr"
 [[ $stderr == *'"no-such-platform"'* ]] || fail "Qt was not given the platform: $stderr"
 
 ((failures == 0))

@@ -5,6 +5,6 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    testing::AddGlobalTestEnvironment(new ApplicationEnvironment<TApplication>(argv[0]));
+    testing::AddGlobalTestEnvironment(new fake::ApplicationEnvironment<TApplication>(argv[0]));
     return RUN_ALL_TESTS();
 }

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "chart/CostLine.h"
-#include "stats/StudentT.h"
 
 namespace {
 
@@ -31,50 +28,9 @@ TEST(CostLine, IsTheLeastSquaresLineOverNFromTwo) {
     EXPECT_EQ(fit->points, 5);
 }
 
-TEST(CostLine, GivesNistsCertifiedSlopeAndStandardErrorForTheNorrisData) {
-    // NIST StRD, linear least squares, Norris: 36 points, certified slope 1.00211681802045 with
-    // standard deviation 4.29796848199937e-4 (34 degrees of freedom). Its x have one decimal, so
-    // n is ten times x, from 2 on, and the slope and its error come out a tenth of the
-    // certified ones.
-    const double x[] = {0.2,   337.4, 118.2, 884.6, 10.1,  226.5, 666.3, 996.3, 448.6,
-                        777.0, 558.2, 0.4,   0.6,   775.5, 666.9, 338.0, 447.5, 11.6,
-                        556.0, 228.1, 995.8, 887.6, 120.2, 0.3,   0.3,   556.8, 339.1,
-                        887.2, 999.0, 779.0, 11.1,  118.3, 229.2, 669.1, 448.9, 0.5};
-    const double y[] = {0.1,   338.8, 118.1, 888.0, 9.2,   228.1, 668.5, 998.5, 449.1,
-                        778.9, 559.2, 0.3,   0.1,   778.1, 668.8, 339.3, 448.9, 10.8,
-                        557.7, 228.3, 998.0, 888.8, 119.6, 0.3,   0.6,   557.6, 339.3,
-                        888.0, 998.5, 778.9, 10.2,  117.6, 228.9, 668.4, 449.2, 0.2};
-    std::vector<stats::MeasuredPoint> points;
-    for (std::size_t index = 0; index < std::size(x); ++index) {
-        points.push_back({static_cast<std::int32_t>(std::lround(x[index] * 10)), y[index], {}});
-    }
-    const auto fit = chart::FitCostLine(points);
-    ASSERT_TRUE(fit.has_value());
-    EXPECT_NEAR(fit->line.slope * 10, 1.00211681802045, 1e-12);
-    EXPECT_NEAR(fit->line.intercept, -0.262323073774029, 1e-9);
-    const double halfWidth = (fit->slope.high - fit->slope.low) / 2;
-    EXPECT_NEAR(halfWidth * 10 / stats::StudentTQuantile(0.975, 34), 4.29796848199937e-4, 1e-12);
-    EXPECT_NEAR((fit->slope.low + fit->slope.high) / 2, fit->line.slope, 1e-15);
-}
-
-TEST(CostLine, KeepsItsFiguresAtTheLargestN) {
-    // Exactly 3 + 2n: n squared near 4e8 must not drown the slope.
-    std::vector<stats::MeasuredPoint> points;
-    for (const int n : {19'000, 19'250, 19'500, 19'750, 20'000}) {
-        points.push_back({n, 3 + 2.0 * n, {0, 0}});
-    }
-    const auto fit = chart::FitCostLine(points);
-    ASSERT_TRUE(fit.has_value());
-    EXPECT_NEAR(fit->line.slope, 2, 1e-12);
-    EXPECT_NEAR(fit->line.intercept, 3, 1e-7);
-    // On the line: no scatter, and so an interval of the slope alone.
-    EXPECT_NEAR(fit->slope.low, 2, 1e-9);
-    EXPECT_NEAR(fit->slope.high, 2, 1e-9);
-}
-
 struct Stretch {
     const char* name;
-    chart::StraightLine line;
+    stats::StraightLine line;
     double fromN;
     double toN;
     double lowNs;

@@ -40,13 +40,13 @@ double PerRepetition(StepKind kind) {
 
 // Each call lasts its kind's time plus as many nanoseconds as its index, so that every kept
 // sample tells which call it came from.
-std::chrono::nanoseconds Traceable(const FakeSteps::Call& call, int index) {
+std::chrono::nanoseconds Traceable(const fake::FakeSteps::Call& call, int index) {
     return std::chrono::nanoseconds(
         static_cast<std::int64_t>(PerRepetition(call.kind) * call.repetitions) + index);
 }
 
 // Steps whose every sample lasts alike: the ratio is known exactly from the first batches.
-std::chrono::nanoseconds Steady(const FakeSteps::Call& call, int) {
+std::chrono::nanoseconds Steady(const fake::FakeSteps::Call& call, int) {
     return std::chrono::nanoseconds(
         static_cast<std::int64_t>(PerRepetition(call.kind) * call.repetitions));
 }
@@ -56,11 +56,11 @@ comparison::SamplerSettings Quick() {
 }
 
 struct Fixture {
-    explicit Fixture(FakeSteps::Duration duration = Traceable)
+    explicit Fixture(fake::FakeSteps::Duration duration = Traceable)
         : steps(clock, std::move(duration)) {}
 
-    ManualClock clock;
-    FakeSteps steps;
+    fake::ManualClock clock;
+    fake::FakeSteps steps;
     comparison::Disturbances disturbances;
     std::stop_source stop;
     std::vector<double> progress;
@@ -172,8 +172,8 @@ class Calibrations : public testing::TestWithParam<CalibrationCase> {};
 // quarter of the target, then scaled to it.
 TEST_P(Calibrations, ScaleEachKindsSamplesToTheSampleDuration) {
     const CalibrationCase& expected = GetParam();
-    ManualClock clock;
-    FakeSteps steps(clock, [&](const FakeSteps::Call& call, int) {
+    fake::ManualClock clock;
+    fake::FakeSteps steps(clock, [&](const fake::FakeSteps::Call& call, int) {
         return expected.perRepetition * call.repetitions;
     });
     comparison::SamplerSettings settings = Quick();
@@ -242,9 +242,9 @@ TEST(ComparisonSampler, StopsAtTheEndOfTheRoundInWhichTheBudgetRunsOut) {
 // at a look that saw one state (which, after 1 s, said 1,907 with an interval of 1,898-1,916),
 // and its interval holds the ratio the run met, 1,88 time-weighted.
 TEST(ComparisonSampler, MeetsAStateThatChangesHalfwayThroughTheRunAndStatesItsAverage) {
-    ManualClock clock;
+    fake::ManualClock clock;
     const std::chrono::nanoseconds start = clock.Now();
-    FakeSteps steps(clock, [&clock, start](const FakeSteps::Call& call, int index) {
+    fake::FakeSteps steps(clock, [&clock, start](const fake::FakeSteps::Call& call, int index) {
         const bool firstHalf = clock.Now() - start < 1500ms;
         double perRepetition = PerRepetition(call.kind);
         if (call.kind == StepKind::Recursive) {

@@ -32,11 +32,11 @@ constexpr comparison::SamplerSettings kQuick{
     .budget = 50ms, .minimumRounds = 3, .sampleDuration = 1ms, .kinds = comparison::kWholeSteps};
 
 struct CostFixture {
-    ManualClock clock;
-    FakeSteps steps{clock, [](const FakeSteps::Call& call, int) {
-                        return std::chrono::nanoseconds(static_cast<std::int64_t>(
-                            PerRepetition(call.kind, call.n) * call.repetitions));
-                    }};
+    fake::ManualClock clock;
+    fake::FakeSteps steps{clock, [](const fake::FakeSteps::Call& call, int) {
+                              return std::chrono::nanoseconds(static_cast<std::int64_t>(
+                                  PerRepetition(call.kind, call.n) * call.repetitions));
+                          }};
     std::stop_source stop;
     std::vector<comparison::KindPoint> points;
     std::vector<double> progress;

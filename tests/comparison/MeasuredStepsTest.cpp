@@ -20,7 +20,7 @@ TEST(KnownFactorial, IsTheComputedFactorialForEveryNARunTakes) {
 }
 
 TEST(MeasuredSteps, TimesEachKindOverTheGivenRepetitionsWithTheGivenClock) {
-    FakeClock clock({1s, 1s + 7ms, 2s, 2s + 3ms, 3s, 3s + 1ms, 4s, 4s + 5ms, 5s, 5s + 2ms});
+    fake::FakeClock clock({1s, 1s + 7ms, 2s, 2s + 3ms, 3s, 3s + 1ms, 4s, 4s + 5ms, 5s, 5s + 2ms});
     comparison::MeasuredSteps steps(clock);
     EXPECT_EQ(steps.Time(comparison::StepKind::Recursive, 13, 50), 7ms);
     EXPECT_EQ(steps.Time(comparison::StepKind::Iterative, 13, 50), 3ms);
@@ -32,7 +32,7 @@ TEST(MeasuredSteps, TimesEachKindOverTheGivenRepetitionsWithTheGivenClock) {
 
 TEST(MeasuredSteps, RefusesAnNAboveTheBoundAsAButtonDoesBareOrNot) {
     for (const comparison::StepKind kind : comparison::kAllStepKinds) {
-        FakeClock clock({1s, 2s});
+        fake::FakeClock clock({1s, 2s});
         comparison::MeasuredSteps steps(clock);
         EXPECT_THROW(steps.Time(kind, core::kLargestN + 1, 10), core::ENTooLarge);
     }

@@ -29,7 +29,8 @@ std::string MachineName(const testing::TestParamInfo<std::string_view>& info) {
 class EqualMethods : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(EqualMethods, IntervalsHoldTheTruthAndRarelyCallThemDifferent) {
-    const CoverageTally tally = SimulateComparisons(MachineCase(GetParam()), 1.0, kRuns, kSeed);
+    const fake::CoverageTally tally =
+        fake::SimulateComparisons(fake::MachineCase(GetParam()), 1.0, kRuns, kSeed);
     EXPECT_GE(tally.Share(tally.stepRatioCovered), kLeastCoverage);
     EXPECT_GE(tally.Share(tally.bareRatioCovered), kLeastCoverage);
     EXPECT_LE(tally.Share(tally.iterativeFaster + tally.recursiveFaster), kMostFalseDifferences);
@@ -38,7 +39,8 @@ TEST_P(EqualMethods, IntervalsHoldTheTruthAndRarelyCallThemDifferent) {
 class ThreePercentSlowerRecursion : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(ThreePercentSlowerRecursion, IsMostlyFoundAndNeverReversed) {
-    const CoverageTally tally = SimulateComparisons(MachineCase(GetParam()), 1.03, kRuns, kSeed);
+    const fake::CoverageTally tally =
+        fake::SimulateComparisons(fake::MachineCase(GetParam()), 1.03, kRuns, kSeed);
     EXPECT_GE(tally.Share(tally.stepRatioCovered), kLeastCoverage);
     EXPECT_GE(tally.Share(tally.iterativeFaster), kLeastFoundDifferences);
     EXPECT_EQ(tally.recursiveFaster, 0);
@@ -55,20 +57,20 @@ constexpr std::string_view kBusyMachines[] = {"noisy", "autocorrelated", "two_sp
 constexpr int kStateRuns = 100;
 
 TEST(ProcessorStates, ADefaultRunHoldsTheRatioOfItsOwnRun) {
-    const CoverageTally tally =
-        SimulateComparisons(MachineCase("ratio_states_2-8s"), 1.88, kStateRuns, kSeed);
+    const fake::CoverageTally tally =
+        fake::SimulateComparisons(fake::MachineCase("ratio_states_2-8s"), 1.88, kStateRuns, kSeed);
     EXPECT_GE(tally.Share(tally.ownRunCovered), kLeastCoverage);
     EXPECT_EQ(tally.zeroWidth, 0);
 }
 
 TEST(ProcessorStates, AThoroughMinuteHoldsTheMachinesRatioAndCallsNoEqualMethodsDifferent) {
     for (const std::string_view machine : {"ratio_states_0.5-2s", "ratio_states_2-8s"}) {
-        const CoverageTally ratio = SimulateComparisons(MachineCase(machine), 1.88, kStateRuns,
-                                                        kSeed, comparison::kThoroughSettings);
+        const fake::CoverageTally ratio = fake::SimulateComparisons(
+            fake::MachineCase(machine), 1.88, kStateRuns, kSeed, comparison::kThoroughSettings);
         EXPECT_GE(ratio.Share(ratio.stepRatioCovered), kLeastCoverage) << machine;
         EXPECT_EQ(ratio.zeroWidth, 0) << machine;
-        const CoverageTally equal = SimulateComparisons(MachineCase(machine), 1.0, kStateRuns,
-                                                        kSeed, comparison::kThoroughSettings);
+        const fake::CoverageTally equal = fake::SimulateComparisons(
+            fake::MachineCase(machine), 1.0, kStateRuns, kSeed, comparison::kThoroughSettings);
         EXPECT_LE(equal.Share(equal.iterativeFaster + equal.recursiveFaster), kMostFalseDifferences)
             << machine;
     }

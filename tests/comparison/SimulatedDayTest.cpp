@@ -13,7 +13,9 @@ constexpr std::uint64_t kSeed = 0xda75'5eed'0000'0001;
 constexpr double kLeastCoverage = 0.8;
 constexpr double kMostFalseDifferences = 0.15;
 
-MachineEffects Processor() { return WithSlowShifts(MachineCase("ratio_states_10-60s")); }
+fake::MachineEffects Processor() {
+    return fake::WithSlowShifts(fake::MachineCase("ratio_states_10-60s"));
+}
 
 // Each test a fraction of a second in the debug build.
 constexpr int kBurstDays = 12;
@@ -21,9 +23,9 @@ constexpr int kBurstDays = 12;
 // Presses in a row, each run starting some seconds after the last one's end: one group, which
 // tells the processor's state of those minutes and not the day's, so no interval.
 TEST(ADayOfRuns, InOneBurstGivesNoInterval) {
-    const DayTally tally =
-        SimulateDays(Processor(), 1.88, kBurstDays, kSeed,
-                     {.leastBursts = 1, .mostBursts = 1, .leastPresses = 2, .mostPresses = 5});
+    const fake::DayTally tally = fake::SimulateDays(
+        Processor(), 1.88, kBurstDays, kSeed,
+        {.leastBursts = 1, .mostBursts = 1, .leastPresses = 2, .mostPresses = 5});
     EXPECT_EQ(tally.days, kBurstDays);
     EXPECT_EQ(tally.withInterval, 0);
 }
@@ -31,9 +33,9 @@ TEST(ADayOfRuns, InOneBurstGivesNoInterval) {
 // Two bursts of five presses at random times of the day: two groups (but where the bursts
 // happen to come within a minute of each other), whose interval holds the day's truth.
 TEST(ADayOfRuns, InTwoBurstsIsPooledAsTwoGroupsThatHoldTheDaysTruth) {
-    const DayTally tally =
-        SimulateDays(Processor(), 1.88, kBurstDays, kSeed,
-                     {.leastBursts = 2, .mostBursts = 2, .leastPresses = 5, .mostPresses = 5});
+    const fake::DayTally tally = fake::SimulateDays(
+        Processor(), 1.88, kBurstDays, kSeed,
+        {.leastBursts = 2, .mostBursts = 2, .leastPresses = 5, .mostPresses = 5});
     EXPECT_GE(tally.withInterval, kBurstDays - 1);
     EXPECT_EQ(tally.inOneGroup, 0);
     EXPECT_GE(tally.ShareWithInterval(tally.covered), kLeastCoverage);
@@ -43,7 +45,7 @@ TEST(ADayOfRuns, InTwoBurstsIsPooledAsTwoGroupsThatHoldTheDaysTruth) {
 constexpr int kUsualDays = 16;
 
 TEST(ADayOfRuns, PooledByGroupsRarelyCallsEqualMethodsDifferent) {
-    const DayTally tally = SimulateDays(Processor(), 1.0, kUsualDays, kSeed);
+    const fake::DayTally tally = fake::SimulateDays(Processor(), 1.0, kUsualDays, kSeed);
     ASSERT_GT(tally.withInterval, kUsualDays / 2);
     EXPECT_GE(tally.ShareWithInterval(tally.covered), kLeastCoverage);
     EXPECT_LE(tally.ShareWithInterval(tally.saidFaster), kMostFalseDifferences);

@@ -35,7 +35,7 @@ class RecursionBytesText : public testing::TestWithParam<Formula> {};
 // The sentence's arithmetic, with the noun as Slovak counts it.
 TEST_P(RecursionBytesText, WritesTheLevelsTheirBytesAndTheDeepestCall) {
     EXPECT_EQ(core::RecursionBytesText(GetParam().n, GetParam().stack),
-              NoBreakSpaces(GetParam().text));
+              fake::NoBreakSpaces(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -26,7 +26,7 @@ TEST(StackFit, RefusesAnNTooDeepAndRunsTheLargestThatFits) {
 
     std::int32_t largest = 0;
     try {
-        RunRecursiveAt(core::kLargestN);
+        fake::RunRecursiveAt(core::kLargestN);
         FAIL() << "n = " << core::kLargestN << " ran on a stack of " << stack << " B";
     } catch (const core::ENTooDeep& error) {
         largest = error.LargestThatFits();
@@ -36,20 +36,20 @@ TEST(StackFit, RefusesAnNTooDeepAndRunsTheLargestThatFits) {
         const core::RecursionStack recursion = core::MeasuredRecursionStack();
         EXPECT_EQ(largest, core::LargestNThatFits(room, recursion));
         EXPECT_EQ(std::string(error.what()),
-                  NoBreakSpaces("n~=~20~000 je príliš veľké pre zásobník hlavného vlákna, v "
-                                "ktorom počítajú tlačidlá: rekurzia by potrebovala ") +
+                  fake::NoBreakSpaces("n~=~20~000 je príliš veľké pre zásobník hlavného vlákna, v "
+                                      "ktorom počítajú tlačidlá: rekurzia by potrebovala ") +
                       core::RecursionBytesText(core::kLargestN, recursion) +
                       ", ale zásobník na ňu má len " +
                       core::SlovakNumber(static_cast<double>(room), 0) +
-                      NoBreakSpaces("~B; najväčšie n, ktoré tam obe metódy počítajú, je ") +
+                      fake::NoBreakSpaces("~B; najväčšie n, ktoré tam obe metódy počítajú, je ") +
                       core::SlovakNumber(largest, 0))
             << error.what();
     }
     ASSERT_GT(largest, 1);
     ASSERT_LT(largest, core::kLargestN);
 
-    EXPECT_EQ(RunRecursiveAt(largest), std::to_string(IterativeFactorial(largest)));
-    EXPECT_THROW(RunRecursiveAt(largest + 1), core::ENTooDeep);
+    EXPECT_EQ(fake::RunRecursiveAt(largest), std::to_string(IterativeFactorial(largest)));
+    EXPECT_THROW(fake::RunRecursiveAt(largest + 1), core::ENTooDeep);
 }
 
 }  // namespace

@@ -80,18 +80,18 @@ TEST(RoomForRecursion, NamesTheLargestNThatRunsThereFromAnyDepthAndRefusesTheNex
         const core::RecursionStack stack = core::MeasuredRecursionStack();
         const std::int32_t largest = core::LargestNThatFits(core::RoomForRecursion(), stack);
         try {
-            RunRecursiveAt(core::kLargestN);
+            fake::RunRecursiveAt(core::kLargestN);
         } catch (const core::ENTooDeep& error) {
             named = error.LargestThatFits();
             refusal = error.what();
         }
         FromDeeper(16 * 1024, [&] {
             try {
-                RunRecursiveAt(largest + 1);
+                fake::RunRecursiveAt(largest + 1);
             } catch (const core::ENTooDeep& error) {
                 namedFromDeeper = error.LargestThatFits();
             }
-            result = RunRecursiveAt(largest);
+            result = fake::RunRecursiveAt(largest);
         });
         EXPECT_EQ(named, largest);
     });

@@ -17,10 +17,10 @@ using namespace std::chrono_literals;
 
 struct Boxes {
     explicit Boxes(std::string inputText) : input(std::move(inputText)) {}
-    MemoryTextBox input;
-    MemoryTextBox result{"old result"};
-    MemoryTextBox time{"old time"};
-    FakeClock clock{{1s, 1s + 200ms}};
+    fake::MemoryTextBox input;
+    fake::MemoryTextBox result{"old result"};
+    fake::MemoryTextBox time{"old time"};
+    fake::FakeClock clock{{1s, 1s + 200ms}};
 };
 
 template <std::int32_t (*Method)(std::int32_t)>
@@ -88,9 +88,9 @@ private:
 
 TEST(TimedRun, ReadsTheInputAnewInEveryRepetition) {
     ChangingTextBox input;
-    MemoryTextBox result;
-    MemoryTextBox time;
-    FakeClock clock{{0s, 1s}};
+    fake::MemoryTextBox result;
+    fake::MemoryTextBox time;
+    fake::FakeClock clock{{0s, 1s}};
     TimedRun<RecursiveFactorial>(input, result, time, clock);
     EXPECT_EQ(result.Utf8Text(), "5040");
     EXPECT_EQ(result.changes, 2);  // 120, then 5040
@@ -98,7 +98,7 @@ TEST(TimedRun, ReadsTheInputAnewInEveryRepetition) {
 
 TEST(TimedRun, GivesBackTheSpanBetweenItsTwoReadingsUnrounded) {
     Boxes boxes("13");
-    boxes.clock = FakeClock{{5s, 5s + 3'618'499ns}};
+    boxes.clock = fake::FakeClock{{5s, 5s + 3'618'499ns}};
     EXPECT_EQ(RunOn<RecursiveFactorial>(boxes), 3'618'499ns);
     EXPECT_EQ(boxes.time.Utf8Text(), "4");
     EXPECT_EQ(boxes.clock.readingsTaken(), 2);

@@ -2,45 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <ostream>
-#include <string>
 
 #include "core/LargestN.h"
-#include "core/SlovakNumber.h"
 #include "core/TrueFactorial.h"
-#include "testing/NoBreakSpaces.h"
 
 namespace {
-
-struct Case {
-    std::int32_t n;
-    const char* text;  // '~' for a no-break space
-};
-
-void PrintTo(const Case& tested, std::ostream* out) { *out << tested.n << "!"; }
-
-class TrueFactorials : public testing::TestWithParam<Case> {};
-
-TEST_P(TrueFactorials, AreExactUpTo40DigitsAndToThreeDigitsBeyond) {
-    EXPECT_EQ(core::TrueFactorialText(GetParam().n), NoBreakSpaces(GetParam().text));
-}
-
-// The exact ones as OEIS A000142 lists them; 100! = 9.3326...e157 and 1000! = 4.0238...e2567
-// as tables of factorials give them, 20000! = 1.8192...e77337 from Python's math.factorial.
-INSTANTIATE_TEST_SUITE_P(
-    Table, TrueFactorials,
-    testing::Values(Case{0, "0! = 1"}, Case{1, "1! = 1"}, Case{12, "12! = 479~001~600"},
-                    Case{13, "13! = 6~227~020~800"}, Case{17, "17! = 355~687~428~096~000"},
-                    Case{20, "20! = 2~432~902~008~176~640~000"},
-                    Case{25, "25! = 15~511~210~043~330~985~984~000~000"},
-                    Case{34, "34! = 295~232~799~039~604~140~847~618~609~643~520~000~000"},
-                    // 10 333 147 966 386 144 929 666 651 337 523 200 000 000: 41 digits.
-                    Case{35, "35! ≈~1,03~·~10^40 (41~číslic)"},
-                    Case{100, "100! ≈~9,33~·~10^157 (158~číslic)"},
-                    // 9,9968... · 10^518 rounds up to the next power of ten.
-                    Case{261, "261! ≈~1,00~·~10^519 (519~číslic)"},
-                    Case{1000, "1~000! ≈~4,02~·~10^2~567 (2~568~číslic)"},
-                    Case{20000, "20~000! ≈~1,82~·~10^77~337 (77~338~číslic)"}));
 
 TEST(ExactFactorialDigits, StopWhereTheyWouldPassTheMost) {
     EXPECT_EQ(core::ExactFactorialDigits(34).size(), 39u);
@@ -51,7 +17,7 @@ TEST(ExactFactorialDigits, StopWhereTheyWouldPassTheMost) {
 // The logarithm of the gamma function against a sum of logarithms, in long double, for every
 // n given in scientific form: the same mantissa to the hundredth, from 1,00 to 9,99, and the
 // same power of ten.
-TEST(TrueFactorials, AgreeWithASumOfLogarithmsForEveryLargeN) {
+TEST(RoundFactorial, AgreesWithASumOfLogarithmsForEveryLargeN) {
     long double log10 = 0;
     for (std::int32_t n = 2; n <= core::kLargestN; ++n) {
         log10 += std::log10(static_cast<long double>(n));
@@ -62,12 +28,13 @@ TEST(TrueFactorials, AgreeWithASumOfLogarithmsForEveryLargeN) {
             hundredths = 100;
             ++exponent;
         }
-        std::string expected = "\u2248\u00A0";
-        core::AppendSlovakQuotient(expected, static_cast<std::uint64_t>(hundredths), 100, 2);
-        expected += "\u00A0\u00B7\u00A010^";
-        core::AppendSlovakQuotient(expected, static_cast<std::uint64_t>(exponent), 1, 0);
-        ASSERT_NE(core::TrueFactorialText(n).find(expected), std::string::npos)
-            << core::TrueFactorialText(n) << " against " << expected;
+        const core::RoundedFactorial expected{
+            .hundredths = static_cast<std::uint64_t>(hundredths),
+            .exponent = static_cast<std::uint64_t>(exponent),
+            .digits = static_cast<std::uint64_t>(std::floor(log10)) + 1};
+        const core::RoundedFactorial rounded = core::RoundFactorial(n);
+        ASSERT_EQ(rounded, expected) << n << "!: " << rounded.hundredths << " · 10^"
+                                     << rounded.exponent << " (" << rounded.digits << ")";
     }
 }
 

@@ -44,19 +44,16 @@ readonly main_title='Výpočet faktoriálu a jeho efektívnosť'
 readonly box_title='faktorial'
 
 accessible=$(dirname "$0")/accessible.py
+# shellcheck source=../../testing/virtual-display.sh
+source "$(dirname "$0")/../../testing/virtual-display.sh"
 
 work=$(mktemp -d)
-xvfb_pid=
 app_pid=
 buses=()
 cleanup() {
     if [[ -n $app_pid ]]; then kill -9 "$app_pid" 2>/dev/null || true; fi
     if ((${#buses[@]})); then kill "${buses[@]}" 2>/dev/null || true; fi
-    # Whatever else drew on the display, such as xclip serving the clipboard, ends with it.
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" || true
-    fi
+    stop_display
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -95,23 +92,7 @@ wait_until() {
 }
 
 # --- The display --------------------------------------------------------------------------
-# Xvfb takes the lowest display number that is free and writes it to fd 3 once it accepts
-# clients. It claims the number by its lock file, which only one server can make, so sessions
-# started at the same time, here or in another build, never share a display. A number comes
-# free again only when its server ends, after the session has ended the program and its buses.
-# Without -noreset it resets whenever its last client leaves, as each xdotool call does
-# while a slow start (under valgrind) has not yet connected, and a client that connects
-# during a reset is turned away.
-display_written() { [[ -s $work/display ]]; }
-xvfb_settled() { display_written || ! kill -0 "$xvfb_pid" 2>/dev/null; }
-# White behind the window, as around it in the screenshot.
-Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset -wr \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_until "Xvfb to start" xvfb_settled
-display_written || fail "Xvfb ended before it took a display"
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
+start_display "${screen_width}x${screen_height}"
 
 # Window titles are UTF-8; the tools read them in the locale's encoding.
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work LC_ALL=C.UTF-8 QT_SCALE_FACTOR=$scale

@@ -36,7 +36,7 @@ struct CursorCase {
 class TButtonCursor : public testing::TestWithParam<CursorCase> {};
 
 TEST_P(TButtonCursor, IsBusyWhileTheHandlerRunsAndRestoredAfter) {
-    RecordingApplication::Instance().received.clear();
+    fake::RecordingApplication::Instance().received.clear();
     TTestForm form;
     ReadForm(form, FormWithButtonCalling(GetParam().handler), "test");
     form.show();
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Handlers, TButtonCursor,
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TButton, HandsWhatItsHandlerThrowsToTheApplication) {
-    auto& application = RecordingApplication::Instance();
+    auto& application = fake::RecordingApplication::Instance();
     application.received.clear();
     TTestForm form;
     ReadForm(form, FormWithButtonCalling("FailingClick"), "test");

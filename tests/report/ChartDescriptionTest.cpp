@@ -29,7 +29,7 @@ class PointText : public testing::TestWithParam<Tip> {};
 // The stack, exact, gives its bytes alone.
 TEST_P(PointText, SaysTheKindNTheFigureAndATimesInterval) {
     const Tip& tip = GetParam();
-    EXPECT_EQ(report::PointText(tip.quantity, tip.kind, tip.point), NoBreakSpaces(tip.says));
+    EXPECT_EQ(report::PointText(tip.quantity, tip.kind, tip.point), fake::NoBreakSpaces(tip.says));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +68,7 @@ TEST(LegendText, AddsTheSlopeOnceThereIsALine) {
               "krok s cyklom");
     points.push_back({10, 23, {22.9, 23.1}});
     EXPECT_EQ(report::LegendText(ChartQuantity::Time, StepKind::Iterative, points),
-              NoBreakSpaces("krok s cyklom: 2,0~ns na každé ďalšie n"));
+              fake::NoBreakSpaces("krok s cyklom: 2,0~ns na každé ďalšie n"));
 }
 
 }  // namespace

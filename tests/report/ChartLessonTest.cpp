@@ -41,8 +41,8 @@ class ChartLesson : public testing::TestWithParam<Lesson> {};
 TEST_P(ChartLesson, SaysOnlyWhatTheFittedLinesSupport) {
     const std::string lesson =
         report::ChartLesson(GetParam().quantity, GetParam().recursion, GetParam().loop);
-    EXPECT_TRUE(lesson.starts_with(NoBreakSpaces(GetParam().begins))) << lesson;
-    EXPECT_TRUE(lesson.ends_with(NoBreakSpaces(GetParam().ends))) << lesson;
+    EXPECT_TRUE(lesson.starts_with(fake::NoBreakSpaces(GetParam().begins))) << lesson;
+    EXPECT_TRUE(lesson.ends_with(fake::NoBreakSpaces(GetParam().ends))) << lesson;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,8 +89,8 @@ void PrintTo(const Slope& slope, std::ostream* out) {
 class SlopeText : public testing::TestWithParam<Slope> {};
 
 TEST_P(SlopeText, GivesTheFigureOnlyWhereItsIntervalLeavesOutZero) {
-    const chart::CostFit fit{{GetParam().slope, 0}, GetParam().interval, 19};
-    EXPECT_EQ(report::SlopeText(GetParam().quantity, fit), NoBreakSpaces(GetParam().text));
+    const stats::LineFit fit{{GetParam().slope, 0}, GetParam().interval, 19};
+    EXPECT_EQ(report::SlopeText(GetParam().quantity, fit), fake::NoBreakSpaces(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(

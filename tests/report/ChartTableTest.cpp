@@ -26,16 +26,16 @@ TEST(ChartCells, PutTheTimesOfTheKindsSideBySideAtEachNInTheUnitOfTheLargest) {
         At(StepKind::Recursive, 20000, 58013.1, 57900, 58100),
         At(StepKind::Iterative, 20000, 19000, 18950, 19060),
         At(StepKind::LookedUp, 20000, 21, 20.4, 21.6)};
-    EXPECT_EQ(
-        report::TabSeparated(report::ChartCells(chart::ChartQuantity::Time, points)),
-        NoBreakSpaces("n\tkrok s rekurziou, medián (µs)\tkrok s rekurziou, 95~% interval od (µs)\t"
-                      "krok s rekurziou, 95~% interval do (µs)\tkrok s cyklom, medián (µs)\t"
-                      "krok s cyklom, 95~% interval od (µs)\tkrok s cyklom, 95~% interval do "
-                      "(µs)\tréžia kroku, medián (µs)\tréžia kroku, 95~% interval od "
-                      "(µs)\tréžia kroku, 95~% interval do (µs)\n"
-                      "10\t0,040\t0,040\t0,041\t0,025\t0,025\t0,026\t0,020\t0,020\t0,021\n"
-                      "20~000\t58,013\t57,900\t58,100\t19,000\t18,950\t19,060\t0,021\t0,020\t"
-                      "0,022\n"));
+    EXPECT_EQ(report::TabSeparated(report::ChartCells(chart::ChartQuantity::Time, points)),
+              fake::NoBreakSpaces(
+                  "n\tkrok s rekurziou, medián (µs)\tkrok s rekurziou, 95~% interval od (µs)\t"
+                  "krok s rekurziou, 95~% interval do (µs)\tkrok s cyklom, medián (µs)\t"
+                  "krok s cyklom, 95~% interval od (µs)\tkrok s cyklom, 95~% interval do "
+                  "(µs)\tréžia kroku, medián (µs)\tréžia kroku, 95~% interval od "
+                  "(µs)\tréžia kroku, 95~% interval do (µs)\n"
+                  "10\t0,040\t0,040\t0,041\t0,025\t0,025\t0,026\t0,020\t0,020\t0,021\n"
+                  "20~000\t58,013\t57,900\t58,100\t19,000\t18,950\t19,060\t0,021\t0,020\t"
+                  "0,022\n"));
 }
 
 TEST(ChartCells, KeepNanosecondsWithThreeDigitsOfTheSmallestBelowAMicrosecond) {
@@ -55,9 +55,9 @@ TEST(ChartCells, PutEachMethodsStackSideBySideWithoutTheStepsOwnCost) {
         comparison::StackPoint({.n = 1, .recursion = 0, .loop = 0}, StepKind::Recursive),
         comparison::StackPoint({.n = 1, .recursion = 0, .loop = 0}, StepKind::Iterative)};
     EXPECT_EQ(report::TabSeparated(report::ChartCells(chart::ChartQuantity::Stack, points)),
-              NoBreakSpaces("n\trekurzia (B)\tcyklus (B)\n"
-                            "1\t0\t0\n"
-                            "1~000\t15~984\t0\n"));
+              fake::NoBreakSpaces("n\trekurzia (B)\tcyklus (B)\n"
+                                  "1\t0\t0\n"
+                                  "1~000\t15~984\t0\n"));
 }
 
 TEST(ChartCells, MarkAKindNotMeasuredAtAnNAsNoFigure) {

@@ -26,7 +26,7 @@ class ChartTitle : public testing::TestWithParam<Title> {};
 TEST_P(ChartTitle, SaysWhatTheChartShowsWhenInWhichBuildAndWhetherItIsWhole) {
     EXPECT_EQ(report::ChartTitle(GetParam().quantity, GetParam().firstN, GetParam().lastN,
                                  "16. 12. 2026", "amd64, optimalizované", GetParam().incomplete),
-              NoBreakSpaces(GetParam().text));
+              fake::NoBreakSpaces(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,10 +7,12 @@
 
 #include "comparison/ComparisonSampler.h"
 #include "comparison/MethodStacks.h"
+#include "report/ChartTable.h"
 #include "report/ComparisonReport.h"
 #include "report/ComparisonSession.h"
 #include "report/ComparisonTable.h"
 #include "report/Headline.h"
+#include "report/RunsTable.h"
 #include "report/StackWords.h"
 #include "report/Verdict.h"
 #include "testing/NoBreakSpaces.h"
@@ -52,18 +54,19 @@ TEST(ComparisonReport, SaysWhatMeratAndKreslitGrafWillDoBeforeTheFirstVerdict) {
 
     // A notice stands above, on a line of its own, until a measurement starts.
     session.SetNotice(report::StartingNOf("trinásť").notice);
-    EXPECT_EQ(report::AnswerText(session),
-              NoBreakSpaces("Porovnanie začína pri n~=~13: v poli n hlavného okna nie je celé "
+    EXPECT_EQ(
+        report::AnswerText(session),
+        fake::NoBreakSpaces("Porovnanie začína pri n~=~13: v poli n hlavného okna nie je celé "
                             "číslo.\n") +
-                  answer);
+            answer);
     session.StartVerdict();
     EXPECT_EQ(report::AnswerText(session), answer);
 }
 
 TEST(ComparisonReport, SaysWhyABoxsNumberStartsNothing) {
     EXPECT_EQ(report::RefusedBoxNotice("graf do n", 2, 20000, "Kresliť graf"),
-              NoBreakSpaces("Pole „graf do n“ berie celé číslo od 2 do 20~000; opravte ho a "
-                            "stlačte Kresliť graf znova."));
+              fake::NoBreakSpaces("Pole „graf do n“ berie celé číslo od 2 do 20~000; opravte ho a "
+                                  "stlačte Kresliť graf znova."));
 }
 
 // The answer first, the statistics in the details, a screen reader gets both and the copy has
@@ -73,9 +76,9 @@ TEST(ComparisonReport, ShowsAndCopiesTheVerdictFromTheSameWords) {
     const std::string answer = report::AnswerText(session);
     const std::string details = report::DetailsText(session);
     EXPECT_EQ(answer, report::HeadlineText(fake::AtThirteen(), session.Stacks()));
-    EXPECT_TRUE(answer.starts_with(NoBreakSpaces("Pri n~=~13 vypočíta "))) << answer;
+    EXPECT_TRUE(answer.starts_with(fake::NoBreakSpaces("Pri n~=~13 vypočíta "))) << answer;
     EXPECT_TRUE(details.starts_with(report::VerdictText(fake::AtThirteen()))) << details;
-    EXPECT_NE(details.find(NoBreakSpaces("\nZásobník jedného volania pri n~=~13 (skúšobné)")),
+    EXPECT_NE(details.find(fake::NoBreakSpaces("\nZásobník jedného volania pri n~=~13 (skúšobné)")),
               std::string::npos)
         << details;
     EXPECT_NE(details.find("\nHlavnému vláknu, v ktorom počítajú tlačidlá, "), std::string::npos)
@@ -105,15 +108,16 @@ TEST(ComparisonReport, LeavesTheStackAtAnotherNToItsTable) {
     report::ComparisonSession session = MeasuredAtThirteen();
     session.SetStacks(fake::StacksAt(500), 8 * 1024 * 1024);
     EXPECT_EQ(report::DetailsText(session).find("Zásobník jedného volania"), std::string::npos);
-    EXPECT_NE(report::CopiedText(session).find(NoBreakSpaces("rekurzia\t500\t499\t16\t0\t7~984\t")),
-              std::string::npos)
+    EXPECT_NE(
+        report::CopiedText(session).find(fake::NoBreakSpaces("rekurzia\t500\t499\t16\t0\t7~984\t")),
+        std::string::npos)
         << report::CopiedText(session);
 }
 
 TEST(ComparisonReport, SaysWhatTheRunsAtItsNSayTogether) {
     report::ComparisonSession session = MeasuredAtThirteen();
     session.AddSummary(fake::AtThirteen(), "10:00:05");
-    EXPECT_NE(report::DetailsText(session).find(NoBreakSpaces("Spolu 2~behy pri n~=~13:")),
+    EXPECT_NE(report::DetailsText(session).find(fake::NoBreakSpaces("Spolu 2~behy pri n~=~13:")),
               std::string::npos)
         << report::DetailsText(session);
     EXPECT_NE(report::CopiedText(session).find("\n2\t10:00:05\t13\t60\t"), std::string::npos)
@@ -140,11 +144,11 @@ TEST(ComparisonReport, MarksTheVerdictForWhateverTheBoxHoldsAsTyped) {
     for (const auto& tested : cases) {
         session.SetBoxN(tested.typed, tested.taken);
         const std::string answer = report::AnswerText(session);
-        EXPECT_TRUE(answer.starts_with("Upozornenie.\n" + NoBreakSpaces(tested.mark)))
+        EXPECT_TRUE(answer.starts_with("Upozornenie.\n" + fake::NoBreakSpaces(tested.mark)))
             << tested.typed << ": " << answer;
         EXPECT_TRUE(report::DescriptionText(session).starts_with(answer));
         // The copy is of the verdict, whatever the box holds now.
-        EXPECT_TRUE(report::CopiedText(session).starts_with(NoBreakSpaces("Pri n~=~13 ")));
+        EXPECT_TRUE(report::CopiedText(session).starts_with(fake::NoBreakSpaces("Pri n~=~13 ")));
     }
 }
 
@@ -166,15 +170,16 @@ TEST(ComparisonReport, SaysAStoppedChartIsIncompleteAboveItsFigures) {
 
     EXPECT_EQ(session.Incomplete(ChartQuantity::Stack), (report::ChartReach{2, 20}));
     EXPECT_EQ(session.Incomplete(ChartQuantity::Time), (report::ChartReach{0, 20}));
-    EXPECT_TRUE(report::AnswerText(session).starts_with(
-        NoBreakSpaces("Kreslenie grafu bolo zastavené; neúplné sú graf pamäte (2 z 20 hodnôt n) "
-                      "a graf času (0 z 20 hodnôt n).\nPri n~=~13 ")))
+    EXPECT_TRUE(report::AnswerText(session).starts_with(fake::NoBreakSpaces(
+        "Kreslenie grafu bolo zastavené; neúplné sú graf pamäte (2 z 20 hodnôt n) "
+        "a graf času (0 z 20 hodnôt n).\nPri n~=~13 ")))
         << report::AnswerText(session);
     const std::string copied = report::CopiedText(session);
-    EXPECT_NE(copied.find(NoBreakSpaces("\n\nGraf zásobníka, ktorý zaberie volanie metódy, podľa "
+    EXPECT_NE(
+        copied.find(fake::NoBreakSpaces("\n\nGraf zásobníka, ktorý zaberie volanie metódy, podľa "
                                         "n od 1 do 3; od 0~B do 32~B. Graf je neúplný: 2 z 20 "
                                         "hodnôt n.")),
-              std::string::npos)
+        std::string::npos)
         << copied;
     const auto stackFigures =
         copied.find(".\nn\trekurzia (B)\tcyklus (B)\n1\t0\t0\n2\t16\t0\n3\t32\t–\n\n");
@@ -188,10 +193,42 @@ TEST(ComparisonReport, SaysAStoppedChartIsIncompleteAboveItsFigures) {
     // Drawn anew, whole again, and the notice goes; a verdict stopped says nothing of a chart.
     session.StartChart(20);
     EXPECT_FALSE(session.Incomplete(ChartQuantity::Stack).has_value());
-    EXPECT_TRUE(report::AnswerText(session).starts_with(NoBreakSpaces("Pri n~=~13 ")));
+    EXPECT_TRUE(report::AnswerText(session).starts_with(fake::NoBreakSpaces("Pri n~=~13 ")));
     session.StartVerdict();
     session.Ended(false);
-    EXPECT_TRUE(report::AnswerText(session).starts_with(NoBreakSpaces("Pri n~=~13 ")));
+    EXPECT_TRUE(report::AnswerText(session).starts_with(fake::NoBreakSpaces("Pri n~=~13 ")));
+}
+
+// Each table appears with what it holds, and a chart's tables with their columns as soon as a
+// chart starts, before its first point.
+TEST(ComparisonReport, TabulatesWhatTheSessionHoldsAndNothingBefore) {
+    report::ComparisonSession session(kSevenSeconds, kFortyTwoSeconds);
+    const report::SessionTables fresh = report::TablesOf(session);
+    for (const report::Table* table :
+         {&fresh.comparison, &fresh.stacks, &fresh.runs, &fresh.timeChart, &fresh.stackChart}) {
+        EXPECT_TRUE(table->columns.empty());
+        EXPECT_TRUE(table->rows.empty());
+    }
+
+    session.StartChart(20);
+    const report::SessionTables started = report::TablesOf(session);
+    EXPECT_EQ(started.timeChart, report::ChartCells(ChartQuantity::Time, {}));
+    EXPECT_FALSE(started.timeChart.columns.empty());
+    EXPECT_TRUE(started.timeChart.rows.empty());
+    EXPECT_EQ(started.stackChart, report::ChartCells(ChartQuantity::Stack, {}));
+    EXPECT_TRUE(started.comparison.columns.empty());
+
+    // A verdict measured since leaves the chart's tables as they were.
+    session.StartVerdict();
+    session.SetStacks(fake::StacksAt(13), 8 * 1024 * 1024);
+    session.AddSummary(fake::AtThirteen(), "10:00:00");
+    session.AddSummary(fake::AtThirteen(), "10:00:05");
+    const report::SessionTables measured = report::TablesOf(session);
+    EXPECT_EQ(measured.comparison, report::ComparisonCells(fake::AtThirteen()));
+    EXPECT_EQ(measured.stacks, report::StackCells(fake::StacksAt(13)));
+    EXPECT_EQ(measured.runs, report::RunsCells(session.Runs()));
+    EXPECT_EQ(measured.runs.rows.size(), 2U);
+    EXPECT_EQ(measured.timeChart, started.timeChart);
 }
 
 TEST(ComparisonSession, HasFiguresToCopyOnceAnythingWasMeasured) {

@@ -32,7 +32,7 @@ comparison::ComparisonSummary AtTwentyThousand() {
 const comparison::MethodStacks kStacks{
     .n = 13, .recursion = 192, .loop = 0, .recursionStack = {.perLevel = 16, .deepestCall = 0}};
 
-const std::string kButtons = NoBreakSpaces(
+const std::string kButtons = fake::NoBreakSpaces(
     "Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku (réžia kroku, 8,0~ns), ktoré "
     "majú obe rovnaké; preto krok s rekurziou (19,6~ns) trvá len 1,89× dlhšie ako krok s cyklom "
     "(10,4~ns).");
@@ -61,15 +61,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"loop_faster",
              [](auto&) {},
              true,
-             {NoBreakSpaces("Pri n~=~13 vypočíta cyklus n! asi 4,7× rýchlejšie ako rekurzia: za "
-                            "3,4~ns oproti 16,0~ns; rekurzia pritom potrebuje 192~B zásobníka, "
-                            "cyklus 0~B."),
+             {fake::NoBreakSpaces(
+                  "Pri n~=~13 vypočíta cyklus n! asi 4,7× rýchlejšie ako rekurzia: za "
+                  "3,4~ns oproti 16,0~ns; rekurzia pritom potrebuje 192~B zásobníka, "
+                  "cyklus 0~B."),
               kButtons}},
         Case{"stack_of_another_n_left_out",
              [](comparison::ComparisonSummary& s) { s.n = 14; },
              true,
-             {NoBreakSpaces("Pri n~=~14 vypočíta cyklus n! asi 4,7× rýchlejšie ako rekurzia: za "
-                            "3,4~ns oproti 16,0~ns."),
+             {fake::NoBreakSpaces(
+                  "Pri n~=~14 vypočíta cyklus n! asi 4,7× rýchlejšie ako rekurzia: za "
+                  "3,4~ns oproti 16,0~ns."),
               kButtons}},
         Case{"recursion_faster",
              [](comparison::ComparisonSummary& s) {
@@ -79,11 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
                  s.stepRatio = {0.965, {0.95, 0.98}};
              },
              false,
-             {NoBreakSpaces("Pri n~=~13 vypočíta rekurzia n! asi 1,13× rýchlejšie ako cyklus: za "
-                            "3,0~ns oproti 3,4~ns."),
-              NoBreakSpaces("Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku "
-                            "(réžia kroku, 8,0~ns), ktoré majú obe rovnaké; preto krok s cyklom "
-                            "(10,4~ns) trvá len 1,04× dlhšie ako krok s rekurziou (10,0~ns).")}},
+             {fake::NoBreakSpaces(
+                  "Pri n~=~13 vypočíta rekurzia n! asi 1,13× rýchlejšie ako cyklus: za "
+                  "3,0~ns oproti 3,4~ns."),
+              fake::NoBreakSpaces(
+                  "Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku "
+                  "(réžia kroku, 8,0~ns), ktoré majú obe rovnaké; preto krok s cyklom "
+                  "(10,4~ns) trvá len 1,04× dlhšie ako krok s rekurziou (10,0~ns).")}},
         Case{"practically_equal",
              [](comparison::ComparisonSummary& s) {
                  s.kinds[StepKind::BareRecursion] = Kind(3.41);
@@ -92,22 +96,25 @@ INSTANTIATE_TEST_SUITE_P(
                  s.kinds[StepKind::Recursive] = Kind(10.37);
              },
              false,
-             {NoBreakSpaces("Pri n~=~13 vypočítajú rekurzia aj cyklus n! prakticky rovnako "
-                            "rýchlo: za 3,4~ns a 3,4~ns."),
-              NoBreakSpaces("Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku "
-                            "(réžia kroku, 8,0~ns): krok s rekurziou trvá 10,4~ns, krok s cyklom "
-                            "10,4~ns.")}},
+             {fake::NoBreakSpaces("Pri n~=~13 vypočítajú rekurzia aj cyklus n! prakticky rovnako "
+                                  "rýchlo: za 3,4~ns a 3,4~ns."),
+              fake::NoBreakSpaces(
+                  "Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku "
+                  "(réžia kroku, 8,0~ns): krok s rekurziou trvá 10,4~ns, krok s cyklom "
+                  "10,4~ns.")}},
         Case{"cannot_tell_apart",
              [](comparison::ComparisonSummary& s) {
                  s.kinds[StepKind::BareRecursion] = Kind(3.5);
                  s.bareRatio = {1.03, {0.97, 1.09}};
              },
              false,
-             {NoBreakSpaces("Pri n~=~13 sa nedá rozlíšiť, či n! vypočíta rýchlejšie rekurzia, "
-                            "alebo cyklus: 3,5~ns a 3,4~ns sa líšia menej, ako meranie kolíše."),
-              NoBreakSpaces("Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku "
-                            "(réžia kroku, 8,0~ns): krok s rekurziou trvá 19,6~ns, krok s cyklom "
-                            "10,4~ns.")}},
+             {fake::NoBreakSpaces(
+                  "Pri n~=~13 sa nedá rozlíšiť, či n! vypočíta rýchlejšie rekurzia, "
+                  "alebo cyklus: 3,5~ns a 3,4~ns sa líšia menej, ako meranie kolíše."),
+              fake::NoBreakSpaces(
+                  "Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku "
+                  "(réžia kroku, 8,0~ns): krok s rekurziou trvá 19,6~ns, krok s cyklom "
+                  "10,4~ns.")}},
         // Stopped before the rounds a figure needs: no figure, only how far it got.
         Case{"too_few_rounds",
              [](comparison::ComparisonSummary& s) {
@@ -115,9 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
                  s.end = comparison::SamplingEnd::Stopped;
              },
              true,
-             {NoBreakSpaces("Meranie pri n~=~13 bolo zastavené, keď malo 7~kôl (v každom jedno "
-                            "meranie každého druhu); verdikt potrebuje aspoň 20~kôl, preto "
-                            "neuvádza pomer, čas ani interval.")}}),
+             {fake::NoBreakSpaces(
+                 "Meranie pri n~=~13 bolo zastavené, keď malo 7~kôl (v každom jedno "
+                 "meranie každého druhu); verdikt potrebuje aspoň 20~kôl, preto "
+                 "neuvádza pomer, čas ani interval.")}}),
     [](const testing::TestParamInfo<Case>& tested) { return std::string(tested.param.name); });
 
 // "19,57" -> "19,6": a figure of the table to the one place the headline gives.
@@ -145,14 +153,15 @@ TEST(Headline, GivesTheTimesOfTheTableItStandsAbove) {
 }
 
 TEST(Headline, GivesLongTimesInTheUnitTheirFiguresNeed) {
-    EXPECT_EQ(
-        report::HeadlineSentences(AtTwentyThousand(), nullptr),
-        (std::vector<std::string>{
-            NoBreakSpaces("Pri n~=~20~000 vypočíta cyklus n! asi 2,3× rýchlejšie ako rekurzia: "
-                          "za 25,1~µs oproti 58,0~µs."),
-            NoBreakSpaces("Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku (réžia "
-                          "kroku, 8,0~ns), ktoré majú obe rovnaké; preto krok s rekurziou "
-                          "(58,0~µs) trvá len 2,3× dlhšie ako krok s cyklom (25,4~µs).")}));
+    EXPECT_EQ(report::HeadlineSentences(AtTwentyThousand(), nullptr),
+              (std::vector<std::string>{
+                  fake::NoBreakSpaces(
+                      "Pri n~=~20~000 vypočíta cyklus n! asi 2,3× rýchlejšie ako rekurzia: "
+                      "za 25,1~µs oproti 58,0~µs."),
+                  fake::NoBreakSpaces(
+                      "Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku (réžia "
+                      "kroku, 8,0~ns), ktoré majú obe rovnaké; preto krok s rekurziou "
+                      "(58,0~µs) trvá len 2,3× dlhšie ako krok s cyklom (25,4~µs).")}));
 }
 
 TEST(Breakdown, SaysWhyAStepIsNotItsPartsAddedUp) {
@@ -160,23 +169,24 @@ TEST(Breakdown, SaysWhyAStepIsNotItsPartsAddedUp) {
     EXPECT_EQ(
         report::BreakdownSentences(AtThirteen()),
         (std::vector<std::string>{
-            NoBreakSpaces("Krok s rekurziou trvá 19,6~ns, menej ako výpočet rekurziou a "
-                          "réžia kroku spolu (16,0 + 8,0 = 24,0~ns): 4,4~ns z réžie kroku urobí "
-                          "procesor popri výpočte."),
-            NoBreakSpaces("Krok s cyklom trvá 10,4~ns, menej ako výpočet cyklom a réžia "
-                          "kroku spolu (3,4 + 8,0 = 11,4~ns): 1,0~ns z réžie kroku urobí "
-                          "procesor popri výpočte.")}));
+            fake::NoBreakSpaces(
+                "Krok s rekurziou trvá 19,6~ns, menej ako výpočet rekurziou a "
+                "réžia kroku spolu (16,0 + 8,0 = 24,0~ns): 4,4~ns z réžie kroku urobí "
+                "procesor popri výpočte."),
+            fake::NoBreakSpaces("Krok s cyklom trvá 10,4~ns, menej ako výpočet cyklom a réžia "
+                                "kroku spolu (3,4 + 8,0 = 11,4~ns): 1,0~ns z réžie kroku urobí "
+                                "procesor popri výpočte.")}));
     comparison::ComparisonSummary slower = AtThirteen();
     slower.kinds[StepKind::Iterative] = Kind(12.0);
     slower.kinds[StepKind::Recursive] = Kind(24.0);
     EXPECT_EQ(report::BreakdownSentences(slower),
-              (std::vector<std::string>{NoBreakSpaces(
+              (std::vector<std::string>{fake::NoBreakSpaces(
                   "Krok s cyklom trvá 12,0~ns, o 0,6~ns viac ako výpočet cyklom a réžia kroku "
                   "spolu (3,4 + 8,0 = 11,4~ns).")}));
     // Every figure of the arithmetic in the unit of the step: the cost of 8 ns is 0,0 µs, and the
     // recursion's step is its computation to the figures shown.
     EXPECT_EQ(report::BreakdownSentences(AtTwentyThousand()),
-              (std::vector<std::string>{NoBreakSpaces(
+              (std::vector<std::string>{fake::NoBreakSpaces(
                   "Krok s cyklom trvá 25,4~µs, o 0,3~µs viac ako výpočet cyklom a réžia kroku "
                   "spolu (25,1 + 0,0 = 25,1~µs).")}));
 }

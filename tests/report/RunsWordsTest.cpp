@@ -166,4 +166,10 @@ TEST(RunsCells, ListEveryRunWithItsRatioAndWhetherItWasStopped) {
                   {"2", "10:00:00", "20\u00A0000", "60", "–", "–", "–", "zastavené"}}));
 }
 
+// The caption begins with a capital, the table's name with the caption.
+TEST(RunsCells, AreCaptionedBehyInATableNamedBehyMerania) {
+    EXPECT_EQ(report::RunsCaption(), "Behy");
+    EXPECT_EQ(report::RunsTableName(), "Behy merania");
+}
+
 }  // namespace

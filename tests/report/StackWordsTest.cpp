@@ -35,7 +35,7 @@ constexpr comparison::MethodStacks kUnoptimizedAtFifteenThousand{
 
 TEST(StackSentence, GivesTheRecursionAsLevelsTimesTheirBytesAndTheLoopsBytes) {
     EXPECT_EQ(report::StackSentence(kAtThirteen),
-              NoBreakSpaces(
+              fake::NoBreakSpaces(
                   "Zásobník jedného volania pri n~=~13 (amd64, optimalizované), navyše oproti "
                   "volaniu, ktoré nerobí nič: rekurzia 12~úrovní~×~16~B + 0~B = 192~B, cyklus "
                   "0~B. Úrovne sú volania od n po 2: každé drží svoj rámec, kým sa volanie pod "
@@ -49,26 +49,27 @@ TEST(StackSentence, AddsUpToTheMeasuredBytesWithTheDeepestCallAsATermOfItsOwn) {
         const std::string sentence = report::StackSentence(stacks);
         const std::string levels = core::SlovakNumber(stacks.n - 1, 0);
         const std::string formula =
-            levels + NoBreakSpaces("~úrovní~×~") +
+            levels + fake::NoBreakSpaces("~úrovní~×~") +
             core::SlovakNumber(static_cast<double>(stacks.recursionStack.perLevel), 0) +
-            NoBreakSpaces("~B + ") +
+            fake::NoBreakSpaces("~B + ") +
             core::SlovakNumber(static_cast<double>(stacks.recursionStack.deepestCall), 0) +
-            NoBreakSpaces("~B = ") + core::SlovakNumber(static_cast<double>(stacks.recursion), 0) +
-            NoBreakSpaces("~B");
+            fake::NoBreakSpaces("~B = ") +
+            core::SlovakNumber(static_cast<double>(stacks.recursion), 0) +
+            fake::NoBreakSpaces("~B");
         EXPECT_NE(sentence.find(formula), std::string::npos) << sentence;
         EXPECT_EQ(static_cast<std::size_t>(stacks.n - 1) * stacks.recursionStack.perLevel +
                       stacks.recursionStack.deepestCall,
                   stacks.recursion);
     }
     EXPECT_NE(report::StackSentence(kUnoptimizedAtFifteenThousand)
-                  .find(NoBreakSpaces("rekurzia 14~999~úrovní~×~48~B + 12~B = 719~964~B")),
+                  .find(fake::NoBreakSpaces("rekurzia 14~999~úrovní~×~48~B + 12~B = 719~964~B")),
               std::string::npos);
 }
 
 TEST(StackRoomSentences, SayForEachThreadItsRoomAndTheLargestNWithItsFormula) {
     // 190 000 B hold 11 875 levels of 16 B: n = 11 876.
     EXPECT_EQ(report::StackRoomSentences(kAtThirteen, 190'000),
-              NoBreakSpaces(
+              fake::NoBreakSpaces(
                   "Hlavnému vláknu, v ktorom počítajú tlačidlá, ostáva na rekurziu 190~000~B "
                   "zásobníka; zmestí sa doň najviac n~=~11~876 (11~875~úrovní~×~16~B + 0~B = "
                   "190~000~B). Vlastnému vláknu porovnania, v ktorom merajú Merať a Kresliť graf, "
@@ -82,7 +83,7 @@ TEST(StackRoomSentences, ExplainAnNTheMainWindowRefusesAndNameTheNItRefusesItBy)
     stacks.recursion = 239'984;
     const std::size_t room = 230'000;
     EXPECT_EQ(report::StackRoomSentences(stacks, room)
-                  .rfind(NoBreakSpaces(
+                  .rfind(fake::NoBreakSpaces(
                              "Pri n~=~15~000 by rekurzia potrebovala 14~999~úrovní~×~16~B + 0~B = "
                              "239~984~B, ale hlavnému vláknu, v ktorom počítajú tlačidlá, ostáva "
                              "na ňu len 230~000~B zásobníka; zmestí sa doň najviac n~=~14~376 "
@@ -98,7 +99,7 @@ TEST(StackRoomSentences, RefuseOnTheOwnThreadWhatMeratAndKreslitGrafRefuse) {
     comparison::MethodStacks stacks = kUnoptimizedAtFifteenThousand;
     stacks.ownThreadRoom = 100'000;
     const std::string sentences = report::StackRoomSentences(stacks, 8 * kMiB);
-    EXPECT_NE(sentences.find(NoBreakSpaces(
+    EXPECT_NE(sentences.find(fake::NoBreakSpaces(
                   "ale vlastnému vláknu porovnania, v ktorom merajú Merať a Kresliť graf, ostáva "
                   "na ňu len 100~000~B zásobníka; zmestí sa doň najviac n~=~2~084 "
                   "(2~083~úrovní~×~48~B + 12~B = 99~996~B), väčšie n Merať a Kresliť graf "
@@ -113,15 +114,17 @@ TEST(StackRoomSentences, TakeTheLastNThatFitsAndRefuseTheNext) {
     stacks.n = 101;
     EXPECT_EQ(report::StackRoomSentences(stacks, room).rfind("Hlavnému", 0), 0u);
     stacks.n = 102;
-    EXPECT_EQ(report::StackRoomSentences(stacks, room).rfind(NoBreakSpaces("Pri n~=~102"), 0), 0u);
+    EXPECT_EQ(report::StackRoomSentences(stacks, room).rfind(fake::NoBreakSpaces("Pri n~=~102"), 0),
+              0u);
     // n = 1 does not recurse and fits where no level does.
     stacks.n = 1;
     EXPECT_EQ(report::StackRoomSentences(stacks, 0).rfind("Hlavnému", 0), 0u);
 }
 
 TEST(StackCells, HoldTheTermsOfTheRecursionsFormulaBesideItsBytes) {
-    EXPECT_EQ(report::TabSeparated(report::StackCells(kUnoptimizedAtFifteenThousand)),
-              NoBreakSpaces("metóda\tn\túrovne\tna úroveň (B)\tnajhlbšie volanie (B)\tzásobník "
+    EXPECT_EQ(
+        report::TabSeparated(report::StackCells(kUnoptimizedAtFifteenThousand)),
+        fake::NoBreakSpaces("metóda\tn\túrovne\tna úroveň (B)\tnajhlbšie volanie (B)\tzásobník "
                             "(B)\tzostavenie\n"
                             "rekurzia\t15~000\t14~999\t48\t12\t719~964\tamd64, "
                             "neoptimalizované\n"

@@ -37,10 +37,10 @@ comparison::ComparisonSummary Typical() {
     return summary;
 }
 
-const std::string kFaster = NoBreakSpaces(
+const std::string kFaster = fake::NoBreakSpaces(
     "Pri n~=~13 je krok s cyklom rýchlejší ako krok s rekurziou (60~kôl): čas kroku s "
     "rekurziou ÷ čas kroku s cyklom je 2,04× (95~% interval 2,03–2,05×).");
-const std::string kThisRun = NoBreakSpaces(
+const std::string kThisRun = fake::NoBreakSpaces(
     "Interval hovorí, ako presne sa zmeral tento beh s procesorom v stave, v akom bol počas "
     "neho. Procesor však sám mení svoj stav na desiatky sekúnd a s ním aj tento pomer, preto ďalší "
     "beh môže dať pomer mimo tohto intervalu; kde sa pomer na tomto počítači drží, ukáže "
@@ -49,7 +49,7 @@ const std::string kBareTimes =
     "Bez réžie kroku trvá výpočet rekurziou 12,3~ns a výpočet cyklom 3,9~ns na opakovanie; ";
 const std::string kBareFaster =
     "výpočet cyklom je rýchlejší: čas rekurzie ÷ čas cyklu je 3,15× (95~% interval 3,05–3,25×).";
-const std::string kBare = NoBreakSpaces(
+const std::string kBare = fake::NoBreakSpaces(
     kBareTimes + kBareFaster +
     " Na réžiu kroku pripadá 8,2~ns na opakovanie, s rekurziou aj s cyklom rovnako, preto je čas "
     "kroku s rekurziou ÷ čas kroku s cyklom, 2,04×, bližšie k 1 ako čas rekurzie ÷ čas cyklu.");
@@ -78,52 +78,53 @@ INSTANTIATE_TEST_SUITE_P(
              [](comparison::ComparisonSummary& s) {
                  s.stepRatio = {0.5, {0.4, 0.63}};
              },
-             {NoBreakSpaces(
+             {fake::NoBreakSpaces(
                   "Pri n~=~13 je krok s rekurziou rýchlejší ako krok s cyklom (60~kôl): čas kroku "
                   "s rekurziou ÷ čas kroku s cyklom je 0,50× (95~% interval 0,40–0,63×)."),
               kThisRun,
-              NoBreakSpaces(kBareTimes + kBareFaster +
-                            " Na réžiu kroku pripadá 8,2~ns na opakovanie.")}},
+              fake::NoBreakSpaces(kBareTimes + kBareFaster +
+                                  " Na réžiu kroku pripadá 8,2~ns na opakovanie.")}},
         Case{"practically equal though above 1: decided on the unrounded ends",
              [](comparison::ComparisonSummary& s) {
                  s.stepRatio = {1.008, {1.002, 1.014}};
              },
-             {NoBreakSpaces(
+             {fake::NoBreakSpaces(
                   "Pri n~=~13 sú krok s rekurziou a krok s cyklom prakticky rovnako rýchle "
                   "(60~kôl): čas kroku s rekurziou ÷ čas kroku s cyklom je 1,008× (95~% interval "
                   "1,002–1,014×), celý v pásme 0,98–1,02×."),
               kThisRun,
-              NoBreakSpaces(kBareTimes + kBareFaster +
-                            " Na réžiu kroku pripadá 8,2~ns na opakovanie, s rekurziou aj s "
-                            "cyklom rovnako, preto je čas kroku s rekurziou ÷ čas kroku s cyklom, "
-                            "1,008×, bližšie k 1 ako čas rekurzie ÷ čas cyklu.")}},
+              fake::NoBreakSpaces(
+                  kBareTimes + kBareFaster +
+                  " Na réžiu kroku pripadá 8,2~ns na opakovanie, s rekurziou aj s "
+                  "cyklom rovnako, preto je čas kroku s rekurziou ÷ čas kroku s cyklom, "
+                  "1,008×, bližšie k 1 ako čas rekurzie ÷ čas cyklu.")}},
         Case{"indistinguishable, its interval's ends to three places where two show 1,00",
              [](comparison::ComparisonSummary& s) {
                  s.stepRatio = {1.01, {0.996, 1.024}};
                  s.bareRatio = {1.05, {0.97, 1.14}};
              },
-             {NoBreakSpaces(
+             {fake::NoBreakSpaces(
                   "Pri n~=~13 sa rozdiel medzi krokom s rekurziou a krokom s cyklom nedá odlíšiť "
                   "od šumu merania (60~kôl): čas kroku s rekurziou ÷ čas kroku s cyklom je 1,010× "
                   "(95~% interval 0,996–1,024×)."),
               kThisRun,
-              NoBreakSpaces(kBareTimes +
-                            "ich rozdiel sa nedá odlíšiť od šumu: čas rekurzie ÷ čas cyklu je "
-                            "1,05× (95~% interval 0,97–1,14×). Na réžiu kroku pripadá 8,2~ns na "
-                            "opakovanie.")}},
-        Case{
-            "stopped with enough rounds: said first",
-            [](comparison::ComparisonSummary& s) { s.end = comparison::SamplingEnd::Stopped; },
-            {NoBreakSpaces("Meranie bolo zastavené po 1,5~s; údaje stoja len na tom, čo sa dovtedy "
-                           "zmeralo."),
-             kFaster, kThisRun, kBare}},
+              fake::NoBreakSpaces(
+                  kBareTimes + "ich rozdiel sa nedá odlíšiť od šumu: čas rekurzie ÷ čas cyklu je "
+                               "1,05× (95~% interval 0,97–1,14×). Na réžiu kroku pripadá 8,2~ns na "
+                               "opakovanie.")}},
+        Case{"stopped with enough rounds: said first",
+             [](comparison::ComparisonSummary& s) { s.end = comparison::SamplingEnd::Stopped; },
+             {fake::NoBreakSpaces(
+                  "Meranie bolo zastavené po 1,5~s; údaje stoja len na tom, čo sa dovtedy "
+                  "zmeralo."),
+              kFaster, kThisRun, kBare}},
         Case{"noisy samples and batches that disagree",
              [](comparison::ComparisonSummary& s) {
                  s.kinds[StepKind::LookedUp].spread = 0.12;
                  s.logStepRatio.batchSpread = 0.0534;
              },
              {kFaster, kThisRun, kBare,
-              NoBreakSpaces(
+              fake::NoBreakSpaces(
                   "Merania sú rozkolísané (rozptyl meraní až 12~%; čas kroku s rekurziou ÷ čas "
                   "kroku s cyklom sa medzi dávkami kôl líšil o 5,5~%): počítač pravdepodobne "
                   "robil aj inú prácu; zatvorte iné programy a merajte znova.")}},
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                  s.stepRatioRange = {1.83, 1.93};
              },
              {kFaster,
-              NoBreakSpaces(
+              fake::NoBreakSpaces(
                   "Dôkladné meranie trvalo 60~s, aby zastihlo viac stavov procesora: čas kroku s "
                   "rekurziou ÷ čas kroku s cyklom sa počas neho pohyboval od 1,83× do 1,93×. "
                   "Interval hovorí, kde leží tento pomer na tomto počítači za ten čas, aj s tým, "
@@ -169,7 +170,7 @@ TEST_P(TooFewRounds, GiveNoFigure) {
     summary.end = comparison::SamplingEnd::Stopped;
     const char* rounds = GetParam() == 1 ? "1~kolo" : (GetParam() == 0 ? "0~kôl" : "19~kôl");
     EXPECT_EQ(report::VerdictSentences(summary),
-              std::vector<std::string>{NoBreakSpaces(
+              std::vector<std::string>{fake::NoBreakSpaces(
                   std::string("Meranie pri n~=~13 bolo zastavené, keď malo ") + rounds +
                   " (v každom jedno meranie každého druhu); verdikt "
                   "potrebuje aspoň 20~kôl, preto neuvádza pomer, čas ani "

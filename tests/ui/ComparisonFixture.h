@@ -13,7 +13,9 @@
 
 // A whole measurement, verdict, thorough verdict or chart, taken quickly.
 inline ComparisonSettings Short() {
-    return {.verdict = kShortVerdict, .thoroughVerdict = kShortThorough, .chartPerN = kShortChart};
+    return {.verdict = fake::kShortVerdict,
+            .thoroughVerdict = fake::kShortThorough,
+            .chartPerN = fake::kShortChart};
 }
 
 inline constexpr std::size_t kBytesPerLevel = 16;
@@ -24,7 +26,7 @@ inline constexpr std::size_t kMiB = 1024 * 1024;
 inline ComparisonSettings WithFakeStacks(std::size_t mainThreadRoom,
                                          std::size_t ownThreadRoom = 8 * kMiB) {
     ComparisonSettings settings = Short();
-    settings.stacks = [ownThreadRoom](std::int32_t n) {
+    settings.measuring.stacks = [ownThreadRoom](std::int32_t n) {
         return comparison::MethodStacks{
             .n = n,
             .recursion = kBytesPerLevel * static_cast<std::size_t>(n - 1),

@@ -35,6 +35,7 @@
 #include "chart/NValuesToChart.h"
 #include "core/ControlInFileName.h"
 #include "core/LargestN.h"
+#include "core/ThreadStack.h"
 #include "platform/ExceptionReport.h"
 #include "platform/OnScreen.h"
 #include "testing/RecordingApplication.h"
@@ -48,7 +49,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-ComparisonSettings Endless() { return {.verdict = kEndless, .chartPerN = kEndless}; }
+ComparisonSettings Endless() { return {.verdict = fake::kEndless, .chartPerN = fake::kEndless}; }
 
 QTableWidget* TableNamed(const QWidget& window, const char* name) {
     for (auto* table : window.findChildren<QTableWidget*>()) {
@@ -741,7 +742,7 @@ TEST_F(Comparison, StopsOnRequestAndKeepsWhatItMeasured) {
 // the verdict's own "bolo zastavené".
 TEST_F(Comparison, MarksAStoppedChartAsIncompleteAndSaysItWasTheChart) {
     ComparisonSettings settings = Endless();
-    settings.stacks = [](std::int32_t n) {
+    settings.measuring.stacks = [](std::int32_t n) {
         std::this_thread::sleep_for(50ms);
         return comparison::MethodStacks{
             .n = n,
@@ -847,7 +848,7 @@ void PrintTo(const SavedAs& saved, std::ostream* out) {
 class SavingTheChart : public Comparison, public testing::WithParamInterface<SavedAs> {};
 
 TEST_P(SavingTheChart, GivesANameWithoutAnExtensionPngAndRefusesControlCharacters) {
-    RecordingApplication::Instance().received.clear();
+    fake::RecordingApplication::Instance().received.clear();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     ComparisonWindow window(nullptr, disturbances, 13, Short());
@@ -858,7 +859,7 @@ TEST_P(SavingTheChart, GivesANameWithoutAnExtensionPngAndRefusesControlCharacter
     window.SaveChart();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).join(u'/').toStdString(),
               GetParam().written);
-    const auto& received = RecordingApplication::Instance().received;
+    const auto& received = fake::RecordingApplication::Instance().received;
     ASSERT_EQ(received.size(), GetParam().refused);
     for (std::size_t index = 0; index < received.size(); ++index) {
         try {
@@ -936,10 +937,19 @@ TEST_F(Comparison, RefusesOnItsOwnThreadJustWhatItsSentenceSaysDoesNotFitThere) 
     // A measuring thread as small as a lowered main thread's stack: the sentence, Kresliť graf
     // and Merať speak of the one stack with one largest n.
     ComparisonSettings settings = Short();
-    settings.measuringStackBytes = 256 * 1024;
+    settings.measuring.stackBytes = 256 * 1024;
+#if defined(_WIN32)
+    // wine makes every thread's stack at least 1 MiB, whatever the thread asks for, and at
+    // 48 B a level 1 MiB holds the recursion at the bound: only Windows itself runs this.
+    std::size_t left = 0;
+    core::RunOnThreadOfStack(
+        settings.measuring.stackBytes,
+        [](void* out) { *static_cast<std::size_t*>(out) = core::StackLeftAtThreadStart(); }, &left);
+    if (left > settings.measuring.stackBytes) GTEST_SKIP() << "a thread's stack size not kept";
+#endif
     ComparisonWindow window(nullptr, disturbances, 13, settings);
     window.show();
-    auto& received = RecordingApplication::Instance().received;
+    auto& received = fake::RecordingApplication::Instance().received;
     received.clear();
     MeasureAndWait(window);
     const std::int32_t largest = OwnThreadsLargestN(window.accessibleDescription());
@@ -962,10 +972,10 @@ TEST_F(Comparison, RefusesOnItsOwnThreadJustWhatItsSentenceSaysDoesNotFitThere) 
 
 TEST_F(Comparison, ShowsAFailingStepInTheErrorBoxAndIsReadyAgain) {
     ComparisonSettings settings = Short();
-    settings.steps = [] { return std::make_unique<FailingSteps>(); };
+    settings.measuring.steps = [] { return std::make_unique<FailingSteps>(); };
     ComparisonWindow window(nullptr, disturbances, 13, settings);
     window.show();
-    auto& received = RecordingApplication::Instance().received;
+    auto& received = fake::RecordingApplication::Instance().received;
     received.clear();
     MeasureAndWait(window);
     ASSERT_EQ(received.size(), 1U);

@@ -58,7 +58,7 @@ void PostKey(QWidget& control, Qt::Key key, const QString& text) {
 class InputDuringARun : public testing::Test {
 protected:
     void Show() {
-        RecordingApplication::Instance().received.clear();
+        fake::RecordingApplication::Instance().received.clear();
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         form.LabeledEdit1->UpdateUtf8Text("7");

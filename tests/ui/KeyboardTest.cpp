@@ -32,7 +32,7 @@ TEST_P(KeysOnControls, StartARunOnlyOnAFocusedButton) {
         const bool written = started && timeBox->objectName() == press.timeBoxWritten;
         EXPECT_EQ(timeBox->Utf8Text().empty(), !written) << timeBox->objectName().toStdString();
     }
-    EXPECT_TRUE(RecordingApplication::Instance().received.empty());
+    EXPECT_TRUE(fake::RecordingApplication::Instance().received.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

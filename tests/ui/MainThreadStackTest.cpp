@@ -1,9 +1,9 @@
-// Run by ctest with the stack limited to 256 KiB (CMakeLists.txt), too little for the
+// Run by ctest with the stack limited to 256 KiB (CMakeLists.txt: the limit on Linux, the size
+// in the .exe on Windows), too little for the
 // recursion at the bound on the main thread, and the comparison's own thread at its usual
 // 8 MiB: the main window refuses the same n that the comparison's sentence says is the
 // largest there, while Merať and Kresliť graf, which compute on their own thread, run it.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -12,6 +12,7 @@
 
 #include "core/LargestN.h"
 #include "core/SlovakNumber.h"
+#include "core/ThreadStack.h"
 #include "testing/RecordingApplication.h"
 #include "tests/ui/ComparisonFixture.h"
 #include "tests/ui/ShownMainWindow.h"
@@ -21,7 +22,7 @@ namespace {
 
 // The largest n the main window's press on Rekurzívna verzia names, refusing n = 20 000.
 std::int32_t RefusedByTheMainWindow(TForm1& form) {
-    auto& received = RecordingApplication::Instance().received;
+    auto& received = fake::RecordingApplication::Instance().received;
     received.clear();
     form.LabeledEdit1->UpdateUtf8Text(std::to_string(core::kLargestN));
     QTest::mouseClick(form.findChild<TButton*>("Button1"), Qt::LeftButton);
@@ -44,9 +45,13 @@ void WaitForTheMeasurement(ComparisonWindow& window, QSignalSpy& measured) {
 class MainThreadStack : public ShownMainWindow {};
 
 TEST_F(MainThreadStack, IsNamedAlikeByTheRefusalAndTheComparisonWhichRunsOnItsOwnThread) {
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_STACK, &limit), 0);
-    ASSERT_LE(limit.rlim_cur, rlim_t{256 * 1024}) << "run without the lowered limit";
+    const std::size_t stack = core::StackLeftAtThreadStart();
+#if defined(_WIN32)
+    // wine makes a main thread's stack at least 1 MiB, whatever the .exe asks for, and at
+    // 48 B a level 1 MiB holds the recursion at the bound: only Windows itself runs this.
+    if (stack > std::size_t{256 * 1024}) GTEST_SKIP() << "the .exe's stack size not kept";
+#endif
+    ASSERT_LE(stack, std::size_t{256 * 1024}) << "run without the lowered limit";
 
     const std::int32_t largest = RefusedByTheMainWindow(form);
     ASSERT_GT(largest, 1);
@@ -57,7 +62,7 @@ TEST_F(MainThreadStack, IsNamedAlikeByTheRefusalAndTheComparisonWhichRunsOnItsOw
     comparison::Disturbances disturbances;
     ComparisonWindow window(nullptr, disturbances, largest + 1, Short());
     window.show();
-    auto& received = RecordingApplication::Instance().received;
+    auto& received = fake::RecordingApplication::Instance().received;
     received.clear();
     QSignalSpy measured(&window, &ComparisonWindow::Measured);
     window.Measure();

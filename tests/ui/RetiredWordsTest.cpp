@@ -36,7 +36,7 @@ constexpr comparison::PerKind<Cost> kCosts{
 
 // Every sample a few per cent off in a pattern of its own, so that the intervals have a width
 // and the samples scatter enough for the verdict to warn.
-std::chrono::nanoseconds FakeDuration(const FakeSteps::Call& call, int index) {
+std::chrono::nanoseconds FakeDuration(const fake::FakeSteps::Call& call, int index) {
     const Cost& cost = kCosts[call.kind];
     const double off = 1.0 + 0.04 * ((index * 5) % 7 - 3);
     return std::chrono::nanoseconds(
@@ -114,9 +114,11 @@ QStringList WithRetiredWords(const QStringList& texts) {
 // verdict, a thorough run's with the two runs pooled, a verdict for another n than the box's,
 // the stack's sentences and tables, both charts, and the copy of it all.
 TEST_F(Comparison, SaysNoRetiredWordAnywhere) {
-    ManualClock clock;
+    fake::ManualClock clock;
     ComparisonSettings settings = WithFakeStacks(8 * 1024 * 1024);
-    settings.steps = [&clock] { return std::make_unique<FakeSteps>(clock, FakeDuration); };
+    settings.measuring.steps = [&clock] {
+        return std::make_unique<fake::FakeSteps>(clock, FakeDuration);
+    };
     ComparisonWindow window(nullptr, disturbances, 13, settings);
     window.show();
     QStringList texts = TextsOf(window);

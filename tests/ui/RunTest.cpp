@@ -24,7 +24,7 @@ void PrintTo(const Variant& variant, std::ostream* out) { *out << variant.name; 
 
 // By this clock the first run takes 3.618 ms, the second 3.7 ms.
 struct ClockOfTheRuns {
-    FakeClock clock{{5s, 5s + 3618us, 6s, 6s + 3700us}};
+    fake::FakeClock clock{{5s, 5s + 3618us, 6s, 6s + 3700us}};
 };
 
 constexpr char kFirstRunDescription[] = "3,618\u00A0ms, t. j. 36,18\u00A0ns na jedno opakovanie";
@@ -105,7 +105,7 @@ TEST_P(ButtonClicks, LeaveEveryBoxAsItWasWhenTheInputIsNoNumber) {
     ExpectDescription(*form.LabeledEdit2, "earlier 120");
     ExpectDescription(*form.LabeledEdit3, "earlier 15");
     ExpectDescription(*form.LabeledEdit4, "earlier 9");
-    const auto& received = RecordingApplication::Instance().received;
+    const auto& received = fake::RecordingApplication::Instance().received;
     ASSERT_EQ(received.size(), 1u);
     EXPECT_THROW(std::rethrow_exception(received.front()), EConvertError);
     EXPECT_EQ(MessageOf(received.front()).text, "'' is not a valid integer value");
@@ -154,14 +154,15 @@ TEST_P(ResultDescriptions, GiveTheTrueFactorialAndWhatTheBoxKeepsOfIt) {
     form.LabeledEdit1->UpdateUtf8Text(GetParam().n);
     for (TButton* button : {form.Button1, form.Button2}) {
         const std::string description = DescriptionAfter(button);
-        EXPECT_TRUE(description.starts_with(NoBreakSpaces(GetParam().truth) + ". ")) << description;
+        EXPECT_TRUE(description.starts_with(fake::NoBreakSpaces(GetParam().truth) + ". "))
+            << description;
         if (GetParam().left == nullptr) {
             EXPECT_NE(description.find("presný"), std::string::npos) << description;
             EXPECT_EQ(description.find("nezmestí"), std::string::npos) << description;
         } else {
             EXPECT_NE(description.find("nezmestí"), std::string::npos) << description;
             EXPECT_NE(description.find("modulo 2^32"), std::string::npos) << description;
-            EXPECT_NE(description.find(NoBreakSpaces(GetParam().left)), std::string::npos)
+            EXPECT_NE(description.find(fake::NoBreakSpaces(GetParam().left)), std::string::npos)
                 << description;
         }
     }
@@ -201,7 +202,7 @@ TEST_P(PressesMarked, OnlyWhenTheyRunTheMethod) {
 
     // A run is marked as it begins and as it ends.
     EXPECT_EQ(form.RunMarks().RunCounter() - before, GetParam().runs ? 2u : 0u);
-    EXPECT_EQ(RecordingApplication::Instance().received.empty(), GetParam().runs);
+    EXPECT_EQ(fake::RecordingApplication::Instance().received.empty(), GetParam().runs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PressesMarked,

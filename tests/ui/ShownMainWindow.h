@@ -16,7 +16,7 @@ protected:
     explicit ShownMainWindow(const core::Clock& clock) : form(nullptr, clock) {}
 
     void SetUp() override {
-        RecordingApplication::Instance().received.clear();
+        fake::RecordingApplication::Instance().received.clear();
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }

@@ -220,7 +220,7 @@ QPainterPath MarkerShape(comparison::StepKind kind, QPointF centre, double radiu
 QPolygonF FittedCurve(const ChartLayout& layout, std::span<const stats::MeasuredPoint> points) {
     const auto fit = chart::FitCostLine(points);
     if (!fit) return {};
-    const chart::StraightLine& line = fit->line;
+    const stats::StraightLine& line = fit->line;
     const auto firstFitted = std::ranges::find_if(
         points, [](const stats::MeasuredPoint& point) { return point.n >= chart::kFirstFittedN; });
     const chart::AxisScale& value = layout.value.scale;

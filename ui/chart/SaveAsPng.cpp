@@ -2,34 +2,30 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QSaveFile>
 
+#include "report/PictureNotSaved.h"
+
 namespace {
 
-// The saving's words, marked for translation as the windows' are.
-QString Text(const char* source) { return QCoreApplication::translate("SaveAsPng", source); }
+using report::SavingFault;
 
-[[noreturn]] void Refuse(const QString& path, const QString& reason) {
-    throw EPictureNotSaved(path, reason);
+[[noreturn]] void Refuse(const QString& path, SavingFault fault, const QString& systemWords = {}) {
+    throw report::EPictureNotSaved(QDir::toNativeSeparators(path).toStdString(), fault,
+                                   systemWords.toStdString());
 }
 
 // Qt tells a full disk (ENOSPC) apart only by this error, and in the system's words.
-[[noreturn]] void RefuseWrite(const QFileDevice& file, const QString& failed) {
+[[noreturn]] void RefuseWrite(const QFileDevice& file, SavingFault fault) {
     if (file.error() == QFileDevice::ResourceError) {
-        Refuse(file.fileName(), Text("na disku nie je dosť voľného miesta"));
+        Refuse(file.fileName(), SavingFault::DiskFull);
     }
-    Refuse(file.fileName(), QStringLiteral("%1 (%2)").arg(failed, file.errorString()));
+    Refuse(file.fileName(), fault, file.errorString());
 }
 
 }  // namespace
-
-EPictureNotSaved::EPictureNotSaved(const QString& path, const QString& reason)
-    : EQuotesText("Obrázok sa nepodarilo uložiť do súboru \u201E",
-                  QDir::toNativeSeparators(path).toStdString(),
-                  QStringLiteral("\u201C: %1.").arg(reason).toStdString()) {}
 
 void SaveAsPng(const QImage& image, const QString& path) {
     // Encoded in memory first, so that a failed write is the file's own and can be told as it
@@ -37,17 +33,17 @@ void SaveAsPng(const QImage& image, const QString& path) {
     QByteArray png;
     QBuffer encoded(&png);
     if (!encoded.open(QIODevice::WriteOnly) || !image.save(&encoded, "PNG")) {
-        Refuse(path, Text("obrázok sa nedá zakódovať ako PNG"));
+        Refuse(path, SavingFault::NotEncoded);
     }
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        Refuse(path, Text("súbor sa nedá vytvoriť (%1)").arg(file.errorString()));
+        Refuse(path, SavingFault::NotCreated, file.errorString());
     }
     // Uncommitted, the file goes with the exception and leaves the old one as it was.
     WriteWhole(file, png);
     if (!file.commit()) {
-        RefuseWrite(file, Text("súbor sa nedá dopísať"));
+        RefuseWrite(file, SavingFault::NotCompleted);
     }
 }
 
@@ -56,11 +52,11 @@ void WriteWhole(QFileDevice& file, const QByteArray& bytes) {
     for (qint64 written = 0; written < bytes.size();) {
         const qint64 taken = file.write(bytes.constData() + written, bytes.size() - written);
         if (taken <= 0) {
-            RefuseWrite(file, Text("súbor sa nedá zapísať"));
+            RefuseWrite(file, SavingFault::NotWritten);
         }
         written += taken;
     }
     if (!file.flush()) {
-        RefuseWrite(file, Text("súbor sa nedá zapísať"));
+        RefuseWrite(file, SavingFault::NotWritten);
     }
 }

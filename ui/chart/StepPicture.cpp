@@ -46,12 +46,7 @@ void StepPicture::Show(const comparison::ComparisonSummary& summary,
     summary_ = summary;
     stacks_.reset();
     if (stacks != nullptr && stacks->n == summary.n) stacks_ = *stacks;
-    std::string description;
-    for (const std::string& sentence : report::BreakdownSentences(summary)) {
-        if (!description.empty()) description += ' ';
-        description += sentence;
-    }
-    setAccessibleDescription(Text(description));
+    setAccessibleDescription(Text(report::StepPictureDescription(summary)));
     setVisible(true);
     update();
 }

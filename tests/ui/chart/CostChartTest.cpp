@@ -198,7 +198,7 @@ TEST(CostChart, DrawsTheFittedLineOnLogarithmicAxesOnlyWhereItIsAboveZeroInsideT
     const auto& points = chart.Points(StepKind::Recursive);
     const auto fit = chart::FitCostLine(points);
     ASSERT_TRUE(fit.has_value());
-    const chart::StraightLine& line = fit->line;
+    const stats::StraightLine& line = fit->line;
     ASSERT_LT(line.intercept, 0) << "the line must fall below 0 at small n";
 
     const ChartLayout layout = chart.Layout();

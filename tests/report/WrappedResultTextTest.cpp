@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "core/WrappedResultText.h"
+#include "report/WrappedResultText.h"
 #include "testing/NoBreakSpaces.h"
 
 namespace {
@@ -18,7 +18,7 @@ void PrintTo(const Case& tested, std::ostream* out) { *out << "n = " << tested.n
 class WrappedResults : public testing::TestWithParam<Case> {};
 
 TEST_P(WrappedResults, SayWhatTheBoxShowsOfTheTrueFactorial) {
-    EXPECT_EQ(core::WrappedResultText(GetParam().n), NoBreakSpaces(GetParam().text));
+    EXPECT_EQ(report::WrappedResultText(GetParam().n), fake::NoBreakSpaces(GetParam().text));
 }
 
 // 13! mod 2^32 = 1 932 053 504; 17! mod 2^32 = 4 006 445 056 = 2^32 - 288 522 240; 34! has

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-namespace core {
+namespace report {
 
 // The elapsed time of a run to the microsecond and the time of one of its repetitions to the
 // hundredth of a nanosecond, in Slovak number format whatever the process locale, e.g.
@@ -15,4 +15,4 @@ namespace core {
 // clock that never goes back does not give, reads as 0, as in the box. repetitions is positive.
 std::string ExactTimeText(std::chrono::nanoseconds elapsed, int repetitions);
 
-}  // namespace core
+}  // namespace report

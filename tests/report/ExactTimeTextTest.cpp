@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/ExactTimeText.h"
 #include "core/TimedRun.h"
+#include "report/ExactTimeText.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void PrintTo(const Case& tested, std::ostream* out) {
 class ExactTimeTexts : public testing::TestWithParam<Case> {};
 
 TEST_P(ExactTimeTexts, AreSlovakDecimalsRoundedToTheNearest) {
-    EXPECT_EQ(core::ExactTimeText(GetParam().elapsed, GetParam().repetitions), GetParam().text);
+    EXPECT_EQ(report::ExactTimeText(GetParam().elapsed, GetParam().repetitions), GetParam().text);
 }
 
 constexpr int kRuns = core::kTimedRunRepetitions;
@@ -82,7 +82,7 @@ TEST(ExactTimeText, StaysSlovakUnderAnotherLocale) {
         std::locale::global(std::locale(std::locale::classic(), new EnglishNumbers));
     std::ostringstream probe;
     probe << 42449.5;
-    const std::string text = core::ExactTimeText(42'449'123us, core::kTimedRunRepetitions);
+    const std::string text = report::ExactTimeText(42'449'123us, core::kTimedRunRepetitions);
     std::locale::global(before);
 
     ASSERT_EQ(probe.str(), "42,449.5") << "the English locale was not in force";

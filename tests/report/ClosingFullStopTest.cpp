@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/TApplication.h"
+#include "report/ClosingFullStop.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::ostream& operator<<(std::ostream& out, const FullStopCase& fullStopCase) {
 class ClosingFullStopTest : public testing::TestWithParam<FullStopCase> {};
 
 TEST_P(ClosingFullStopTest, AddedOnlyAfterACharacterSortingAfterTheDot) {
-    EXPECT_EQ(WithClosingFullStop(GetParam().message), GetParam().shown);
+    EXPECT_EQ(report::WithClosingFullStop(GetParam().message), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

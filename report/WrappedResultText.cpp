@@ -1,17 +1,18 @@
-#include "core/WrappedResultText.h"
+#include "report/WrappedResultText.h"
 
 #include "core/Factorial.h"
 #include "core/SlovakNumber.h"
 #include "core/TrueFactorial.h"
+#include "report/TrueFactorialText.h"
 
-namespace core {
+namespace report {
 namespace {
 
 constexpr std::uint64_t kTwoToThe32 = std::uint64_t{1} << 32;
 
 std::string Grouped(std::uint64_t value) {
     std::string text;
-    AppendSlovakQuotient(text, value, 1, 0);
+    core::AppendSlovakQuotient(text, value, 1, 0);
     return text;
 }
 
@@ -21,10 +22,10 @@ std::string WrappedResultText(std::int32_t n) {
     const std::int32_t shown = IterativeFactorial(n);
     if (n < 0) {
         return "Faktoriál záporného čísla nie je definovaný; pole ukazuje " +
-               SlovakNumber(shown, 0) + ", čo pre také n vrátia obe metódy.";
+               core::SlovakNumber(shown, 0) + ", čo pre také n vrátia obe metódy.";
     }
     const std::string truth = TrueFactorialText(n);
-    if (ExactFactorialDigits(n) == std::to_string(shown)) {
+    if (core::ExactFactorialDigits(n) == std::to_string(shown)) {
         return truth + ". Výsledok je presný, zmestil sa do 32 bitov.";
     }
     const auto remainder = static_cast<std::uint32_t>(shown);
@@ -35,11 +36,12 @@ std::string WrappedResultText(std::int32_t n) {
     if (remainder == 0) {
         text += ", keďže je násobkom 2^32.";
     } else if (shown < 0) {
-        text += ", čo 32-bitové číslo so znamienkom zapíše ako " + SlovakNumber(shown, 0) + ".";
+        text +=
+            ", čo 32-bitové číslo so znamienkom zapíše ako " + core::SlovakNumber(shown, 0) + ".";
     } else {
         text += ".";
     }
     return text;
 }
 
-}  // namespace core
+}  // namespace report
