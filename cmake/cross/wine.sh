@@ -14,7 +14,7 @@ while [ "$1" != -- ]; do
 done
 shift
 if [ -z "${WINEPREFIX:-}" ]; then
-    echo "wine.sh: no wine prefix named (--prefix=PREFIX or WINEPREFIX); the user's ~/.wine is not for the build" >&2
+    echo "wine.sh: no wine prefix named (--prefix=PREFIX or WINEPREFIX), and ~/.wine is not ours" >&2
     exit 2
 fi
 # wine hands a Windows program none of the caller's QT_* variables, which are for the system's
