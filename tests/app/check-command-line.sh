@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the built program with the options it answers itself and with arguments it does not
 # take, and checks its standard output, standard error and exit status.
-# Usage: check-command-line.sh VERSION PROGRAM... (the program, after its emulator if it has one)
+# Usage: check-command-line.sh VERSION PROGRAM... (the program after its emulator, if any)
 set -euo pipefail
 version=$1
 shift
@@ -29,8 +29,8 @@ run() { # ENV-ASSIGNMENT... -- ARGUMENT...
     done
     shift
     status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${env[@]}" timeout 60 "${program[@]}" "$@" \
-        >"$out/stdout" 2>"$out/stderr" || status=$?
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${env[@]}" \
+        timeout 60 "${program[@]}" "$@" >"$out/stdout" 2>"$out/stderr" || status=$?
     # A Windows program ends its lines with CR LF.
     stdout=$(tr -d '\r' <"$out/stdout")
     stderr=$(tr -d '\r' <"$out/stderr")
