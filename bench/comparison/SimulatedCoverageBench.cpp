@@ -13,17 +13,14 @@
 #include <array>
 #include <string>
 
+#include "bench/support/SimulatedTruth.h"
 #include "testing/SimulatedCoverage.h"
 
 namespace {
 
-struct Truth {
-    const char* name;
-    double stepRatio;
-};
-
-constexpr std::array kTruths{Truth{"twice", 2.0}, Truth{"equal", 1.0}, Truth{"3pct", 1.03}};
-constexpr std::array kStateTruths{Truth{"1.88", 1.88}, Truth{"equal", 1.0}};
+constexpr std::array kTruths{SimulatedTruth{"twice", 2.0}, SimulatedTruth{"equal", 1.0},
+                             SimulatedTruth{"3pct", 1.03}};
+constexpr std::array kStateTruths{SimulatedTruth{"1.88", 1.88}, SimulatedTruth{"equal", 1.0}};
 
 struct Length {
     const char* name;
@@ -61,14 +58,14 @@ void Register(const std::string& name, const fake::MachineEffects& effects, doub
 
 [[maybe_unused]] const bool kRegistered = [] {
     for (const fake::MachineEffects& effects : fake::kMachineCases) {
-        for (const Truth& truth : kTruths) {
+        for (const SimulatedTruth& truth : kTruths) {
             Register(std::string(effects.name) + "/" + truth.name, effects, truth.stepRatio, {},
                      500);
         }
     }
     for (const fake::MachineEffects& effects : fake::kStateCases) {
         for (const Length& length : kLengths) {
-            for (const Truth& truth : kStateTruths) {
+            for (const SimulatedTruth& truth : kStateTruths) {
                 Register(std::string(effects.name) + "/" + length.name + "/" + truth.name, effects,
                          truth.stepRatio, length.settings, 2000);
             }

@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "bench/support/SimulatedTruth.h"
 #include "testing/SimulatedDay.h"
 
 namespace {
@@ -17,12 +18,7 @@ namespace {
 constexpr int kDays = 400;
 constexpr std::uint64_t kSeed = 0xda75'0f'a1'7e57'0001;
 
-struct Truth {
-    const char* name;
-    double stepRatio;
-};
-
-constexpr std::array kTruths{Truth{"1.88", 1.88}, Truth{"equal", 1.0}};
+constexpr std::array kTruths{SimulatedTruth{"1.88", 1.88}, SimulatedTruth{"equal", 1.0}};
 
 struct Pooling {
     const char* name;
@@ -70,7 +66,7 @@ void SimulatedDay(benchmark::State& state, const fake::MachineEffects& effects, 
         std::pair{std::string("states_and_slow_shifts"), fake::WithSlowShifts(states)}};
     for (const auto& [machineName, effects] : machines) {
         for (const Habits& habits : kHabits) {
-            for (const Truth& truth : kTruths) {
+            for (const SimulatedTruth& truth : kTruths) {
                 for (const Pooling& pooling : kPoolings) {
                     const std::string name = "SimulatedDay/" + machineName + "/" + habits.name +
                                              "/" + truth.name + "/" + pooling.name;

@@ -10,17 +10,17 @@
 
 namespace {
 
-struct Case {
+struct NValuesToChartCase {
     std::int32_t largestN;
     chart::NSpacing spacing;
 };
 
-void PrintTo(const Case& tested, std::ostream* out) {
+void PrintTo(const NValuesToChartCase& tested, std::ostream* out) {
     *out << "to " << tested.largestN
          << (tested.spacing == chart::NSpacing::Even ? " evenly" : " geometrically");
 }
 
-class ChartedN : public testing::TestWithParam<Case> {};
+class ChartedN : public testing::TestWithParam<NValuesToChartCase> {};
 
 TEST_P(ChartedN, AreDistinctFromOneToTheLargestAndAsManyAsThereAreRoom) {
     const std::vector<std::int32_t> values =
@@ -32,15 +32,19 @@ TEST_P(ChartedN, AreDistinctFromOneToTheLargestAndAsManyAsThereAreRoom) {
     EXPECT_TRUE(std::ranges::adjacent_find(values, std::greater_equal<>()) == values.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ChartedN,
-    testing::Values(Case{1, chart::NSpacing::Even}, Case{1, chart::NSpacing::Geometric},
-                    Case{7, chart::NSpacing::Even}, Case{7, chart::NSpacing::Geometric},
-                    Case{20, chart::NSpacing::Geometric}, Case{21, chart::NSpacing::Even},
-                    Case{21, chart::NSpacing::Geometric}, Case{100, chart::NSpacing::Even},
-                    Case{100, chart::NSpacing::Geometric},
-                    Case{core::kLargestN, chart::NSpacing::Even},
-                    Case{core::kLargestN, chart::NSpacing::Geometric}));
+INSTANTIATE_TEST_SUITE_P(Table, ChartedN,
+                         testing::Values(NValuesToChartCase{1, chart::NSpacing::Even},
+                                         NValuesToChartCase{1, chart::NSpacing::Geometric},
+                                         NValuesToChartCase{7, chart::NSpacing::Even},
+                                         NValuesToChartCase{7, chart::NSpacing::Geometric},
+                                         NValuesToChartCase{20, chart::NSpacing::Geometric},
+                                         NValuesToChartCase{21, chart::NSpacing::Even},
+                                         NValuesToChartCase{21, chart::NSpacing::Geometric},
+                                         NValuesToChartCase{100, chart::NSpacing::Even},
+                                         NValuesToChartCase{100, chart::NSpacing::Geometric},
+                                         NValuesToChartCase{core::kLargestN, chart::NSpacing::Even},
+                                         NValuesToChartCase{core::kLargestN,
+                                                            chart::NSpacing::Geometric}));
 
 TEST(ChartedN, ToAHundredAreEvenlySpreadOrGeometricallyWhole) {
     EXPECT_EQ(chart::NValuesToChart(100, chart::NSpacing::Even),

@@ -9,14 +9,16 @@
 
 namespace {
 
-struct Case {
+struct ControlInFileNameCase {
     std::string_view name;
     std::optional<char32_t> control;
 };
 
-void PrintTo(const Case& tested, std::ostream* out) { *out << testing::PrintToString(tested.name); }
+void PrintTo(const ControlInFileNameCase& tested, std::ostream* out) {
+    *out << testing::PrintToString(tested.name);
+}
 
-class FileNames : public testing::TestWithParam<Case> {};
+class FileNames : public testing::TestWithParam<ControlInFileNameCase> {};
 
 TEST_P(FileNames, AreRefusedForTheirFirstControlCharacter) {
     EXPECT_EQ(core::FirstControlCharacter(GetParam().name), GetParam().control);
@@ -31,16 +33,19 @@ using namespace std::string_view_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FileNames,
-    testing::Values(Case{"graf.png", std::nullopt}, Case{"", std::nullopt},
-                    // Letters, spaces and signs of other scripts are no controls, nor are the
-                    // bytes of their sequences that look like one.
-                    Case{"graf čas ñ.png", std::nullopt},
-                    Case{"\u00A0\u0100\u0180.png", std::nullopt},
-                    Case{"\u2028 \u202E.png", std::nullopt}, Case{"graf\n.png", U'\n'},
-                    Case{"\rgraf.png", U'\r'}, Case{"a\tb\nc.png", U'\t'},
-                    Case{"a\0b.png"sv, U'\0'}, Case{"graf\x7F.png", U'\x7F'},
-                    Case{"graf\u0085.png", U'\u0085'}, Case{"graf\u009F.png", U'\u009F'},
-                    Case{"graf.png\x1B", U'\x1B'}));
+    testing::Values(
+        ControlInFileNameCase{"graf.png", std::nullopt}, ControlInFileNameCase{"", std::nullopt},
+        // Letters, spaces and signs of other scripts are no controls, nor are the
+        // bytes of their sequences that look like one.
+        ControlInFileNameCase{"graf čas ñ.png", std::nullopt},
+        ControlInFileNameCase{"\u00A0\u0100\u0180.png", std::nullopt},
+        ControlInFileNameCase{"\u2028 \u202E.png", std::nullopt},
+        ControlInFileNameCase{"graf\n.png", U'\n'}, ControlInFileNameCase{"\rgraf.png", U'\r'},
+        ControlInFileNameCase{"a\tb\nc.png", U'\t'}, ControlInFileNameCase{"a\0b.png"sv, U'\0'},
+        ControlInFileNameCase{"graf\x7F.png", U'\x7F'},
+        ControlInFileNameCase{"graf\u0085.png", U'\u0085'},
+        ControlInFileNameCase{"graf\u009F.png", U'\u009F'},
+        ControlInFileNameCase{"graf.png\x1B", U'\x1B'}));
 
 TEST(ControlInFileName, QuotesTheNameAndNamesTheCharacterByItsPicture) {
     const core::EControlInFileName refused("graf\n1.png", U'\n');

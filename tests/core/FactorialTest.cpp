@@ -11,12 +11,12 @@ namespace {
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-struct Case {
+struct FactorialCase {
     std::int32_t n;
     std::int32_t factorial;
 };
 
-class BothMethods : public testing::TestWithParam<Case> {};
+class BothMethods : public testing::TestWithParam<FactorialCase> {};
 
 TEST_P(BothMethods, GiveTheWrapped32BitFactorial) {
     EXPECT_EQ(RecursiveFactorial(GetParam().n), GetParam().factorial);
@@ -24,12 +24,14 @@ TEST_P(BothMethods, GiveTheWrapped32BitFactorial) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BothMethods,
-                         testing::Values(Case{1, 1}, Case{0, 1}, Case{-5, 1}, Case{kMin, 1},
-                                         Case{2, 2}, Case{7, 5040}, Case{12, 479001600},
-                                         Case{13, 1932053504},  // 6227020800 mod 2^32
-                                         Case{17, -288522240},  // wraps to a negative
-                                         Case{32, kMin}, Case{33, kMin}, Case{34, 0},
-                                         Case{1000, 0}));
+                         testing::Values(FactorialCase{1, 1}, FactorialCase{0, 1},
+                                         FactorialCase{-5, 1}, FactorialCase{kMin, 1},
+                                         FactorialCase{2, 2}, FactorialCase{7, 5040},
+                                         FactorialCase{12, 479001600},
+                                         FactorialCase{13, 1932053504},  // 6227020800 mod 2^32
+                                         FactorialCase{17, -288522240},  // wraps to a negative
+                                         FactorialCase{32, kMin}, FactorialCase{33, kMin},
+                                         FactorialCase{34, 0}, FactorialCase{1000, 0}));
 
 TEST(BothMethods, AgreeEverywhereTheRecursionMayGo) {
     for (std::int32_t n = -3; n <= 200; ++n) {

@@ -11,12 +11,12 @@
 
 namespace {
 
-struct Case {
+struct IntToStrCase {
     std::int32_t value;
     std::string_view text;
 };
 
-class IntToStrCases : public testing::TestWithParam<Case> {};
+class IntToStrCases : public testing::TestWithParam<IntToStrCase> {};
 
 TEST_P(IntToStrCases, WritePlainDecimal) {
     EXPECT_EQ(IntToStr(GetParam().value).View(), GetParam().text);
@@ -24,10 +24,10 @@ TEST_P(IntToStrCases, WritePlainDecimal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, IntToStrCases,
-    testing::Values(Case{0, "0"}, Case{7, "7"}, Case{5040, "5040"}, Case{-1, "-1"},
-                    Case{-288522240, "-288522240"},
-                    Case{std::numeric_limits<std::int32_t>::max(), "2147483647"},
-                    Case{std::numeric_limits<std::int32_t>::min(), "-2147483648"}));
+    testing::Values(IntToStrCase{0, "0"}, IntToStrCase{7, "7"}, IntToStrCase{5040, "5040"},
+                    IntToStrCase{-1, "-1"}, IntToStrCase{-288522240, "-288522240"},
+                    IntToStrCase{std::numeric_limits<std::int32_t>::max(), "2147483647"},
+                    IntToStrCase{std::numeric_limits<std::int32_t>::min(), "-2147483648"}));
 
 // The digits come from a fixed-point fraction of a power of ten, one path for each count of
 // pairs, so every length and every pair position is checked against the standard conversion:

@@ -7,13 +7,13 @@
 
 namespace {
 
-struct Case {
+struct SameTextCase {
     std::string_view a;
     std::string_view b;
     bool same;
 };
 
-class SameTextCases : public testing::TestWithParam<Case> {};
+class SameTextCases : public testing::TestWithParam<SameTextCase> {};
 
 TEST_P(SameTextCases, ComparesEveryByte) {
     // Copies, so that equal texts never share their bytes.
@@ -30,25 +30,30 @@ using namespace std::string_view_literals;
 // a NUL inside.
 INSTANTIATE_TEST_SUITE_P(
     Table, SameTextCases,
-    testing::Values(
-        Case{"", "", true}, Case{"", "0", false}, Case{"7", "7", true},
-        Case{"1234567", "1234568", false}, Case{"12345678", "12345678", true},
-        Case{"12345678", "02345678", false}, Case{"12345678", "12345670", false},
-        Case{"1932053504", "1932053504", true}, Case{"1932053504", "1932053505", false},
-        Case{"1932053504", "2932053504", false}, Case{"1932053504", "1932063504", false},
-        Case{"-2147483648", "-2147483648", true}, Case{"-2147483648", "+2147483648", false},
-        Case{"193205350", "1932053504", false}, Case{"0123456789abcdef", "0123456789abcdef", true},
-        Case{"0123456789abcdef", "0123456789abcdeF", false},
-        Case{"0123456789abcdefg", "0123456789abcdefg", true},
-        Case{"0123456789abcdefg", "0123456789abcdefh", false},
-        Case{"01234567_9abcdefg", "0123456789abcdefg", false},
-        Case{"12\0"
-             "45678"sv,
-             "12\0"
-             "45678"sv,
-             true},
-        Case{"12\0"
-             "45678"sv,
-             "12345678", false}));
+    testing::Values(SameTextCase{"", "", true}, SameTextCase{"", "0", false},
+                    SameTextCase{"7", "7", true}, SameTextCase{"1234567", "1234568", false},
+                    SameTextCase{"12345678", "12345678", true},
+                    SameTextCase{"12345678", "02345678", false},
+                    SameTextCase{"12345678", "12345670", false},
+                    SameTextCase{"1932053504", "1932053504", true},
+                    SameTextCase{"1932053504", "1932053505", false},
+                    SameTextCase{"1932053504", "2932053504", false},
+                    SameTextCase{"1932053504", "1932063504", false},
+                    SameTextCase{"-2147483648", "-2147483648", true},
+                    SameTextCase{"-2147483648", "+2147483648", false},
+                    SameTextCase{"193205350", "1932053504", false},
+                    SameTextCase{"0123456789abcdef", "0123456789abcdef", true},
+                    SameTextCase{"0123456789abcdef", "0123456789abcdeF", false},
+                    SameTextCase{"0123456789abcdefg", "0123456789abcdefg", true},
+                    SameTextCase{"0123456789abcdefg", "0123456789abcdefh", false},
+                    SameTextCase{"01234567_9abcdefg", "0123456789abcdefg", false},
+                    SameTextCase{"12\0"
+                                 "45678"sv,
+                                 "12\0"
+                                 "45678"sv,
+                                 true},
+                    SameTextCase{"12\0"
+                                 "45678"sv,
+                                 "12345678", false}));
 
 }  // namespace

@@ -62,14 +62,15 @@ TEST_F(LabeledEditTest, ItsTextFollowsTheUsersTyping) {
 
 // Ten pastes of a long text once kept megabytes of undo history.
 TEST_F(LabeledEditTest, KeepsUndoForATextANumberMightBeAndDropsItForALongerOne) {
-    struct Case {
+    struct TLabeledEditCase {
         qsizetype pastedLength;
         bool undoKept;
     };
     // Pasted before a "7", so that the text is one character longer than the paste.
     constexpr qsizetype kLongest = TLabeledEdit::kLongestTextWithUndo;
-    for (const auto [pastedLength, undoKept] : {Case{4, true}, Case{kLongest - 2, true},
-                                                Case{kLongest - 1, false}, Case{100'000, false}}) {
+    for (const auto [pastedLength, undoKept] :
+         {TLabeledEditCase{4, true}, TLabeledEditCase{kLongest - 2, true},
+          TLabeledEditCase{kLongest - 1, false}, TLabeledEditCase{100'000, false}}) {
         SCOPED_TRACE(pastedLength);
         box->setText("7");
         box->setCursorPosition(0);

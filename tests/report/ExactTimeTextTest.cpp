@@ -14,17 +14,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct Case {
+struct ExactTimeTextCase {
     std::chrono::nanoseconds elapsed;
     int repetitions;
     std::string text;
 };
 
-void PrintTo(const Case& tested, std::ostream* out) {
+void PrintTo(const ExactTimeTextCase& tested, std::ostream* out) {
     *out << tested.elapsed.count() << " ns in " << tested.repetitions << " repetitions";
 }
 
-class ExactTimeTexts : public testing::TestWithParam<Case> {};
+class ExactTimeTexts : public testing::TestWithParam<ExactTimeTextCase> {};
 
 TEST_P(ExactTimeTexts, AreSlovakDecimalsRoundedToTheNearest) {
     EXPECT_EQ(report::ExactTimeText(GetParam().elapsed, GetParam().repetitions), GetParam().text);
@@ -37,37 +37,44 @@ constexpr std::chrono::milliseconds kLongestBoxTime{std::numeric_limits<std::int
 INSTANTIATE_TEST_SUITE_P(
     Table, ExactTimeTexts,
     testing::Values(
-        Case{0ns, kRuns, "0,000\u00A0ms, t. j. 0,00\u00A0ns na jedno opakovanie"},
-        Case{999ns, kRuns, "0,001\u00A0ms, t. j. 0,01\u00A0ns na jedno opakovanie"},
-        Case{1ms, kRuns, "1,000\u00A0ms, t. j. 10,00\u00A0ns na jedno opakovanie"},
-        Case{3618us, kRuns, "3,618\u00A0ms, t. j. 36,18\u00A0ns na jedno opakovanie"},
-        Case{3'618'499ns, kRuns, "3,618\u00A0ms, t. j. 36,18\u00A0ns na jedno opakovanie"},
-        Case{3'618'500ns, kRuns, "3,619\u00A0ms, t. j. 36,19\u00A0ns na jedno opakovanie"},
+        ExactTimeTextCase{0ns, kRuns, "0,000\u00A0ms, t. j. 0,00\u00A0ns na jedno opakovanie"},
+        ExactTimeTextCase{999ns, kRuns, "0,001\u00A0ms, t. j. 0,01\u00A0ns na jedno opakovanie"},
+        ExactTimeTextCase{1ms, kRuns, "1,000\u00A0ms, t. j. 10,00\u00A0ns na jedno opakovanie"},
+        ExactTimeTextCase{3618us, kRuns, "3,618\u00A0ms, t. j. 36,18\u00A0ns na jedno opakovanie"},
+        ExactTimeTextCase{3'618'499ns, kRuns,
+                          "3,618\u00A0ms, t. j. 36,18\u00A0ns na jedno opakovanie"},
+        ExactTimeTextCase{3'618'500ns, kRuns,
+                          "3,619\u00A0ms, t. j. 36,19\u00A0ns na jedno opakovanie"},
         // Rounding up carries into the whole part, and past a thousand.
-        Case{999'999'500ns, kRuns,
-             "1\u00A0000,000\u00A0ms, t. j. 10\u00A0000,00\u00A0ns na jedno opakovanie"},
-        Case{42'449'123us, kRuns,
-             "42\u00A0449,123\u00A0ms, t. j. 424\u00A0491,23\u00A0ns na jedno opakovanie"},
+        ExactTimeTextCase{
+            999'999'500ns, kRuns,
+            "1\u00A0000,000\u00A0ms, t. j. 10\u00A0000,00\u00A0ns na jedno opakovanie"},
+        ExactTimeTextCase{
+            42'449'123us, kRuns,
+            "42\u00A0449,123\u00A0ms, t. j. 424\u00A0491,23\u00A0ns na jedno opakovanie"},
         // Where the box stops at 2147483647 ms, the text goes on.
-        Case{kLongestBoxTime + 600us, kRuns,
-             "2\u00A0147\u00A0483\u00A0647,600\u00A0ms, t. j. "
-             "21\u00A0474\u00A0836\u00A0476,00\u00A0ns na "
-             "jedno opakovanie"},
-        Case{24h * 25, kRuns,
-             "2\u00A0160\u00A0000\u00A0000,000\u00A0ms, t. j. "
-             "21\u00A0600\u00A0000\u00A0000,00\u00A0ns na "
-             "jedno opakovanie"},
-        Case{kLongestSpan, kRuns,
-             "9\u00A0223\u00A0372\u00A0036\u00A0854,776\u00A0ms, t. j. "
-             "92\u00A0233\u00A0720\u00A0368\u00A0547,76\u00A0ns na jedno opakovanie"},
-        Case{kLongestSpan, 1,
-             "9\u00A0223\u00A0372\u00A0036\u00A0854,776\u00A0ms, t. j. "
-             "9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0807,00\u00A0ns na jedno "
-             "opakovanie"},
-        Case{1ms, 3, "1,000\u00A0ms, t. j. 333\u00A0333,33\u00A0ns na jedno opakovanie"},
-        Case{2ms, 3, "2,000\u00A0ms, t. j. 666\u00A0666,67\u00A0ns na jedno opakovanie"},
+        ExactTimeTextCase{kLongestBoxTime + 600us, kRuns,
+                          "2\u00A0147\u00A0483\u00A0647,600\u00A0ms, t. j. "
+                          "21\u00A0474\u00A0836\u00A0476,00\u00A0ns na "
+                          "jedno opakovanie"},
+        ExactTimeTextCase{24h * 25, kRuns,
+                          "2\u00A0160\u00A0000\u00A0000,000\u00A0ms, t. j. "
+                          "21\u00A0600\u00A0000\u00A0000,00\u00A0ns na "
+                          "jedno opakovanie"},
+        ExactTimeTextCase{kLongestSpan, kRuns,
+                          "9\u00A0223\u00A0372\u00A0036\u00A0854,776\u00A0ms, t. j. "
+                          "92\u00A0233\u00A0720\u00A0368\u00A0547,76\u00A0ns na jedno opakovanie"},
+        ExactTimeTextCase{
+            kLongestSpan, 1,
+            "9\u00A0223\u00A0372\u00A0036\u00A0854,776\u00A0ms, t. j. "
+            "9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0807,00\u00A0ns na jedno "
+            "opakovanie"},
+        ExactTimeTextCase{1ms, 3,
+                          "1,000\u00A0ms, t. j. 333\u00A0333,33\u00A0ns na jedno opakovanie"},
+        ExactTimeTextCase{2ms, 3,
+                          "2,000\u00A0ms, t. j. 666\u00A0666,67\u00A0ns na jedno opakovanie"},
         // A clock that went back: no time, as in the box.
-        Case{-5ms, kRuns, "0,000\u00A0ms, t. j. 0,00\u00A0ns na jedno opakovanie"}));
+        ExactTimeTextCase{-5ms, kRuns, "0,000\u00A0ms, t. j. 0,00\u00A0ns na jedno opakovanie"}));
 
 // Numbers as English writes them: a decimal point and commas between thousands.
 class EnglishNumbers final : public std::numpunct<char> {

@@ -37,16 +37,16 @@ const std::string kButtons = fake::NoBreakSpaces(
     "majú obe rovnaké; preto krok s rekurziou (19,6~ns) trvá len 1,89× dlhšie ako krok s cyklom "
     "(10,4~ns).");
 
-struct Case {
+struct HeadlineCase {
     const char* name;
     std::function<void(comparison::ComparisonSummary&)> change;
     bool withStacks;
     std::vector<std::string> sentences;
 };
 
-void PrintTo(const Case& tested, std::ostream* out) { *out << tested.name; }
+void PrintTo(const HeadlineCase& tested, std::ostream* out) { *out << tested.name; }
 
-class Headlines : public testing::TestWithParam<Case> {};
+class Headlines : public testing::TestWithParam<HeadlineCase> {};
 
 TEST_P(Headlines, AnswerFirstInPlainWords) {
     comparison::ComparisonSummary summary = AtThirteen();
@@ -58,75 +58,78 @@ TEST_P(Headlines, AnswerFirstInPlainWords) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Headlines,
     testing::Values(
-        Case{"loop_faster",
-             [](auto&) {},
-             true,
-             {fake::NoBreakSpaces(
-                  "Pri n~=~13 vypočíta cyklus n! asi 4,7× rýchlejšie ako rekurzia: za "
-                  "3,4~ns oproti 16,0~ns; rekurzia pritom potrebuje 192~B zásobníka, "
-                  "cyklus 0~B."),
-              kButtons}},
-        Case{"stack_of_another_n_left_out",
-             [](comparison::ComparisonSummary& s) { s.n = 14; },
-             true,
-             {fake::NoBreakSpaces(
-                  "Pri n~=~14 vypočíta cyklus n! asi 4,7× rýchlejšie ako rekurzia: za "
-                  "3,4~ns oproti 16,0~ns."),
-              kButtons}},
-        Case{"recursion_faster",
-             [](comparison::ComparisonSummary& s) {
-                 s.kinds[StepKind::BareRecursion] = Kind(3.0);
-                 s.kinds[StepKind::Recursive] = Kind(10.0);
-                 s.bareRatio = {0.882, {0.85, 0.91}};
-                 s.stepRatio = {0.965, {0.95, 0.98}};
-             },
-             false,
-             {fake::NoBreakSpaces(
-                  "Pri n~=~13 vypočíta rekurzia n! asi 1,13× rýchlejšie ako cyklus: za "
-                  "3,0~ns oproti 3,4~ns."),
-              fake::NoBreakSpaces(
-                  "Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku "
-                  "(réžia kroku, 8,0~ns), ktoré majú obe rovnaké; preto krok s cyklom "
-                  "(10,4~ns) trvá len 1,04× dlhšie ako krok s rekurziou (10,0~ns).")}},
-        Case{"practically_equal",
-             [](comparison::ComparisonSummary& s) {
-                 s.kinds[StepKind::BareRecursion] = Kind(3.41);
-                 s.bareRatio = {1.003, {0.99, 1.01}};
-                 s.stepRatio = {1.001, {0.995, 1.007}};
-                 s.kinds[StepKind::Recursive] = Kind(10.37);
-             },
-             false,
-             {fake::NoBreakSpaces("Pri n~=~13 vypočítajú rekurzia aj cyklus n! prakticky rovnako "
-                                  "rýchlo: za 3,4~ns a 3,4~ns."),
-              fake::NoBreakSpaces(
-                  "Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku "
-                  "(réžia kroku, 8,0~ns): krok s rekurziou trvá 10,4~ns, krok s cyklom "
-                  "10,4~ns.")}},
-        Case{"cannot_tell_apart",
-             [](comparison::ComparisonSummary& s) {
-                 s.kinds[StepKind::BareRecursion] = Kind(3.5);
-                 s.bareRatio = {1.03, {0.97, 1.09}};
-             },
-             false,
-             {fake::NoBreakSpaces(
-                  "Pri n~=~13 sa nedá rozlíšiť, či n! vypočíta rýchlejšie rekurzia, "
-                  "alebo cyklus: 3,5~ns a 3,4~ns sa líšia menej, ako meranie kolíše."),
-              fake::NoBreakSpaces(
-                  "Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku "
-                  "(réžia kroku, 8,0~ns): krok s rekurziou trvá 19,6~ns, krok s cyklom "
-                  "10,4~ns.")}},
+        HeadlineCase{"loop_faster",
+                     [](auto&) {},
+                     true,
+                     {fake::NoBreakSpaces(
+                          "Pri n~=~13 vypočíta cyklus n! asi 4,7× rýchlejšie ako rekurzia: za "
+                          "3,4~ns oproti 16,0~ns; rekurzia pritom potrebuje 192~B zásobníka, "
+                          "cyklus 0~B."),
+                      kButtons}},
+        HeadlineCase{"stack_of_another_n_left_out",
+                     [](comparison::ComparisonSummary& s) { s.n = 14; },
+                     true,
+                     {fake::NoBreakSpaces(
+                          "Pri n~=~14 vypočíta cyklus n! asi 4,7× rýchlejšie ako rekurzia: za "
+                          "3,4~ns oproti 16,0~ns."),
+                      kButtons}},
+        HeadlineCase{"recursion_faster",
+                     [](comparison::ComparisonSummary& s) {
+                         s.kinds[StepKind::BareRecursion] = Kind(3.0);
+                         s.kinds[StepKind::Recursive] = Kind(10.0);
+                         s.bareRatio = {0.882, {0.85, 0.91}};
+                         s.stepRatio = {0.965, {0.95, 0.98}};
+                     },
+                     false,
+                     {fake::NoBreakSpaces(
+                          "Pri n~=~13 vypočíta rekurzia n! asi 1,13× rýchlejšie ako cyklus: za "
+                          "3,0~ns oproti 3,4~ns."),
+                      fake::NoBreakSpaces(
+                          "Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku "
+                          "(réžia kroku, 8,0~ns), ktoré majú obe rovnaké; preto krok s cyklom "
+                          "(10,4~ns) trvá len 1,04× dlhšie ako krok s rekurziou (10,0~ns).")}},
+        HeadlineCase{
+            "practically_equal",
+            [](comparison::ComparisonSummary& s) {
+                s.kinds[StepKind::BareRecursion] = Kind(3.41);
+                s.bareRatio = {1.003, {0.99, 1.01}};
+                s.stepRatio = {1.001, {0.995, 1.007}};
+                s.kinds[StepKind::Recursive] = Kind(10.37);
+            },
+            false,
+            {fake::NoBreakSpaces("Pri n~=~13 vypočítajú rekurzia aj cyklus n! prakticky rovnako "
+                                 "rýchlo: za 3,4~ns a 3,4~ns."),
+             fake::NoBreakSpaces(
+                 "Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku "
+                 "(réžia kroku, 8,0~ns): krok s rekurziou trvá 10,4~ns, krok s cyklom "
+                 "10,4~ns.")}},
+        HeadlineCase{"cannot_tell_apart",
+                     [](comparison::ComparisonSummary& s) {
+                         s.kinds[StepKind::BareRecursion] = Kind(3.5);
+                         s.bareRatio = {1.03, {0.97, 1.09}};
+                     },
+                     false,
+                     {fake::NoBreakSpaces(
+                          "Pri n~=~13 sa nedá rozlíšiť, či n! vypočíta rýchlejšie rekurzia, "
+                          "alebo cyklus: 3,5~ns a 3,4~ns sa líšia menej, ako meranie kolíše."),
+                      fake::NoBreakSpaces(
+                          "Tlačidlá merajú celý krok, teda aj čítanie n a zápis výsledku "
+                          "(réžia kroku, 8,0~ns): krok s rekurziou trvá 19,6~ns, krok s cyklom "
+                          "10,4~ns.")}},
         // Stopped before the rounds a figure needs: no figure, only how far it got.
-        Case{"too_few_rounds",
-             [](comparison::ComparisonSummary& s) {
-                 s.rounds = 7;
-                 s.end = comparison::SamplingEnd::Stopped;
-             },
-             true,
-             {fake::NoBreakSpaces(
-                 "Meranie pri n~=~13 bolo zastavené, keď malo 7~kôl (v každom jedno "
-                 "meranie každého druhu); verdikt potrebuje aspoň 20~kôl, preto "
-                 "neuvádza pomer, čas ani interval.")}}),
-    [](const testing::TestParamInfo<Case>& tested) { return std::string(tested.param.name); });
+        HeadlineCase{"too_few_rounds",
+                     [](comparison::ComparisonSummary& s) {
+                         s.rounds = 7;
+                         s.end = comparison::SamplingEnd::Stopped;
+                     },
+                     true,
+                     {fake::NoBreakSpaces(
+                         "Meranie pri n~=~13 bolo zastavené, keď malo 7~kôl (v každom jedno "
+                         "meranie každého druhu); verdikt potrebuje aspoň 20~kôl, preto "
+                         "neuvádza pomer, čas ani interval.")}}),
+    [](const testing::TestParamInfo<HeadlineCase>& tested) {
+        return std::string(tested.param.name);
+    });
 
 // "19,57" -> "19,6": a figure of the table to the one place the headline gives.
 std::string ToOnePlace(const std::string& cell) {

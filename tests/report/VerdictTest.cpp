@@ -12,7 +12,7 @@ namespace {
 
 using comparison::StepKind;
 
-comparison::KindSummary Kind(double nanoseconds, double spread = 0.01) {
+comparison::KindSummary KindWithinAPercent(double nanoseconds, double spread = 0.01) {
     return {.samples = 60,
             .disturbed = 0,
             .nanoseconds = {nanoseconds, {nanoseconds * 0.99, nanoseconds * 1.01}},
@@ -27,7 +27,9 @@ comparison::ComparisonSummary Typical() {
     summary.minimumRounds = 20;
     summary.end = comparison::SamplingEnd::BudgetSpent;
     summary.seconds = 1.5;
-    summary.kinds.values = {Kind(20.4), Kind(10.0), Kind(8.2), Kind(12.3), Kind(3.9)};
+    summary.kinds.values = {KindWithinAPercent(20.4), KindWithinAPercent(10.0),
+                            KindWithinAPercent(8.2), KindWithinAPercent(12.3),
+                            KindWithinAPercent(3.9)};
     summary.logStepRatio = {.estimate = {std::log(2.04), {std::log(2.03), std::log(2.05)}},
                             .standardError = 0.002,
                             .batchSpread = 0.006,
@@ -54,15 +56,15 @@ const std::string kBare = fake::NoBreakSpaces(
     " Na réžiu kroku pripadá 8,2~ns na opakovanie, s rekurziou aj s cyklom rovnako, preto je čas "
     "kroku s rekurziou ÷ čas kroku s cyklom, 2,04×, bližšie k 1 ako čas rekurzie ÷ čas cyklu.");
 
-struct Case {
+struct VerdictCase {
     const char* name;
     std::function<void(comparison::ComparisonSummary&)> change;
     std::vector<std::string> sentences;
 };
 
-void PrintTo(const Case& tested, std::ostream* out) { *out << tested.name; }
+void PrintTo(const VerdictCase& tested, std::ostream* out) { *out << tested.name; }
 
-class Verdicts : public testing::TestWithParam<Case> {};
+class Verdicts : public testing::TestWithParam<VerdictCase> {};
 
 TEST_P(Verdicts, SayWhatTheFiguresAllow) {
     comparison::ComparisonSummary summary = Typical();
@@ -73,93 +75,99 @@ TEST_P(Verdicts, SayWhatTheFiguresAllow) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Verdicts,
     testing::Values(
-        Case{"iterative faster", [](auto&) {}, {kFaster, kThisRun, kBare}},
-        Case{"recursive faster",
-             [](comparison::ComparisonSummary& s) {
-                 s.stepRatio = {0.5, {0.4, 0.63}};
-             },
-             {fake::NoBreakSpaces(
-                  "Pri n~=~13 je krok s rekurziou rýchlejší ako krok s cyklom (60~kôl): čas kroku "
-                  "s rekurziou ÷ čas kroku s cyklom je 0,50× (95~% interval 0,40–0,63×)."),
-              kThisRun,
-              fake::NoBreakSpaces(kBareTimes + kBareFaster +
-                                  " Na réžiu kroku pripadá 8,2~ns na opakovanie.")}},
-        Case{"practically equal though above 1: decided on the unrounded ends",
-             [](comparison::ComparisonSummary& s) {
-                 s.stepRatio = {1.008, {1.002, 1.014}};
-             },
-             {fake::NoBreakSpaces(
-                  "Pri n~=~13 sú krok s rekurziou a krok s cyklom prakticky rovnako rýchle "
-                  "(60~kôl): čas kroku s rekurziou ÷ čas kroku s cyklom je 1,008× (95~% interval "
-                  "1,002–1,014×), celý v pásme 0,98–1,02×."),
-              kThisRun,
-              fake::NoBreakSpaces(
-                  kBareTimes + kBareFaster +
-                  " Na réžiu kroku pripadá 8,2~ns na opakovanie, s rekurziou aj s "
-                  "cyklom rovnako, preto je čas kroku s rekurziou ÷ čas kroku s cyklom, "
-                  "1,008×, bližšie k 1 ako čas rekurzie ÷ čas cyklu.")}},
-        Case{"indistinguishable, its interval's ends to three places where two show 1,00",
-             [](comparison::ComparisonSummary& s) {
-                 s.stepRatio = {1.01, {0.996, 1.024}};
-                 s.bareRatio = {1.05, {0.97, 1.14}};
-             },
-             {fake::NoBreakSpaces(
-                  "Pri n~=~13 sa rozdiel medzi krokom s rekurziou a krokom s cyklom nedá odlíšiť "
-                  "od šumu merania (60~kôl): čas kroku s rekurziou ÷ čas kroku s cyklom je 1,010× "
-                  "(95~% interval 0,996–1,024×)."),
-              kThisRun,
-              fake::NoBreakSpaces(
-                  kBareTimes + "ich rozdiel sa nedá odlíšiť od šumu: čas rekurzie ÷ čas cyklu je "
-                               "1,05× (95~% interval 0,97–1,14×). Na réžiu kroku pripadá 8,2~ns na "
-                               "opakovanie.")}},
-        Case{"stopped with enough rounds: said first",
-             [](comparison::ComparisonSummary& s) { s.end = comparison::SamplingEnd::Stopped; },
-             {fake::NoBreakSpaces(
-                  "Meranie bolo zastavené po 1,5~s; údaje stoja len na tom, čo sa dovtedy "
-                  "zmeralo."),
-              kFaster, kThisRun, kBare}},
-        Case{"noisy samples and batches that disagree",
-             [](comparison::ComparisonSummary& s) {
-                 s.kinds[StepKind::LookedUp].spread = 0.12;
-                 s.logStepRatio.batchSpread = 0.0534;
-             },
-             {kFaster, kThisRun, kBare,
-              fake::NoBreakSpaces(
-                  "Merania sú rozkolísané (rozptyl meraní až 12~%; čas kroku s rekurziou ÷ čas "
-                  "kroku s cyklom sa medzi dávkami kôl líšil o 5,5~%): počítač pravdepodobne "
-                  "robil aj inú prácu; zatvorte iné programy a merajte znova.")}},
-        Case{"quiet enough",
-             [](comparison::ComparisonSummary& s) {
-                 s.kinds[StepKind::Iterative].spread = 0.049;
-                 s.logStepRatio.batchSpread = 0.048;
-             },
-             {kFaster, kThisRun, kBare}},
-        Case{"disturbed by main-window runs",
-             [](comparison::ComparisonSummary& s) {
-                 s.kinds[StepKind::Recursive].disturbed = 2;
-                 s.kinds[StepKind::BareLoop].disturbed = 1;
-             },
-             {kFaster, kThisRun, kBare,
-              "Merania, počas ktorých sa v hlavnom okne počítalo, sa zopakovali: 3."}},
-        Case{"a chart's whole steps: no bare sentence",
-             [](comparison::ComparisonSummary& s) {
-                 s.kinds[StepKind::BareRecursion].samples = 0;
-                 s.kinds[StepKind::BareLoop].samples = 0;
-             },
-             {kFaster, kThisRun}},
-        Case{"thorough: the interval is of the computer, and the range the ratio took",
-             [](comparison::ComparisonSummary& s) {
-                 s.thorough = true;
-                 s.seconds = 60.2;
-                 s.stepRatioRange = {1.83, 1.93};
-             },
-             {kFaster,
-              fake::NoBreakSpaces(
-                  "Dôkladné meranie trvalo 60~s, aby zastihlo viac stavov procesora: čas kroku s "
-                  "rekurziou ÷ čas kroku s cyklom sa počas neho pohyboval od 1,83× do 1,93×. "
-                  "Interval hovorí, kde leží tento pomer na tomto počítači za ten čas, aj s tým, "
-                  "ako sa stav procesora menil."),
-              kBare}}));
+        VerdictCase{"iterative faster", [](auto&) {}, {kFaster, kThisRun, kBare}},
+        VerdictCase{
+            "recursive faster",
+            [](comparison::ComparisonSummary& s) {
+                s.stepRatio = {0.5, {0.4, 0.63}};
+            },
+            {fake::NoBreakSpaces(
+                 "Pri n~=~13 je krok s rekurziou rýchlejší ako krok s cyklom (60~kôl): čas kroku "
+                 "s rekurziou ÷ čas kroku s cyklom je 0,50× (95~% interval 0,40–0,63×)."),
+             kThisRun,
+             fake::NoBreakSpaces(kBareTimes + kBareFaster +
+                                 " Na réžiu kroku pripadá 8,2~ns na opakovanie.")}},
+        VerdictCase{
+            "practically equal though above 1: decided on the unrounded ends",
+            [](comparison::ComparisonSummary& s) {
+                s.stepRatio = {1.008, {1.002, 1.014}};
+            },
+            {fake::NoBreakSpaces(
+                 "Pri n~=~13 sú krok s rekurziou a krok s cyklom prakticky rovnako rýchle "
+                 "(60~kôl): čas kroku s rekurziou ÷ čas kroku s cyklom je 1,008× (95~% interval "
+                 "1,002–1,014×), celý v pásme 0,98–1,02×."),
+             kThisRun,
+             fake::NoBreakSpaces(
+                 kBareTimes + kBareFaster +
+                 " Na réžiu kroku pripadá 8,2~ns na opakovanie, s rekurziou aj s "
+                 "cyklom rovnako, preto je čas kroku s rekurziou ÷ čas kroku s cyklom, "
+                 "1,008×, bližšie k 1 ako čas rekurzie ÷ čas cyklu.")}},
+        VerdictCase{
+            "indistinguishable, its interval's ends to three places where two show 1,00",
+            [](comparison::ComparisonSummary& s) {
+                s.stepRatio = {1.01, {0.996, 1.024}};
+                s.bareRatio = {1.05, {0.97, 1.14}};
+            },
+            {fake::NoBreakSpaces(
+                 "Pri n~=~13 sa rozdiel medzi krokom s rekurziou a krokom s cyklom nedá odlíšiť "
+                 "od šumu merania (60~kôl): čas kroku s rekurziou ÷ čas kroku s cyklom je 1,010× "
+                 "(95~% interval 0,996–1,024×)."),
+             kThisRun,
+             fake::NoBreakSpaces(
+                 kBareTimes + "ich rozdiel sa nedá odlíšiť od šumu: čas rekurzie ÷ čas cyklu je "
+                              "1,05× (95~% interval 0,97–1,14×). Na réžiu kroku pripadá 8,2~ns na "
+                              "opakovanie.")}},
+        VerdictCase{
+            "stopped with enough rounds: said first",
+            [](comparison::ComparisonSummary& s) { s.end = comparison::SamplingEnd::Stopped; },
+            {fake::NoBreakSpaces(
+                 "Meranie bolo zastavené po 1,5~s; údaje stoja len na tom, čo sa dovtedy "
+                 "zmeralo."),
+             kFaster, kThisRun, kBare}},
+        VerdictCase{
+            "noisy samples and batches that disagree",
+            [](comparison::ComparisonSummary& s) {
+                s.kinds[StepKind::LookedUp].spread = 0.12;
+                s.logStepRatio.batchSpread = 0.0534;
+            },
+            {kFaster, kThisRun, kBare,
+             fake::NoBreakSpaces(
+                 "Merania sú rozkolísané (rozptyl meraní až 12~%; čas kroku s rekurziou ÷ čas "
+                 "kroku s cyklom sa medzi dávkami kôl líšil o 5,5~%): počítač pravdepodobne "
+                 "robil aj inú prácu; zatvorte iné programy a merajte znova.")}},
+        VerdictCase{"quiet enough",
+                    [](comparison::ComparisonSummary& s) {
+                        s.kinds[StepKind::Iterative].spread = 0.049;
+                        s.logStepRatio.batchSpread = 0.048;
+                    },
+                    {kFaster, kThisRun, kBare}},
+        VerdictCase{"disturbed by main-window runs",
+                    [](comparison::ComparisonSummary& s) {
+                        s.kinds[StepKind::Recursive].disturbed = 2;
+                        s.kinds[StepKind::BareLoop].disturbed = 1;
+                    },
+                    {kFaster, kThisRun, kBare,
+                     "Merania, počas ktorých sa v hlavnom okne počítalo, sa zopakovali: 3."}},
+        VerdictCase{"a chart's whole steps: no bare sentence",
+                    [](comparison::ComparisonSummary& s) {
+                        s.kinds[StepKind::BareRecursion].samples = 0;
+                        s.kinds[StepKind::BareLoop].samples = 0;
+                    },
+                    {kFaster, kThisRun}},
+        VerdictCase{
+            "thorough: the interval is of the computer, and the range the ratio took",
+            [](comparison::ComparisonSummary& s) {
+                s.thorough = true;
+                s.seconds = 60.2;
+                s.stepRatioRange = {1.83, 1.93};
+            },
+            {kFaster,
+             fake::NoBreakSpaces(
+                 "Dôkladné meranie trvalo 60~s, aby zastihlo viac stavov procesora: čas kroku s "
+                 "rekurziou ÷ čas kroku s cyklom sa počas neho pohyboval od 1,83× do 1,93×. "
+                 "Interval hovorí, kde leží tento pomer na tomto počítači za ten čas, aj s tým, "
+                 "ako sa stav procesora menil."),
+             kBare}}));
 
 class TooFewRounds : public testing::TestWithParam<int> {};
 

@@ -26,14 +26,14 @@ private:
 
 constexpr std::uint64_t kAll = std::numeric_limits<std::uint64_t>::max();
 
-struct Case {
+struct UniformIndexCase {
     std::vector<std::uint64_t> draws;
     std::uint64_t bound;
     std::uint64_t index;
     std::size_t taken;
 };
 
-class UniformIndices : public testing::TestWithParam<Case> {};
+class UniformIndices : public testing::TestWithParam<UniformIndexCase> {};
 
 // By hand: the index is the high 64 bits of draw * bound; a draw whose low 64 bits fall below
 // 2^64 mod bound is drawn again.
@@ -47,15 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
     Table, UniformIndices,
     testing::Values(
         // (2^63 + 1) * 10 = 5 * 2^64 + 10: low 10 is not below 2^64 mod 10 = 6.
-        Case{{(1ull << 63) + 1}, 10, 5, 1},
+        UniformIndexCase{{(1ull << 63) + 1}, 10, 5, 1},
         // 2^63 * 10 = 5 * 2^64 leaves low 0, below 6: drawn again.
-        Case{{1ull << 63, (1ull << 63) + 1}, 10, 5, 2},
+        UniformIndexCase{{1ull << 63, (1ull << 63) + 1}, 10, 5, 2},
         // (2^64 - 1) * 3 = 2 * 2^64 + (2^64 - 3).
-        Case{{kAll}, 3, 2, 1},
+        UniformIndexCase{{kAll}, 3, 2, 1},
         // 2^64 mod 3 = 1: the draw 0 leaves 0 below it and is drawn again.
-        Case{{0, 1ull << 63}, 3, 1, 2},
+        UniformIndexCase{{0, 1ull << 63}, 3, 1, 2},
         // (2^64 - 1)^2 = (2^64 - 2) * 2^64 + 1, the carries crossing every
         // 32-bit half; 2^64 mod (2^64 - 1) = 1, so the low 1 is kept.
-        Case{{kAll}, kAll, kAll - 1, 1}, Case{{12345}, 1, 0, 1}));
+        UniformIndexCase{{kAll}, kAll, kAll - 1, 1}, UniformIndexCase{{12345}, 1, 0, 1}));
 
 }  // namespace
