@@ -2,7 +2,7 @@
 # Builds and runs every test: the optimized build as shipped, with its Debian package, the same
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets of the number core
 # for a bounded time, and the number core with its tests built for i386, armhf and arm64 and
-# run under qemu-user.
+# run under qemu-user, and for 64-bit Windows and run under wine.
 #
 # The presets are built one after another, at a lower priority than the tests, and each
 # preset's tests start as soon as its build is done, beside the next builds, ctest running
@@ -12,9 +12,13 @@
 # shows the end of its log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-packages.sh test.sh run test
+bash scripts/install-packages.sh test.sh run test windows
 
-presets=(release asan fuzz cross-i386 cross-armhf cross-arm64)
+presets=(release asan fuzz cross-i386 cross-armhf cross-arm64 cross-windows)
+# The presets that build with Qt for Windows come last: scripts/windows-qt.sh builds it once for
+# the machine (the first time about 30 minutes of two cores), beside the builds before them.
+windows_qt_presets=(windows)
+presets+=("${windows_qt_presets[@]}")
 # More tests at a time than cores: many of them spend their time waiting, on a display or on
 # the mirror; the session under memcheck runs alone (RUN_SERIAL).
 jobs=$(($(nproc) + 2))
@@ -45,11 +49,28 @@ stage() {
     return $status
 }
 
+# Qt for Windows is built in the background at the lowest priority, so that it takes what the
+# other builds leave of the processors; what scripts/windows-qt.sh says is shown here too:
+# whether it builds Qt, how long that takes, where it goes.
+windows_qt() {
+    bash scripts/windows-qt.sh 2>&1 >/dev/null | tee "$logs/windows-qt.log" |
+        while IFS= read -r line; do say "$line"; done
+}
+if ((${#windows_qt_presets[@]})); then
+    windows_qt &
+    windows_qt=$!
+fi
+
 # Each preset's tests run in the background once its build has succeeded; their exit statuses
 # are collected at the end.
 declare -A testing
 failed=()
 for preset in "${presets[@]}"; do
+    if [[ $preset == "${windows_qt_presets[0]:-}" ]] &&
+        ! stage windows-qt "waiting for Qt for Windows" wait "$windows_qt"; then
+        failed+=(windows-qt)
+        break
+    fi
     if stage "$preset" configuring nice -n 10 cmake --preset "$preset" &&
         stage "$preset" building nice -n 10 cmake --build --preset "$preset"; then
         stage "$preset" testing ctest --preset "$preset" --parallel "$jobs" &

@@ -11,6 +11,7 @@
 #include "core/CallStack.h"
 #include "core/Factorial.h"
 #include "core/LargestN.h"
+#include "core/RecursionStack.h"
 
 namespace {
 
@@ -68,7 +69,10 @@ TEST(LoopStack, IsTheSameAtEveryNItLoops) {
               << core::MeasuredRecursionStack().perLevel << " B a level and "
               << core::MeasuredRecursionStack().deepestCall << " B the deepest call, "
               << Recursion(13) << " B at n = 13; loop " << atThirteen << " B at n = 13 and "
-              << atTheBound << " B at n = " << core::kLargestN << "\n";
+              << atTheBound << " B at n = " << core::kLargestN << "; the main thread holds "
+              << core::RoomForRecursion() << " B for the recursion, to n = "
+              << core::LargestNThatFits(core::RoomForRecursion(), core::MeasuredRecursionStack())
+              << "\n";
 }
 
 TEST(CallStack, IsMeasuredAlikeEveryTime) {
