@@ -57,6 +57,9 @@ windows_qt() {
         while IFS= read -r line; do say "$line"; done
 }
 if ((${#windows_qt_presets[@]})); then
+    # Where a deb-src entry has to be added, sudo may ask for a password: here, not in the
+    # background.
+    bash scripts/windows-qt.sh --sources
     windows_qt &
     windows_qt=$!
 fi

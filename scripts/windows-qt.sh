@@ -4,7 +4,9 @@
 # repository named by Qt's version, the target and a hash of the configure line, and a second
 # run finds it there and does nothing. It prints that folder last, alone on its line, so that
 # other scripts can take it: `qt=$(scripts/windows-qt.sh | tail -n 1)`. With --prefix it only
-# prints that folder, built or not, and installs nothing: the Windows build finds Qt by it.
+# prints that folder, built or not, and installs nothing: the Windows build finds Qt by it. With
+# --sources it only adds the deb-src entry where Qt is still to be built and none is there, so
+# that what asks for a password (sudo) can run in the foreground before a build in the background.
 #
 # Needs: the packages of debian-packages-run.txt and debian-packages-windows.txt (installed
 # through install-packages.sh), a deb-src entry for the archive the machine already uses (added
@@ -21,8 +23,11 @@ fail() {
     exit 1
 }
 
-only_prefix=false
-if [[ ${1:-} == --prefix ]]; then only_prefix=true; fi
+only_prefix=false only_sources=false
+case ${1:-} in
+--prefix) only_prefix=true ;;
+--sources) only_sources=true ;;
+esac
 $only_prefix || bash scripts/install-packages.sh windows-qt.sh run windows >&2
 
 if [[ $(id -u) == 0 ]]; then as_root=(); else as_root=(sudo); fi
@@ -54,8 +59,40 @@ prefix=$cache/qt-$upstream-$triplet-$key
 work=$cache/work/qt-$upstream-$triplet-$key
 log=$work/build.log
 
+# Runs one stage with its output in the log, and says how long it took.
+stage() {
+    local what=$1 began=$SECONDS
+    shift
+    say "$what"
+    if ! "$@" >>"$log" 2>&1; then
+        say "failed while $what after $((SECONDS - began)) s; the end of $log:"
+        tail -n 30 "$log" >&2
+        exit 1
+    fi
+    say "  done in $((SECONDS - began)) s"
+}
+
+# apt-get source needs a deb-src entry; one for the archive of the machine's own deb entries is
+# added when there is none, in a file of its own.
+add_deb_src() {
+    grep -rqsE '^\s*(Types:.*deb-src|deb-src\s)' /etc/apt/sources.list /etc/apt/sources.list.d/ &&
+        return
+    local debian=/etc/apt/sources.list.d/debian.sources
+    local added=/etc/apt/sources.list.d/faktorial-deb-src.sources
+    [[ -f $debian ]] || fail "no deb-src entry and no $debian to make one from; add a deb-src line for your Debian archive and run this again"
+    say "adding $added: the deb-src entries of the archive in $debian"
+    sed 's/^Types:.*/Types: deb-src/' "$debian" | "${as_root[@]}" tee "$added" >/dev/null
+    stage "updating the package lists" "${as_root[@]}" apt-get update
+}
+
 if $only_prefix; then
     echo "$prefix"
+    exit 0
+fi
+if $only_sources; then
+    [[ -f $prefix/.complete ]] && exit 0
+    mkdir -p "$work"
+    add_deb_src
     exit 0
 fi
 if [[ -f $prefix/.complete ]]; then
@@ -79,32 +116,9 @@ else
     : >"$log"
 fi
 
-# Runs one stage with its output in the log, and says how long it took.
-stage() {
-    local what=$1 began=$SECONDS
-    shift
-    say "$what"
-    if ! "$@" >>"$log" 2>&1; then
-        say "failed while $what after $((SECONDS - began)) s; the end of $log:"
-        tail -n 30 "$log" >&2
-        exit 1
-    fi
-    say "  done in $((SECONDS - began)) s"
-}
-
 # Fetches the source and configures the build, unless a stopped build goes on.
 configure() {
-    # apt-get source needs a deb-src entry; one for the archive of the machine's own deb entries
-    # is added when there is none, in a file of its own.
-    if ! grep -rqsE '^\s*(Types:.*deb-src|deb-src\s)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-        debian=/etc/apt/sources.list.d/debian.sources
-        [[ -f $debian ]] || fail "no deb-src entry and no $debian to make one from; add a deb-src line for your Debian archive and run this again"
-        added=/etc/apt/sources.list.d/faktorial-deb-src.sources
-        say "adding $added: the deb-src entries of the archive in $debian"
-        sed 's/^Types:.*/Types: deb-src/' "$debian" | "${as_root[@]}" tee "$added" >/dev/null
-        stage "updating the package lists" "${as_root[@]}" apt-get update
-    fi
-
+    add_deb_src
     cd "$work"
     say "fetching Qt's source (apt-get source qt6-base=$version, 46 MB)"
     apt-get source --only-source qt6-base="$version" >>"$log" 2>&1 ||
