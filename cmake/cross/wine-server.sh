@@ -1,7 +1,7 @@
 #!/bin/sh
 # Keeps one wine server for a whole run of the tests, in the build's own wine prefix, which it
 # makes the first time (about 15 s): ctest runs "start" before it lists the tests and "stop"
-# after the last one (cmake/WineServer.cmake). Left to itself, wine's server ends 3 s after
+# after the last one (cmake/cross/WineServer.cmake). Left to itself, wine's server ends 3 s after
 # its last program, and a test that started just then lost its connection.
 # Usage: wine-server.sh start|stop PREFIX
 set -eu
