@@ -1,10 +1,10 @@
 #include <windows.h>
-namespace fake {
-
 // After windows.h, which it needs.
 #include <psapi.h>
 
 #include "testing/PeakMemory.h"
+
+namespace fake {
 
 // Windows counts the peak working set, what of the process was in RAM, in bytes.
 long PeakResidentKilobytes() {
