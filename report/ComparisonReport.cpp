@@ -107,8 +107,8 @@ std::string CopiedText(const ComparisonSession& session) {
     if (const auto& summary = session.Summary()) {
         text += HeadlineText(*summary, session.Stacks()) + '\n';
         for (const std::string& sentence : BreakdownSentences(*summary)) text += sentence + '\n';
-        text += '\n';
-        text += ComparisonTable(*summary);
+        // The verdict's figures, to paste into a spreadsheet, then its sentences.
+        text += '\n' + TabSeparated(tables.comparison) + '\n' + VerdictText(*summary) + '\n';
         for (const std::string& sentence : SentencesAfterVerdict(session)) text += sentence + '\n';
         text += '\n';
         text += TabSeparated(tables.runs);

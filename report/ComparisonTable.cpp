@@ -1,11 +1,9 @@
 #include "report/ComparisonTable.h"
 
 #include "core/SlovakNumber.h"
-#include "core/TabSeparated.h"
 #include "core/TimedRun.h"
 #include "report/FigureWords.h"
 #include "report/StepKindName.h"
-#include "report/Verdict.h"
 
 namespace report {
 
@@ -30,14 +28,6 @@ Table ComparisonCells(const comparison::ComparisonSummary& summary) {
                               core::SlovakNumber(kind.MillisecondsPerRun(), 3),
                               core::SlovakNumber(kind.spread * 100.0, 1), end});
     }
-    return table;
-}
-
-std::string ComparisonTable(const comparison::ComparisonSummary& summary) {
-    std::string table = TabSeparated(ComparisonCells(summary));
-    table += '\n';
-    table += VerdictText(summary);
-    table += '\n';
     return table;
 }
 

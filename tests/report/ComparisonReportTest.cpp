@@ -92,7 +92,11 @@ TEST(ComparisonReport, ShowsAndCopiesTheVerdictFromTheSameWords) {
 
     const std::string copied = report::CopiedText(session);
     EXPECT_TRUE(copied.starts_with(answer + '\n')) << copied;
-    EXPECT_NE(copied.find("\n\n" + report::ComparisonTable(fake::AtThirteen())), std::string::npos)
+    // The verdict's table, to paste into a spreadsheet, then its sentences.
+    EXPECT_NE(
+        copied.find("\n\n" + report::TabSeparated(report::ComparisonCells(fake::AtThirteen())) +
+                    '\n' + report::VerdictText(fake::AtThirteen()) + '\n'),
+        std::string::npos)
         << copied;
     // The details' sentences after the verdict, a line each.
     EXPECT_NE(copied.find(details.substr(details.find("Zásobník jedného volania"))),

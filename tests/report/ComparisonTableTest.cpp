@@ -25,8 +25,8 @@ comparison::ComparisonSummary AtThousand() {
     return summary;
 }
 
-TEST(ComparisonTable, IsTabSeparatedWithSlovakNumbersThenTheVerdictLines) {
-    const std::string table = report::ComparisonTable(AtThousand());
+TEST(ComparisonTable, HoldsARowPerKindWithSlovakNumbers) {
+    const std::string table = report::TabSeparated(report::ComparisonCells(AtThousand()));
     const std::string head =
         "druh\tn\tmeraní\tčas opakovania (ns)\t95\u00A0% interval od (ns)\t95\u00A0% interval "
         "do (ns)\tms na 100\u00A0000 opakovaní\trozptyl (%)\tmeranie\n"
@@ -39,13 +39,8 @@ TEST(ComparisonTable, IsTabSeparatedWithSlovakNumbersThenTheVerdictLines) {
         "výpočet rekurziou\t1\u00A0000\t21\t2\u00A0400,00\t2\u00A0390,00\t2\u00A0410,00\t240,000"
         "\t1,0\tdokončené\n"
         "výpočet cyklom\t1\u00A0000\t21\t1\u00A0200,00\t1\u00A0195,00\t1\u00A0205,00\t120,000\t"
-        "1,0\tdokončené\n"
-        "\n"
-        "Pri n\u00A0=\u00A01\u00A0000 je krok s cyklom rýchlejší ako krok s rekurziou "
-        "(21\u00A0kôl): čas kroku s rekurziou ÷ čas kroku s cyklom je 2,00× (95\u00A0% interval "
-        "1,98–2,02×).\n";
-    EXPECT_TRUE(table.starts_with(head)) << table;
-    EXPECT_TRUE(table.ends_with(".\n"));
+        "1,0\tdokončené\n";
+    EXPECT_EQ(table, head);
 }
 
 TEST(ComparisonTable, MarksAStoppedRunAndLeavesOutFiguresItHasNot) {
