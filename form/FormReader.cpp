@@ -87,15 +87,14 @@ public:
           origin_(origin) {}
 
     void Read() {
-        const Line& first = Next("'object Name: Class'");
+        const Line& first = Next("'object Meno: Trieda'");
         const auto [name, className] = ReadHeader(first);
         if (className != formClass_) {
-            Fail(first,
-                 "the description is of " + std::string(className) + ", not of " + formClass_);
+            Fail(first, "popis je formulára " + std::string(className) + ", nie " + formClass_);
         }
         form_.setObjectName(QUtf8StringView(name).toString());
         ReadBody(form_, form_.ClientArea(), name);
-        if (next_ < lines_.size()) Fail(lines_[next_], "text after the end of the form");
+        if (next_ < lines_.size()) Fail(lines_[next_], "text za koncom formulára");
         CheckFieldsFilled();
         form_.Loaded();
     }
@@ -112,8 +111,8 @@ private:
 
     const Line& Next(const std::string& expected) {
         if (next_ == lines_.size()) {
-            throw EFormDescriptionError(origin_ + ": the description ends where " + expected +
-                                        " should follow");
+            throw EFormDescriptionError(origin_ + ": popis sa končí tam, kde má nasledovať " +
+                                        expected);
         }
         return lines_[next_++];
     }
@@ -122,12 +121,12 @@ private:
         constexpr std::string_view kObject = "object ";
         const auto colon = line.text.find(':');
         if (!line.text.starts_with(kObject) || colon == std::string_view::npos) {
-            Fail(line, "expected 'object Name: Class'");
+            Fail(line, "tu má byť 'object Meno: Trieda'");
         }
         const Header header{Trimmed(line.text.substr(kObject.size(), colon - kObject.size())),
                             Trimmed(line.text.substr(colon + 1))};
         if (!IsIdentifier(header.name) || !IsIdentifier(header.className)) {
-            Fail(line, "expected 'object Name: Class'");
+            Fail(line, "tu má byť 'object Meno: Trieda'");
         }
         return header;
     }
@@ -135,7 +134,7 @@ private:
     // Properties and controls of one object, up to its 'end'.
     void ReadBody(QObject& object, QWidget& controlsParent, std::string_view name) {
         for (;;) {
-            const Line& line = Next("the 'end' of " + std::string(name));
+            const Line& line = Next("'end' objektu " + std::string(name));
             if (line.text == "end") return;
             if (line.text.starts_with("object ")) {
                 ReadControl(line, controlsParent);
@@ -149,11 +148,11 @@ private:
         const auto [name, className] = ReadHeader(line);
         const QString objectName = QUtf8StringView(name).toString();
         if (form_.findChild<QObject*>(objectName) != nullptr) {
-            Fail(line, "a second control named " + std::string(name));
+            Fail(line, "druhý ovládací prvok s menom " + std::string(name));
         }
         QWidget* control = CreateControl(className, parent);
         if (control == nullptr) {
-            Fail(line, "unknown class " + std::string(className) + " of " + std::string(name));
+            Fail(line, "neznáma trieda " + std::string(className) + " prvku " + std::string(name));
         }
         control->setObjectName(objectName);
         StoreInField(*control, line);
@@ -166,8 +165,8 @@ private:
         if (index < 0) return;
         const QMetaProperty field = form_.metaObject()->property(index);
         if (!field.write(&form_, QVariant::fromValue(static_cast<QObject*>(&control)))) {
-            Fail(line, Describe(control) + " does not fit the field " + formClass_ +
-                           "::" + field.name() + " of type " + field.typeName());
+            Fail(line, Describe(control) + " sa nehodí do poľa " + formClass_ +
+                           "::" + field.name() + " typu " + field.typeName());
         }
     }
 
@@ -175,18 +174,18 @@ private:
         const auto equals = line.text.find('=');
         const auto path = Trimmed(line.text.substr(0, equals));
         if (equals == std::string_view::npos || !IsPropertyPath(path)) {
-            Fail(line, "expected 'Name = value', 'object Name: Class' or 'end'");
+            Fail(line, "tu má byť 'Meno = hodnota', 'object Meno: Trieda' alebo 'end'");
         }
         const auto written = Trimmed(line.text.substr(equals + 1));
         const int index = object.metaObject()->indexOfProperty(WithoutDots(path));
         if (index < 0) {
-            Fail(line, "unknown property " + std::string(path) + " of " + Describe(object));
+            Fail(line, "neznáma vlastnosť " + std::string(path) + " objektu " + Describe(object));
         }
         const QMetaProperty property = object.metaObject()->property(index);
         const QVariant value = ValueOf(written, property, line);
         if (!value.isValid() || !property.write(&object, value)) {
-            Fail(line, "property " + std::string(path) + " of " + Describe(object) +
-                           " cannot take " + std::string(written));
+            Fail(line, "vlastnosť " + std::string(path) + " objektu " + Describe(object) +
+                           " nemôže mať hodnotu " + std::string(written));
         }
     }
 
@@ -200,7 +199,7 @@ private:
         const auto end = written.data() + written.size();
         const auto [last, error] = std::from_chars(written.data(), end, number);
         if (error != std::errc{} || last != end)
-            Fail(line, "cannot read the value " + Quoted(written));
+            Fail(line, "nedá sa prečítať hodnota " + Quoted(written));
         return number;
     }
 
@@ -215,16 +214,17 @@ private:
             } else if (i + 1 == written.size()) {
                 return text;
             } else {
-                Fail(line, "text after the closing quote of " + std::string(written));
+                Fail(line, "text za koncovým apostrofom v " + std::string(written));
             }
         }
-        Fail(line, "the text " + std::string(written) + " has no closing quote");
+        Fail(line, "text " + std::string(written) + " nemá koncový apostrof");
     }
 
     QVariant Handler(std::string_view name, const QMetaProperty& property, const Line& line) const {
         if (property.metaType() != QMetaType::fromType<TNotifyEvent>()) return {};
         const int slot = form_.metaObject()->indexOfSlot(ToQByteArray(name) + "()");
-        if (slot < 0) Fail(line, "unknown handler " + formClass_ + "::" + std::string(name));
+        if (slot < 0)
+            Fail(line, "neznáma obsluha udalosti " + formClass_ + "::" + std::string(name));
         return QVariant::fromValue(TNotifyEvent(form_, slot));
     }
 
@@ -234,8 +234,8 @@ private:
             const QMetaProperty field = meta.property(i);
             const bool holdsControl = field.metaType().flags() & QMetaType::PointerToQObject;
             if (holdsControl && field.read(&form_).value<QObject*>() == nullptr) {
-                throw EFormDescriptionError(origin_ + ": no control for the field " + formClass_ +
-                                            "::" + field.name());
+                throw EFormDescriptionError(origin_ + ": pole " + formClass_ + "::" + field.name() +
+                                            " nemá ovládací prvok");
             }
         }
     }
@@ -256,7 +256,8 @@ void ReadForm(TForm& form, std::string_view description, std::string_view origin
 void ReadFormResource(TForm& form, const QString& resource) {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw EFormDescriptionError("cannot open the form description " + resource.toStdString());
+        throw EFormDescriptionError("popis formulára " + resource.toStdString() +
+                                    " sa nedá otvoriť");
     }
     const QByteArray description = file.readAll();
     ReadForm(

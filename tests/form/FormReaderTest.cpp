@@ -127,59 +127,60 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BrokenDescription,
     testing::Values(
         Broken{"UnknownClass", Form("  object Panel1: TPanel\n  end\n"),
-               "test:6: unknown class TPanel of Panel1"},
+               "test:6: neznáma trieda TPanel prvku Panel1"},
         Broken{"UnknownProperty", Form("  Colour = 5\n"),
-               "test:6: unknown property Colour of TestForm (TTestForm)"},
+               "test:6: neznáma vlastnosť Colour objektu TestForm (TTestForm)"},
         Broken{"UnknownNestedProperty",
                "object TestForm: TTestForm\n"
                "  object Button1: TButton\n"
                "    Font.Colour = 5\n"
                "  end\n"
                "end\n",
-               "test:3: unknown property Font.Colour of Button1 (TButton)"},
+               "test:3: neznáma vlastnosť Font.Colour objektu Button1 (TButton)"},
         Broken{"UnknownHandler",
                "object TestForm: TTestForm\n"
                "  object Button1: TButton\n"
                "    OnClick = Button9Click\n"
                "  end\n"
                "end\n",
-               "test:3: unknown handler TTestForm::Button9Click"},
-        Broken{"HandlerForNoEvent", Form("  Width = Button1Click\n"),
-               "test:6: property Width of TestForm (TTestForm) cannot take Button1Click"},
+               "test:3: neznáma obsluha udalosti TTestForm::Button9Click"},
+        Broken{
+            "HandlerForNoEvent", Form("  Width = Button1Click\n"),
+            "test:6: vlastnosť Width objektu TestForm (TTestForm) nemôže mať hodnotu Button1Click"},
         Broken{"ValueOfAnotherType", Form("  Width = 'wide'\n"),
-               "test:6: property Width of TestForm (TTestForm) cannot take 'wide'"},
-        Broken{"NumberWithATail", Form("  Width = 12px\n"), "test:6: cannot read the value '12px'"},
-        Broken{"NoValue", Form("  Width =\n"), "test:6: cannot read the value ''"},
+               "test:6: vlastnosť Width objektu TestForm (TTestForm) nemôže mať hodnotu 'wide'"},
+        Broken{"NumberWithATail", Form("  Width = 12px\n"),
+               "test:6: nedá sa prečítať hodnota '12px'"},
+        Broken{"NoValue", Form("  Width =\n"), "test:6: nedá sa prečítať hodnota ''"},
         Broken{"NoEqualsSign", Form("  Width 300\n"),
-               "test:6: expected 'Name = value', 'object Name: Class' or 'end'"},
+               "test:6: tu má byť 'Meno = hodnota', 'object Meno: Trieda' alebo 'end'"},
         Broken{"TextWithoutClosingQuote", Form("  Caption = 'open\n"),
-               "test:6: the text 'open has no closing quote"},
+               "test:6: text 'open nemá koncový apostrof"},
         Broken{"TextAfterTheClosingQuote", Form("  Caption = 'a' 'b'\n"),
-               "test:6: text after the closing quote of 'a' 'b'"},
+               "test:6: text za koncovým apostrofom v 'a' 'b'"},
         Broken{"ObjectWithoutClass", Form("  object Button2\n  end\n"),
-               "test:6: expected 'object Name: Class'"},
+               "test:6: tu má byť 'object Meno: Trieda'"},
         Broken{"MissingEnd", "object TestForm: TTestForm\n  object Button1: TButton\n",
-               "test: the description ends where the 'end' of Button1 should follow"},
+               "test: popis sa končí tam, kde má nasledovať 'end' objektu Button1"},
         Broken{"Empty", "\n\n",
-               "test: the description ends where 'object Name: Class' should follow"},
-        Broken{"TextAfterTheEnd", Form("") + "end\n", "test:7: text after the end of the form"},
+               "test: popis sa končí tam, kde má nasledovať 'object Meno: Trieda'"},
+        Broken{"TextAfterTheEnd", Form("") + "end\n", "test:7: text za koncom formulára"},
         Broken{"FormOfAnotherClass", "object Form1: TForm1\nend\n",
-               "test:1: the description is of TForm1, not of TTestForm"},
+               "test:1: popis je formulára TForm1, nie TTestForm"},
         Broken{"SecondControlOfTheSameName", Form("  object Button1: TButton\n  end\n"),
-               "test:6: a second control named Button1"},
+               "test:6: druhý ovládací prvok s menom Button1"},
         Broken{"FieldOfAnotherClass",
                "object TestForm: TTestForm\n"
                "  object Button1: TLabeledEdit\n"
                "  end\n"
                "end\n",
-               "test:2: Button1 (TLabeledEdit) does not fit the field TTestForm::Button1 of type "
-               "TButton*"},
+               "test:2: Button1 (TLabeledEdit) sa nehodí do poľa TTestForm::Button1 typu TButton*"},
         Broken{"MissingField",
                "object TestForm: TTestForm\n"
                "  object Button1: TButton\n"
                "  end\n"
                "end\n",
-               "test: no control for the field TTestForm::LabeledEdit1"}),
+               "test: pole TTestForm::LabeledEdit1 nemá ovládací prvok"}),
     [](const auto& test) { return test.param.name; });
 
 TEST(FormReader, NamesAResourceItCannotOpen) {
