@@ -7,13 +7,12 @@ if(NOT FAKTORIAL_WINDOWS_QT)
 endif()
 if(NOT EXISTS ${FAKTORIAL_WINDOWS_QT}/.complete)
     message(FATAL_ERROR "Qt for Windows is not built in ${FAKTORIAL_WINDOWS_QT}: run "
-        "scripts/windows-qt.sh first (about 30 minutes of two cores, once for the machine)")
+        "scripts/windows-qt.sh first (once for the machine; it says how long it takes)")
 endif()
 list(APPEND CMAKE_PREFIX_PATH ${FAKTORIAL_WINDOWS_QT})
 list(APPEND CMAKE_FIND_ROOT_PATH ${FAKTORIAL_WINDOWS_QT})
-# Its tools (moc, rcc, uic) are those of Debian's own Qt of the same version.
-set(QT_HOST_PATH /usr)
-set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+# Its tools (moc, rcc, uic) are those of Debian's own Qt of the same version: the Qt built
+# remembers where they are, as scripts/windows-qt.sh configured it.
 # The programs built here load Qt's DLLs from its folder when they run under wine. Qt's offscreen
 # platform, which the widget tests use, finds no fonts of the system there but those of one
 # folder: Debian's DejaVu Sans alone, which it then takes for every text, as Linux's Qt does.

@@ -16,7 +16,7 @@ bash scripts/install-packages.sh test.sh run test windows
 
 presets=(release asan fuzz cross-i386 cross-armhf cross-arm64 cross-windows)
 # The presets that build with Qt for Windows come last: scripts/windows-qt.sh builds it once for
-# the machine (the first time about 30 minutes of two cores), beside the builds before them.
+# the machine (it says how long that takes), beside the builds before them.
 windows_qt_presets=(windows)
 presets+=("${windows_qt_presets[@]}")
 # More tests at a time than cores: many of them spend their time waiting, on a display or on

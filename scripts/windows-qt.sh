@@ -11,7 +11,8 @@
 # Needs: the packages of debian-packages-run.txt and debian-packages-windows.txt (installed
 # through install-packages.sh), a deb-src entry for the archive the machine already uses (added
 # in a file of its own when there is none), about 2 GB free while it builds, and about
-# 30 minutes of two cores the first time. The build runs at the lowest priority.
+# 20 minutes of processor time the first time (measured: 1 215 s of compiling, 2 minutes on
+# 11 cores). The build runs at the lowest priority.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(dirname "$here")
@@ -75,11 +76,17 @@ stage() {
 # apt-get source needs a deb-src entry; one for the archive of the machine's own deb entries is
 # added when there is none, in a file of its own.
 add_deb_src() {
-    grep -rqsE '^\s*(Types:.*deb-src|deb-src\s)' /etc/apt/sources.list /etc/apt/sources.list.d/ &&
-        return
-    local debian=/etc/apt/sources.list.d/debian.sources
-    local added=/etc/apt/sources.list.d/faktorial-deb-src.sources
+    # Where apt reads its entries, as apt itself says.
+    local sources parts
+    eval "$(apt-config shell sources Dir::Etc::sourcelist/f parts Dir::Etc::sourceparts/d)"
+    grep -rqsE '^\s*(Types:.*deb-src|deb-src\s)' "$sources" "$parts" && return
+    local debian=${parts%/}/debian.sources
+    local added=${parts%/}/faktorial-deb-src.sources
     [[ -f $debian ]] || fail "no deb-src entry and no $debian to make one from; add a deb-src line for your Debian archive and run this again"
+    if ((${#as_root[@]})) && ! command -v sudo >/dev/null; then
+        fail "Qt's source needs a deb-src entry; as root, add one with:" \
+            "sed 's/^Types:.*/Types: deb-src/' $debian >$added && apt-get update"
+    fi
     say "adding $added: the deb-src entries of the archive in $debian"
     sed 's/^Types:.*/Types: deb-src/' "$debian" | "${as_root[@]}" tee "$added" >/dev/null
     stage "updating the package lists" "${as_root[@]}" apt-get update
@@ -102,7 +109,8 @@ if [[ -f $prefix/.complete ]]; then
 fi
 
 say "building Qt $upstream for Windows ($triplet) from Debian's source;"
-say "  the first time takes about 30 minutes of two cores, at the lowest priority."
+say "  the first time takes about 20 minutes of processor time (2 minutes on 11 cores), at the"
+say "  lowest priority."
 say "  It goes to $prefix; the source, the build and its log ($log) to $work"
 rm -rf "$prefix"
 started=$SECONDS
@@ -134,7 +142,7 @@ configure() {
 }
 [[ -f $work/build/build.ninja ]] || configure
 cd "$work/build"
-stage "building Qt (about 30 minutes)" nice -n 19 cmake --build . --parallel "$(nproc)"
+stage "building Qt (about 20 minutes of processor time)" nice -n 19 cmake --build . --parallel "$(nproc)"
 stage "installing Qt into $prefix" cmake --install .
 touch "$prefix/.complete"
 say "Qt $upstream for Windows is ready in $prefix ($(du -sh "$prefix" | cut -f1)," \

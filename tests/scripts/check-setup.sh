@@ -9,12 +9,15 @@ sandbox=$(mktemp -d)
 trap 'rm -rf "$sandbox"' EXIT
 
 repo=$sandbox/repo
-mkdir -p "$repo/scripts" "$repo/build/app/app" "$sandbox/tools" "$sandbox/sudo"
+mkdir -p "$repo/scripts" "$repo/cmake/cross" "$repo/build/app/app" "$sandbox/tools" "$sandbox/sudo"
 cp "$source_dir"/scripts/*.sh "$source_dir"/scripts/debian-packages-*.txt "$repo/scripts/"
+# What the key of Qt for Windows is made from.
+cp "$source_dir"/cmake/cross/mingw-w64-x86_64.cmake "$source_dir"/cmake/cross/MinGW.cmake \
+    "$repo/cmake/cross/"
 packages() { grep -v '^\s*\(#\|$\)' "$source_dir/scripts/debian-packages-$1.txt"; }
 
 # Only these real tools are on the PATH, so that no sudo of the machine is found.
-for tool in bash basename dirname env grep mkdir tail; do
+for tool in bash basename cat cut dirname env grep mkdir rm sed sha256sum tail tee touch; do
     ln -s "$(command -v "$tool")" "$sandbox/tools/"
 done
 stand_in() {
@@ -24,8 +27,18 @@ stand_in() {
 }
 stand_in "$sandbox/tools/id" 'echo "$FAKE_UID"'
 # Reports every package installed but those in FAKE_MISSING.
-stand_in "$sandbox/tools/dpkg-query" \
-    'for p in $FAKE_MISSING; do [[ $p == "${!#}" ]] && exit 1; done; printf "install ok installed"'
+stand_in "$sandbox/tools/dpkg-query" '[[ $* == *source:Version* ]] && { printf 6.4.2+dfsg-10; exit; }
+for p in $FAKE_MISSING; do [[ $p == "${!#}" ]] && exit 1; done; printf "install ok installed"'
+# apt's sources are those of the sandbox: "apt-config shell NAME KEY..." as apt answers it.
+apt_etc=$sandbox/etc/apt
+stand_in "$sandbox/tools/apt-config" "[[ \$1 == shell ]] || exit 100; shift
+while ((\$#)); do
+    case \$2 in
+    Dir::Etc::sourcelist/f) echo \"\$1='$apt_etc/sources.list'\" ;;
+    Dir::Etc::sourceparts/d) echo \"\$1='$apt_etc/sources.list.d/'\" ;;
+    esac
+    shift 2
+done"
 # Writes what apt writes, for the set-up to keep out of sight, and fails the stage named in
 # FAKE_APT_FAILS.
 stand_in "$sandbox/tools/apt-get" 'echo "apt-get as $FAKE_UID: $*" >>"$LOG"
@@ -33,7 +46,7 @@ echo "Unpacking the packages of apt-get $1"
 [[ $1 != "${FAKE_APT_FAILS:-}" ]] || { echo "E: apt-get $1 failed"; exit 100; }'
 stand_in "$sandbox/tools/cmake" 'echo "cmake $*" >>"$LOG"'
 stand_in "$repo/build/app/app/faktorial" 'echo "faktorial started" >>"$LOG"'
-stand_in "$sandbox/sudo/sudo" 'FAKE_UID=0 exec "$@"'
+stand_in "$sandbox/sudo/sudo" 'echo "sudo $1" >>"$LOG"; FAKE_UID=0 exec "$@"'
 
 failures=0
 fail() {
@@ -41,13 +54,21 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Runs SCRIPT with a clean environment plus the given variables; sets status, output and log.
+# Runs SCRIPT with a clean environment plus the given variables, and the arguments after "--";
+# sets status, output and log.
+# Usage: run SCRIPT [NAME=VALUE...] [-- ARGUMENT...]
 run() {
-    local script=$1
+    local script=$1 variables=()
     shift
+    while (($#)) && [[ $1 != -- ]]; do
+        variables+=("$1")
+        shift
+    done
+    (($#)) && shift
     : >"$sandbox/log"
     status=0
-    output=$(env -i LOG="$sandbox/log" "$@" bash "$repo/scripts/$script" 2>&1) || status=$?
+    output=$(env -i LOG="$sandbox/log" "${variables[@]}" bash "$repo/scripts/$script" "$@" 2>&1) ||
+        status=$?
     log=$(<"$sandbox/log")
 }
 expect_one_line_refusal() {
@@ -112,5 +133,56 @@ run run.sh "$plain_path" "$display" FAKE_UID=0 FAKE_MISSING="$all_missing"
 expect_started
 installed=$(grep -o 'apt-get as 0: install .*' <<<"$log" | tr ' ' '\n' | grep -v '^-' | tail -n +5)
 [[ $installed == "$(packages run)" ]] || fail "installed '$installed', not the run list"
+
+# Before Qt for Windows is built in the background, its deb-src entry is added in the
+# foreground, where sudo can ask for a password: once, and only where Qt still needs it.
+deb_entry='Types: deb
+URIs: http://deb.debian.org/debian
+Suites: bookworm'
+added=$apt_etc/sources.list.d/faktorial-deb-src.sources
+cache=XDG_CACHE_HOME=$sandbox/cache
+sources() {
+    rm -rf "$apt_etc" "$sandbox/cache"
+    mkdir -p "$apt_etc/sources.list.d"
+    [[ -z $1 ]] || printf '%s\n' "$1" >"$apt_etc/sources.list.d/debian.sources"
+}
+
+for who in "root:$plain_path FAKE_UID=0" "not root, with sudo:$sudo_path FAKE_UID=1000"; do
+    case="windows-qt.sh --sources, no deb-src entry, ${who%%:*}"
+    sources "$deb_entry"
+    run windows-qt.sh ${who#*:} "$cache" FAKE_MISSING= -- --sources
+    # What root does, through sudo where the user is not root.
+    expected="apt-get as 0: update"
+    [[ $who != *sudo* ]] || expected=$'sudo tee\nsudo apt-get\n'$expected
+    ((status == 0)) || fail "exit status $status: $output"
+    [[ $(cat "$added" 2>&1) == "${deb_entry/Types: deb/Types: deb-src}" ]] \
+        || fail "added not the deb entries as deb-src: $(cat "$added" 2>&1)"
+    [[ $log == "$expected" ]] || fail "not written and updated by root alone: $log"
+done
+
+case="windows-qt.sh --sources, no deb-src entry, not root, no sudo"
+sources "$deb_entry"
+run windows-qt.sh "$plain_path" FAKE_UID=1000 "$cache" FAKE_MISSING= -- --sources
+((status != 0)) || fail "exit status 0"
+[[ ! -e $added && -z $log ]] || fail "did something without root: $log"
+[[ $output == *"as root"*">$added && apt-get update" ]] || fail "no command for root: $output"
+
+case="windows-qt.sh --sources, a deb-src entry there"
+sources "${deb_entry/Types: deb/Types: deb deb-src}"
+run windows-qt.sh "$plain_path" FAKE_UID=0 "$cache" FAKE_MISSING= -- --sources
+((status == 0)) && [[ ! -e $added && -z $log ]] || fail "status $status, did something: $log"
+
+case="windows-qt.sh --sources, Qt already built"
+sources "$deb_entry"
+prefix=$(env -i "$plain_path" "$cache" bash "$repo/scripts/windows-qt.sh" --prefix)
+mkdir -p "$prefix" && touch "$prefix/.complete"
+run windows-qt.sh "$plain_path" FAKE_UID=0 "$cache" FAKE_MISSING= -- --sources
+((status == 0)) && [[ ! -e $added && -z $log ]] || fail "status $status, did something: $log"
+
+case="windows-qt.sh --sources, no deb entries to make one from"
+sources ""
+run windows-qt.sh "$plain_path" FAKE_UID=0 "$cache" FAKE_MISSING= -- --sources
+((status != 0)) && [[ -z $log && $output == *"add a deb-src line"* ]] \
+    || fail "status $status, log '$log', output: $output"
 
 exit $((failures != 0))
