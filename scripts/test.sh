@@ -14,7 +14,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh test.sh run test windows
 
-presets=(release asan fuzz cross-i386 cross-armhf cross-arm64 cross-windows)
+# Not cross-windows: the Qt-free rooms' tests for Windows, which windows builds the same way,
+# byte for byte but the time stamp, and runs with the others.
+presets=(release asan fuzz cross-i386 cross-armhf cross-arm64)
 # The presets that build with Qt for Windows come last: scripts/windows-qt.sh builds it once for
 # the machine (it says how long that takes), beside the builds before them.
 windows_qt_presets=(windows)
