@@ -16,7 +16,7 @@ ExceptionMessage MessageOf(std::exception_ptr exception) {
     } catch (const std::exception& error) {
         return {error.what()};
     } catch (...) {
-        return {"an exception of unknown type"};
+        return {"Výnimka neznámeho typu"};
     }
 }
 

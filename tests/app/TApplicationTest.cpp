@@ -86,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                                "'' is not a valid integer value."},
                     ThrownCase{"LogicError", [] { throw std::logic_error("state (broken)"); },
                                "state (broken)"},
-                    ThrownCase{"Int", [] { throw 42; }, "an exception of unknown type."},
+                    ThrownCase{"Int", [] { throw 42; }, "Výnimka neznámeho typu."},
                     ThrownCase{"String", [] { throw std::string("not an exception class"); },
-                               "an exception of unknown type."}),
+                               "Výnimka neznámeho typu."}),
     [](const testing::TestParamInfo<ThrownCase>& thrown) {
         return std::string(thrown.param.what);
     });
@@ -113,7 +113,7 @@ TEST(TApplication, HandsAnExceptionOverToTheErrorBox) {
     Application().HandleException(std::make_exception_ptr(3.5));
 
     ASSERT_TRUE(user.Seen());
-    EXPECT_EQ(user.Seen()->message, "an exception of unknown type.");
+    EXPECT_EQ(user.Seen()->message, "Výnimka neznámeho typu.");
 }
 
 }  // namespace
