@@ -96,6 +96,8 @@ start_display "${screen_width}x${screen_height}"
 
 # Window titles are UTF-8; the tools read them in the locale's encoding.
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work LC_ALL=C.UTF-8 QT_SCALE_FACTOR=$scale
+# The comparison window's one setting is the session's own, not the user's who runs it.
+export XDG_CONFIG_HOME=$work/config
 unset WAYLAND_DISPLAY
 
 # --- The accessibility bus ------------------------------------------------------------------
