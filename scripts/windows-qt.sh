@@ -142,7 +142,7 @@ configure() {
 }
 [[ -f $work/build/build.ninja ]] || configure
 cd "$work/build"
-stage "building Qt (about 20 minutes of processor time)" nice -n 19 cmake --build . --parallel "$(nproc)"
+stage "building Qt" nice -n 19 cmake --build . --parallel "$(nproc)"
 stage "installing Qt into $prefix" cmake --install .
 touch "$prefix/.complete"
 say "Qt $upstream for Windows is ready in $prefix ($(du -sh "$prefix" | cut -f1)," \
