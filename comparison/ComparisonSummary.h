@@ -14,10 +14,10 @@ namespace comparison {
 struct KindSummary {
     int samples = 0;
     int disturbed = 0;
-    // The mean of the batches' medians (in logarithms), with its interval; NaN without
-    // enough samples.
+    // The mean of the batches' trimmed means (in logarithms, stats::LogTimeByRounds), with its
+    // interval; NaN without enough samples.
     stats::Estimate nanoseconds;
-    double spread = 0.0;  // core::RobustSpread, a share (0.05 is 5 %)
+    double spread = 0.0;  // stats::RobustSpread, a share (0.05 is 5 %)
 
     // What a button's run of core::kTimedRunRepetitions would show, at the estimate.
     double MillisecondsPerRun() const;
