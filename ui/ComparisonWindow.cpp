@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 
 #include "chart/ChartQuantity.h"
 #include "chart/NValuesToChart.h"
@@ -127,6 +128,11 @@ QLabel* LabelFor(const QString& caption, QWidget* buddy) {
 }
 
 }  // namespace
+
+// The check box's caption says how long a thorough measurement takes, in words read at a glance;
+// a change to its length changes the caption too.
+static_assert(comparison::kThoroughSettings.budget == std::chrono::minutes(1),
+              "the check box says \"asi 1 minútu\"");
 
 ComparisonWindow::ComparisonWindow(QWidget* parent, comparison::Disturbances& disturbances,
                                    std::int32_t n, const ComparisonSettings& settings)
