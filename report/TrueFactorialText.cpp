@@ -6,8 +6,7 @@
 namespace report {
 
 std::string TrueFactorialText(std::int32_t n) {
-    std::string text;
-    core::AppendSlovakQuotient(text, static_cast<std::uint64_t>(n), 1, 0);
+    std::string text = core::SlovakNumber(n, 0);
     if (const std::string digits = core::ExactFactorialDigits(n); !digits.empty()) {
         text += "! = ";
         core::AppendSlovakDigits(text, digits);
@@ -17,10 +16,8 @@ std::string TrueFactorialText(std::int32_t n) {
     text += "! \u2248\u00A0";
     core::AppendSlovakQuotient(text, rounded.hundredths, 100, 2);
     text += "\u00A0\u00B7\u00A010^";
-    core::AppendSlovakQuotient(text, rounded.exponent, 1, 0);
-    text += " (";
-    core::AppendSlovakQuotient(text, rounded.digits, 1, 0);
-    text += "\u00A0číslic)";
+    text += core::SlovakNumber(static_cast<double>(rounded.exponent), 0) + " (" +
+            core::SlovakNumber(static_cast<double>(rounded.digits), 0) + "\u00A0číslic)";
     return text;
 }
 

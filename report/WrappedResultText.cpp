@@ -8,13 +8,7 @@
 namespace report {
 namespace {
 
-constexpr std::uint64_t kTwoToThe32 = std::uint64_t{1} << 32;
-
-std::string Grouped(std::uint64_t value) {
-    std::string text;
-    core::AppendSlovakQuotient(text, value, 1, 0);
-    return text;
-}
+constexpr double kTwoToThe32 = 4294967296.0;
 
 }  // namespace
 
@@ -32,7 +26,8 @@ std::string WrappedResultText(std::int32_t n) {
     std::string text = truth +
                        ". Do 32 bitov sa nezmestí, preto pole ukazuje len to, čo z neho zostane "
                        "modulo 2^32 (zvyšok po delení číslom " +
-                       Grouped(kTwoToThe32) + "): " + Grouped(remainder);
+                       core::SlovakNumber(kTwoToThe32, 0) +
+                       "): " + core::SlovakNumber(remainder, 0);
     if (remainder == 0) {
         text += ", keďže je násobkom 2^32.";
     } else if (shown < 0) {
